@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+/// Base of all behaviour attached to a scene object. The hooks do nothing by default; the engine
+/// calls them on the main thread in a fixed order (see Engine).
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner; }
+    Transform& transform() const;
+
+    bool IsEnabled() const { return enabled; }
+    /// Enabling runs OnEnable, disabling OnDisable and ends the component's routines.
+    void SetEnabled(bool value);
+    /// Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    /// Returns an id for StopCoroutine, or 0 when the routine ended at once or the component is
+    /// not active.
+    uint64_t StartCoroutine(Routine routine);
+    void StopCoroutine(uint64_t id);
+    void StopAllCoroutines();
+
+    /// The registered type name of this component ("" for unregistered types).
+    virtual const char* TypeName() const { return ""; }
+
+    /// Called once when the component comes alive on an active object (inside the copy that made it).
+    virtual void Awake() {}
+    /// Called when the component becomes enabled and active, right after Awake the first time.
+    virtual void OnEnable() {}
+    /// Called when the component becomes disabled or inactive, and before OnDestroy.
+    virtual void OnDisable() {}
+    /// Called once, before the component's first physics step or frame call; never inside a copy.
+    virtual void Start() {}
+    /// Called every frame while active and enabled.
+    virtual void Update() {}
+    /// Called every frame after all Update calls and the routines.
+    virtual void LateUpdate() {}
+    /// Called every physics step, before the physics world steps.
+    virtual void FixedUpdate() {}
+    /// Solid contacts and trigger areas of this object's colliders, delivered after the physics step.
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionStay2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerStay2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+    /// Called at the end of the frame in which the component or its object was destroyed.
+    virtual void OnDestroy() {}
+    /// Called when the application gains or loses focus.
+    virtual void OnApplicationFocus(bool hasFocus) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable ran and OnDisable has not since
+    bool destroying = false;
+};
+
+}  // namespace engine

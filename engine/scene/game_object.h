@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class Engine;
+
+/// A scene object: a name, a tag, an active flag, a transform, components and children. It owns
+/// its components and children. Objects made with Create() are detached: their components get
+/// no calls until the tree is added to the world (Engine::Adopt), which is how copies are built.
+class GameObject : public Object {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject() override;
+
+    /// A detached object; build its tree, then hand it to Engine::Adopt.
+    static std::unique_ptr<GameObject> Create(std::string name = "GameObject");
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform{this};
+
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    bool IsActiveSelf() const { return activeSelf; }
+    bool IsActiveInHierarchy() const;
+    /// Activating runs Awake/OnEnable of components that now become active, deactivating OnDisable.
+    void SetActive(bool value);
+
+    /// True once the object is in the world (the scene or the persistent set).
+    bool IsAttached() const { return attached; }
+    bool IsDestroying() const { return destroying; }
+
+    GameObject* GetParent() const { return parent; }
+    /// Moves this object under another parent (or to the root when nullptr), keeping its world
+    /// position and rotation when worldPositionStays.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    GameObject* GetRoot();
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+    size_t ChildCount() const { return children.size(); }
+    GameObject* GetChild(size_t index) const { return children.at(index).get(); }
+    /// A direct child by name, or a descendant by a path such as "Turret/Muzzle".
+    GameObject* Find(std::string_view path) const;
+    /// Adds a child; it takes part in the lifecycle when this object is attached.
+    GameObject* AddChild(std::unique_ptr<GameObject> child);
+    /// The path from the root, for error messages ("Map/Walls/Wall 3").
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AddComponent(std::unique_ptr<Component>(std::move(c)));
+        return raw;
+    }
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (!c->destroying)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components)
+            if (!c->destroying)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Searches this object, then its descendants depth first; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !IsActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& ch : children)
+            if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    /// Searches this object, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class Engine;
+    friend class Component;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !IsActiveInHierarchy()) return;
+        for (auto& c : components)
+            if (!c->destroying)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children) ch->CollectInChildren<T>(out, includeInactive);
+    }
+    std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    void SetAttachedRecursive(bool value);
+
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<GameObject>> children;
+    GameObject* parent = nullptr;
+    bool activeSelf = true;
+    bool attached = false;
+    bool destroying = false;
+    bool persistent = false;
+};
+
+}  // namespace engine
