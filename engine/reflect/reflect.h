@@ -1,0 +1,264 @@
+#pragma once
+
+// Field reflection: one declaration per type lists its authored or saved fields, and every
+// reader and writer of JSON (templates, records, save files) goes through it. Include this only
+// in .cpp files; headers use reflect_fwd.h.
+//
+//     void TankBody::Describe(engine::TypeDescriptor<TankBody>& d) {
+//         d.Base<UnitBody>();
+//         d.Field("Turret", &TankBody::Turret);
+//     }
+//     REGISTER_COMPONENT(TankBody);   // in the same .cpp, for components only
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/reflect/reflect_fwd.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+class GameObject;
+class Component;
+
+/// Where a read is, for error messages, and the deferred work of a template copy.
+class ReadContext {
+public:
+    std::string file;        // the file being read, as given to the loader
+    std::string objectPath;  // object path inside a template ("" for records)
+    std::string field;       // the field being read
+    /// Unknown keys are errors in authored data, ignored in save files.
+    bool strictKeys = false;
+    /// Object references inside a template, resolved after the whole tree exists.
+    std::function<GameObject*(const std::string& path)> resolveObject;
+    std::vector<std::function<void()>> fixups;
+
+    /// Records an error that names the file, the object path and the field.
+    void Fail(const std::string& message);
+    bool Ok() const { return errors.empty(); }
+    const std::vector<std::string>& Errors() const { return errors; }
+    std::string FirstError() const { return errors.empty() ? std::string() : errors.front(); }
+
+private:
+    std::vector<std::string> errors;
+};
+
+/// Reads and writes one field type. Specialise for new value types.
+template <class T, class Enable = void>
+struct Codec;
+
+/// Optional names of an enumeration's values, for authored data ("Legendary" as well as 3).
+/// Saved files always hold the integer value.
+template <class E>
+struct EnumNames {
+    static constexpr const char* const* names = nullptr;
+    static constexpr int count = 0;
+};
+#define ENGINE_ENUM_NAMES(E, ...)                                            \
+    template <>                                                              \
+    struct engine::EnumNames<E> {                                            \
+        static constexpr const char* list[] = {__VA_ARGS__};                 \
+        static constexpr const char* const* names = list;                    \
+        static constexpr int count = int(sizeof(list) / sizeof(list[0]));    \
+    }
+
+/// One reflected field of a type.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* object, const Json& value, ReadContext& ctx)> read;
+    std::function<Json(const void* object)> write;
+};
+
+template <class T>
+class TypeDescriptor {
+public:
+    template <class F>
+    TypeDescriptor& Field(const char* name, F T::*member) {
+        fields.push_back(FieldInfo{
+            name,
+            [member](void* o, const Json& v, ReadContext& ctx) { Codec<F>::Read(v, static_cast<T*>(o)->*member, ctx); },
+            [member](const void* o) { return Codec<F>::Write(static_cast<const T*>(o)->*member); }});
+        return *this;
+    }
+    /// Takes in the fields of a base type first, so a base record's keys come first.
+    template <class B>
+    TypeDescriptor& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        TypeDescriptor<B> base;
+        B::Describe(base);
+        for (auto& f : base.fields) {
+            auto read = f.read;
+            auto write = f.write;
+            fields.push_back(FieldInfo{
+                f.name,
+                [read](void* o, const Json& v, ReadContext& ctx) { read(static_cast<B*>(static_cast<T*>(o)), v, ctx); },
+                [write](const void* o) { return write(static_cast<const B*>(static_cast<const T*>(o))); }});
+        }
+        return *this;
+    }
+    std::vector<FieldInfo> fields;
+};
+
+/// The fields of T, built once from T::Describe.
+template <class T>
+const std::vector<FieldInfo>& FieldsOf() {
+    static const std::vector<FieldInfo> fields = [] {
+        TypeDescriptor<T> d;
+        T::Describe(d);
+        return d.fields;
+    }();
+    return fields;
+}
+
+/// Reads the keys present in value into the fields of object; absent keys keep their values.
+void ReadFields(const std::vector<FieldInfo>& fields, void* object, const Json& value, ReadContext& ctx);
+Json WriteFields(const std::vector<FieldInfo>& fields, const void* object);
+
+template <class T>
+void ReadRecord(const Json& value, T& record, ReadContext& ctx) {
+    ReadFields(FieldsOf<T>(), &record, value, ctx);
+}
+template <class T>
+Json WriteRecord(const T& record) {
+    return WriteFields(FieldsOf<T>(), &record);
+}
+
+// ---- codecs for the common value types ----
+
+template <>
+struct Codec<bool> {
+    static void Read(const Json& v, bool& out, ReadContext& ctx) {
+        if (v.is_boolean()) out = v.get<bool>();
+        else ctx.Fail("expected true or false");
+    }
+    static Json Write(bool v) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& v, T& out, ReadContext& ctx) {
+        if (!v.is_number()) return ctx.Fail("expected a number");
+        if constexpr (std::is_integral_v<T>) {
+            if (!v.is_number_integer() && !v.is_number_unsigned()) return ctx.Fail("expected a whole number");
+        }
+        out = v.get<T>();
+    }
+    static Json Write(T v) { return v; }
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const Json& v, E& out, ReadContext& ctx) {
+        if (v.is_number_integer()) {
+            out = static_cast<E>(v.get<int>());
+            return;
+        }
+        if (v.is_string()) {
+            for (int i = 0; i < EnumNames<E>::count; ++i)
+                if (v.get<std::string>() == EnumNames<E>::names[i]) {
+                    out = static_cast<E>(i);
+                    return;
+                }
+            return ctx.Fail("unknown value '" + v.get<std::string>() + "'");
+        }
+        ctx.Fail("expected an enumeration value");
+    }
+    static Json Write(E v) { return static_cast<int>(v); }
+};
+
+template <>
+struct Codec<std::string> {
+    static void Read(const Json& v, std::string& out, ReadContext& ctx) {
+        if (v.is_string()) out = v.get<std::string>();
+        else ctx.Fail("expected a string");
+    }
+    static Json Write(const std::string& v) { return v; }
+};
+
+template <>
+struct Codec<Vector2> {
+    static void Read(const Json& v, Vector2& out, ReadContext& ctx);
+    static Json Write(Vector2 v) { return Json::array({v.x, v.y}); }
+};
+
+template <>
+struct Codec<Color> {
+    static void Read(const Json& v, Color& out, ReadContext& ctx);
+    static Json Write(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(const Json& v, std::vector<T>& out, ReadContext& ctx) {
+        if (!v.is_array()) return ctx.Fail("expected an array");
+        std::vector<T> result(v.size());
+        std::string field = ctx.field;
+        for (size_t i = 0; i < v.size(); ++i) {
+            ctx.field = field + "[" + std::to_string(i) + "]";
+            Codec<T>::Read(v[i], result[i], ctx);
+        }
+        ctx.field = field;
+        out = std::move(result);
+    }
+    static Json Write(const std::vector<T>& v) {
+        Json a = Json::array();
+        for (const T& e : v) a.push_back(Codec<T>::Write(e));
+        return a;
+    }
+};
+
+/// A nested record: any type with a static Describe.
+template <class T>
+struct Codec<T, std::void_t<decltype(T::Describe(std::declval<TypeDescriptor<T>&>())),
+                            std::enable_if_t<!std::is_base_of_v<Object, T>>>> {
+    static void Read(const Json& v, T& out, ReadContext& ctx) {
+        if (!v.is_object()) return ctx.Fail("expected an object");
+        std::string field = ctx.field;
+        ReadFields(FieldsOf<T>(), &out, v, ctx);
+        ctx.field = field;
+    }
+    static Json Write(const T& v) { return WriteFields(FieldsOf<T>(), &v); }
+};
+
+/// Resolves a template-internal object path to a component of type T ("" for the object itself).
+Object* ResolveReference(ReadContext& ctx, const std::string& path, const std::string& componentType,
+                         const std::function<Object*(GameObject*)>& pick);
+
+/// A reference to an object or component inside the same template: {"ref": "Turret/Muzzle"}.
+/// Written back as null: live references are not saved.
+template <class T>
+struct Codec<Ref<T>> {
+    static void Read(const Json& v, Ref<T>& out, ReadContext& ctx) {
+        if (v.is_null()) {
+            out.Reset();
+            return;
+        }
+        if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string())
+            return ctx.Fail("expected {\"ref\": \"path\"}");
+        std::string path = v["ref"].get<std::string>();
+        Ref<T>* target = &out;
+        ReadContext* c = &ctx;
+        std::string file = ctx.file, objectPath = ctx.objectPath, field = ctx.field;
+        ctx.fixups.push_back([=] {
+            c->file = file;
+            c->objectPath = objectPath;
+            c->field = field;
+            Object* o = ResolveReference(*c, path, "", [](GameObject* go) -> Object* {
+                if constexpr (std::is_same_v<T, GameObject>) return go;
+                else return go->GetComponent<T>();
+            });
+            *target = Ref<T>(dynamic_cast<T*>(o));
+        });
+    }
+    static Json Write(const Ref<T>&) { return nullptr; }
+};
+
+}  // namespace engine
+
