@@ -1,5 +1,6 @@
 #include "engine/resources/audio_clip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,9 @@ bool AudioClip::ReadHeader(const std::string& path, std::string& error) {
         error = "cannot be read";
         return false;
     }
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    in.seekg(0, std::ios::beg);
     unsigned char riff[12];
     if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
         std::memcmp(riff + 8, "WAVE", 4) != 0) {
@@ -41,8 +45,11 @@ bool AudioClip::ReadHeader(const std::string& path, std::string& error) {
             in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat || byteRate == 0 || channels == 0) break;
+            // Streamed recordings leave the size at its largest value; the file's end is the truth.
+            std::streamoff left = fileSize - in.tellg();
+            double bytes = std::min<double>(double(size), double(left > 0 ? left : 0));
             file = path;
-            length = float(double(size) / double(byteRate));
+            length = float(bytes / double(byteRate));
             return true;
         } else {
             in.seekg(std::streamoff(size) + (size & 1), std::ios::cur);

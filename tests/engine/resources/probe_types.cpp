@@ -18,6 +18,7 @@ void Config::Describe(engine::TypeDescriptor<Config>& d) {
         .Field("favourite", &Config::favourite)
         .Field("roster", &Config::roster);
 }
+void ProbeChain::Describe(engine::TypeDescriptor<ProbeChain>& d) { d.Field("next", &ProbeChain::next); }
 void Gun::Describe(engine::TypeDescriptor<Gun>& d) {
     d.Field("damage", &Gun::damage).Field("muzzle", &Gun::muzzle);
 }
@@ -47,6 +48,7 @@ REGISTER_ASSET(ProbeShip);
 REGISTER_ASSET(ProbeConfig);
 REGISTER_ASSET(ProbeTwin);
 REGISTER_ASSET(ProbeLonely);
+REGISTER_ASSET(probe::ProbeChain);  // a qualified name registers under its last part
 REGISTER_COMPONENT(ProbeGun);
 REGISTER_COMPONENT(ProbeBody);
 REGISTER_COMPONENT(ProbeBox);

@@ -51,6 +51,12 @@ struct Lonely : engine::Asset {
     static void Describe(engine::TypeDescriptor<Lonely>&) {}
 };
 
+/// Records that name others of their kind, to show a ring of references fails instead of looping.
+struct ProbeChain : engine::Asset {
+    std::shared_ptr<ProbeChain> next;
+    static void Describe(engine::TypeDescriptor<ProbeChain>& d);
+};
+
 /// Counts calls, so tests see what ran inside a copy and what a failed copy never started.
 struct Counters {
     int awakes = 0;

@@ -160,6 +160,19 @@ TEST_F(ResourcesTest, AssetFieldsLoadByPathAndWriteBackAsPaths) {
     }
 }
 
+TEST_F(ResourcesTest, AssetsNamingEachOtherLoadUnlessTheyFormARing) {
+    auto first = Resources::Load<probe::ProbeChain>("Chains/First");
+    ASSERT_TRUE(first && first->next && first->next->next) << Resources::LastError();
+    EXPECT_EQ(first->next->next, Resources::Load<probe::ProbeChain>("Chains/Third"));
+    EXPECT_EQ(first->next->next->next, nullptr);
+
+    UseRoot(probe::DataRoot("broken"));
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<probe::ProbeChain>("Chains/Head"), nullptr);
+    EXPECT_TRUE(log.Contains("broken/Chains/Head.json: refers back to itself through its asset fields"))
+        << Resources::LastError();
+}
+
 TEST_F(ResourcesTest, BrokenFilesNameTheFileAndTheProblem) {
     UseRoot(probe::DataRoot("broken"));
     struct Case {
