@@ -1,6 +1,8 @@
 // Route search speed: our grid A* against Boost Graph's astar_search on the same grids, the same
 // move costs and heuristic, and the same start and goal pairs. Each iteration is one route; the
-// summary prints the median time per route of each and their ratio.
+// summary prints the median time per route of each and their ratio. The tanks grid carries the
+// obstacles of the "Equator" map (random walls when the map cannot be read); the 200 x 200 grid
+// random walls and buildings.
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,11 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +41,7 @@ struct Scenario {
     GridGraph grid;
     BoostGraph boostGraph;
     std::vector<Query> queries;
+    std::string source;
 };
 
 // Blocks rectangles of random size, like walls and buildings on a map, seeded so every run and
@@ -50,6 +56,80 @@ void LayObstacles(GridGraph& g, uint32_t seed, int count, int maxLong, int maxTh
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x) g.SetWalkable(x, y, false);
     }
+}
+
+// The solid colliders of a map template's "Obstacles" object, in world coordinates.
+struct Obstacle {
+    bool circle = false;
+    Vector2 centre;
+    float angle = 0;  // radians
+    Vector2 half;     // box half extents
+    float radius = 0;
+};
+
+Vector2 ReadVec(const nlohmann::json& j, const char* key, Vector2 fallback) {
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() < 2) return fallback;
+    return {j[key][0].get<float>(), j[key][1].get<float>()};
+}
+
+void CollectObstacles(const nlohmann::json& o, Vector2 parentPos, float parentAngle, Vector2 parentScale,
+                      std::vector<Obstacle>& out) {
+    Vector2 local = ReadVec(o, "position", {0, 0});
+    Vector2 scaled{local.x * parentScale.x, local.y * parentScale.y};
+    float c = std::cos(parentAngle), s = std::sin(parentAngle);
+    Vector2 pos = parentPos + Vector2{c * scaled.x - s * scaled.y, s * scaled.x + c * scaled.y};
+    float angle = parentAngle + (o.contains("rotation") ? o["rotation"].get<float>() : 0.0f) * engine::Mathf::Deg2Rad;
+    Vector2 sc = ReadVec(o, "scale", {1, 1});
+    Vector2 scale{sc.x * parentScale.x, sc.y * parentScale.y};
+    for (const auto& comp : o.value("components", nlohmann::json::array())) {
+        if (comp.value("isTrigger", false)) continue;
+        std::string type = comp.value("type", "");
+        Vector2 off = ReadVec(comp, "offset", {0, 0});
+        Vector2 offScaled{off.x * scale.x, off.y * scale.y};
+        float ca = std::cos(angle), sa = std::sin(angle);
+        Vector2 centre = pos + Vector2{ca * offScaled.x - sa * offScaled.y, sa * offScaled.x + ca * offScaled.y};
+        if (type == "BoxCollider2D") {
+            Vector2 size = ReadVec(comp, "size", {1, 1});
+            out.push_back({false, centre, angle, {0.5f * size.x * std::abs(scale.x), 0.5f * size.y * std::abs(scale.y)}, 0});
+        } else if (type == "CircleCollider2D") {
+            float r = comp.value("radius", 0.5f) * std::max(std::abs(scale.x), std::abs(scale.y));
+            out.push_back({true, centre, 0, {}, r});
+        }
+    }
+    for (const auto& child : o.value("children", nlohmann::json::array()))
+        CollectObstacles(child, pos, angle, scale, out);
+}
+
+// Whether an obstacle overlaps a node's square by more than a hair (touching does not count).
+bool Overlaps(const Obstacle& ob, Vector2 c, float size) {
+    float h = 0.5f * size - 1e-3f;
+    if (ob.circle) {
+        float dx = std::max(std::abs(ob.centre.x - c.x) - h, 0.0f), dy = std::max(std::abs(ob.centre.y - c.y) - h, 0.0f);
+        return dx * dx + dy * dy < ob.radius * ob.radius;
+    }
+    // Separating axes: the square's two and the box's two.
+    Vector2 u{std::cos(ob.angle), std::sin(ob.angle)}, v{-u.y, u.x}, d = ob.centre - c;
+    for (Vector2 a : {Vector2{1, 0}, Vector2{0, 1}, u, v}) {
+        float square = h * (std::abs(a.x) + std::abs(a.y));
+        float box = ob.half.x * std::abs(Vector2::Dot(u, a)) + ob.half.y * std::abs(Vector2::Dot(v, a));
+        if (std::abs(Vector2::Dot(d, a)) >= square + box) return false;
+    }
+    return true;
+}
+
+bool LayMap(GridGraph& g, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return false;
+    nlohmann::json map = nlohmann::json::parse(in, nullptr, false);
+    if (map.is_discarded()) return false;
+    std::vector<Obstacle> obstacles;
+    for (const auto& child : map.value("children", nlohmann::json::array()))
+        if (child.value("name", "") == "Obstacles") CollectObstacles(child, {0, 0}, 0, {1, 1}, obstacles);
+    if (obstacles.empty()) return false;
+    g.Scan([&](Vector2 c, float size) {
+        return std::any_of(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Overlaps(o, c, size); });
+    });
+    return true;
 }
 
 BoostGraph ToBoost(const GridGraph& g) {
@@ -130,7 +210,12 @@ struct BoostSearch {
 Scenario& Tanks() {
     static Scenario s = [] {
         Scenario sc{"tanks 60x50", GridGraph({12, -13}, 60, 50, 1.0f), {}, {}};
-        LayObstacles(sc.grid, 7, 40, 10, 2);
+        if (LayMap(sc.grid, std::string(SKIRMISH_ASSETS_DIR) + "/Maps/Tanks/Equator.json")) {
+            sc.source = "map Equator";
+        } else {
+            LayObstacles(sc.grid, 7, 40, 10, 2);
+            sc.source = "random walls";
+        }
         sc.boostGraph = ToBoost(sc.grid);
         sc.queries = MakeQueries(sc.grid, 11, 256);
         return sc;
@@ -142,6 +227,7 @@ Scenario& Large() {
     static Scenario s = [] {
         Scenario sc{"200x200", GridGraph({0, 0}, 200, 200, 1.0f), {}, {}};
         LayObstacles(sc.grid, 13, 700, 24, 3);
+        sc.source = "random walls";
         sc.boostGraph = ToBoost(sc.grid);
         sc.queries = MakeQueries(sc.grid, 17, 256);
         return sc;
@@ -216,13 +302,23 @@ BENCHMARK_CAPTURE(BM_Boost, grid_200x200, Large);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "--draw" prints the tanks grid as scanned, to check the obstacles by eye.
+    if (argc > 1 && std::string(argv[1]) == "--draw") {
+        const GridGraph& g = Tanks().grid;
+        for (int y = g.Depth() - 1; y >= 0; --y) {
+            for (int x = 0; x < g.Width(); ++x) std::putchar(g.IsWalkable(x, y) ? '.' : '#');
+            std::putchar('\n');
+        }
+        return 0;
+    }
     for (Scenario* sc : {&Tanks(), &Large()}) {
         if (!SameCosts(*sc)) {
             std::fprintf(stderr, "%s: the two searches disagree on a route's cost\n", sc->name.c_str());
             return 1;
         }
-        std::printf("%s: %d blocked nodes of %d, %zu routes, costs agree\n", sc->name.c_str(),
-                    sc->grid.NodeCount() - sc->grid.WalkableCount(), sc->grid.NodeCount(), sc->queries.size());
+        std::printf("%s (%s): %d blocked nodes of %d, %zu routes, costs agree\n", sc->name.c_str(),
+                    sc->source.c_str(), sc->grid.NodeCount() - sc->grid.WalkableCount(), sc->grid.NodeCount(),
+                    sc->queries.size());
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
