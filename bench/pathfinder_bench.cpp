@@ -78,7 +78,8 @@ void CollectObstacles(const nlohmann::json& o, Vector2 parentPos, float parentAn
     Vector2 scaled{local.x * parentScale.x, local.y * parentScale.y};
     float c = std::cos(parentAngle), s = std::sin(parentAngle);
     Vector2 pos = parentPos + Vector2{c * scaled.x - s * scaled.y, s * scaled.x + c * scaled.y};
-    float angle = parentAngle + (o.contains("rotation") ? o["rotation"].get<float>() : 0.0f) * engine::Mathf::Deg2Rad;
+    float angle =
+        parentAngle + (o.contains("rotation") ? o["rotation"].get<float>() : 0.0f) * engine::Mathf::Deg2Rad;
     Vector2 sc = ReadVec(o, "scale", {1, 1});
     Vector2 scale{sc.x * parentScale.x, sc.y * parentScale.y};
     for (const auto& comp : o.value("components", nlohmann::json::array())) {
@@ -87,10 +88,15 @@ void CollectObstacles(const nlohmann::json& o, Vector2 parentPos, float parentAn
         Vector2 off = ReadVec(comp, "offset", {0, 0});
         Vector2 offScaled{off.x * scale.x, off.y * scale.y};
         float ca = std::cos(angle), sa = std::sin(angle);
-        Vector2 centre = pos + Vector2{ca * offScaled.x - sa * offScaled.y, sa * offScaled.x + ca * offScaled.y};
+        Vector2 centre =
+            pos + Vector2{ca * offScaled.x - sa * offScaled.y, sa * offScaled.x + ca * offScaled.y};
         if (type == "BoxCollider2D") {
             Vector2 size = ReadVec(comp, "size", {1, 1});
-            out.push_back({false, centre, angle, {0.5f * size.x * std::abs(scale.x), 0.5f * size.y * std::abs(scale.y)}, 0});
+            out.push_back({false,
+                           centre,
+                           angle,
+                           {0.5f * size.x * std::abs(scale.x), 0.5f * size.y * std::abs(scale.y)},
+                           0});
         } else if (type == "CircleCollider2D") {
             float r = comp.value("radius", 0.5f) * std::max(std::abs(scale.x), std::abs(scale.y));
             out.push_back({true, centre, 0, {}, r});
@@ -104,7 +110,8 @@ void CollectObstacles(const nlohmann::json& o, Vector2 parentPos, float parentAn
 bool Overlaps(const Obstacle& ob, Vector2 c, float size) {
     float h = 0.5f * size - 1e-3f;
     if (ob.circle) {
-        float dx = std::max(std::abs(ob.centre.x - c.x) - h, 0.0f), dy = std::max(std::abs(ob.centre.y - c.y) - h, 0.0f);
+        float dx = std::max(std::abs(ob.centre.x - c.x) - h, 0.0f),
+              dy = std::max(std::abs(ob.centre.y - c.y) - h, 0.0f);
         return dx * dx + dy * dy < ob.radius * ob.radius;
     }
     // Separating axes: the square's two and the box's two.
@@ -127,7 +134,8 @@ bool LayMap(GridGraph& g, const std::string& file) {
         if (child.value("name", "") == "Obstacles") CollectObstacles(child, {0, 0}, 0, {1, 1}, obstacles);
     if (obstacles.empty()) return false;
     g.Scan([&](Vector2 c, float size) {
-        return std::any_of(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Overlaps(o, c, size); });
+        return std::any_of(obstacles.begin(), obstacles.end(),
+                           [&](const Obstacle& o) { return Overlaps(o, c, size); });
     });
     return true;
 }
@@ -139,7 +147,8 @@ BoostGraph ToBoost(const GridGraph& g) {
         for (int d = 0; d < GridGraph::kDirections; ++d) {
             if (!(mask >> d & 1)) continue;
             int m = n + GridGraph::kDirX[d] + GridGraph::kDirY[d] * g.Width();
-            boost::add_edge(Vertex(n), Vertex(m), d < 4 ? GridPathSearch::kStraightCost : GridPathSearch::kDiagonalCost, b);
+            boost::add_edge(Vertex(n), Vertex(m),
+                            d < 4 ? GridPathSearch::kStraightCost : GridPathSearch::kDiagonalCost, b);
         }
     }
     return b;
@@ -153,7 +162,8 @@ std::vector<Query> MakeQueries(const GridGraph& g, uint32_t seed, int count) {
     while (int(out.size()) < count) {
         int s = int(rng() % uint32_t(g.NodeCount())), t = int(rng() % uint32_t(g.NodeCount()));
         if (!g.IsWalkable(s) || !g.IsWalkable(t) || g.Area(s) != g.Area(t)) continue;
-        if (std::max(std::abs(g.NodeX(s) - g.NodeX(t)), std::abs(g.NodeY(s) - g.NodeY(t))) < minApart) continue;
+        if (std::max(std::abs(g.NodeX(s) - g.NodeX(t)), std::abs(g.NodeY(s) - g.NodeY(t))) < minApart)
+            continue;
         out.push_back({s, t});
     }
     return out;
@@ -278,8 +288,9 @@ void BM_Ours(benchmark::State& state, Scenario& (*scenario)()) {
 void BM_Boost(benchmark::State& state, Scenario& (*scenario)()) {
     Scenario& sc = scenario();
     BoostSearch search(size_t(sc.grid.NodeCount()));
-    TimeRoutes(state, sc, sc.name + "|boost",
-               [&](const Query& q, std::vector<int>& nodes) { return search.Route(sc.boostGraph, sc.grid, q, nodes); });
+    TimeRoutes(state, sc, sc.name + "|boost", [&](const Query& q, std::vector<int>& nodes) {
+        return search.Route(sc.boostGraph, sc.grid, q, nodes);
+    });
 }
 
 // Both searches must agree on every route's cost before their times mean anything.

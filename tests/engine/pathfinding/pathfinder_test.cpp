@@ -51,7 +51,9 @@ struct PathfinderTest : ::testing::Test {
     }
     Seeker* MakeSeeker(const char* name = "Unit") { return world.CreateObject(name)->AddComponent<Seeker>(); }
     OnPathDelegate Record(std::string tag) {
-        return [this, tag](const Path& p) { answers.push_back({Time::frameCount, p.error, p.vectorPath.size(), tag}); };
+        return [this, tag](const Path& p) {
+            answers.push_back({Time::frameCount, p.error, p.vectorPath.size(), tag});
+        };
     }
 };
 
@@ -172,7 +174,8 @@ TEST_F(PathfinderTest, ErrorsReachTheCallback) {
 TEST_F(PathfinderTest, WorkPerFrameIsBoundedAndFirstComeFirstServed) {
     finder->maxPathsPerFrame = 2;
     world.Step(0.02f);
-    for (int i = 0; i < 5; ++i) finder->StartPath({0.5f, 0.5f}, {8.5f, float(i) + 0.5f}, Record(std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        finder->StartPath({0.5f, 0.5f}, {8.5f, float(i) + 0.5f}, Record(std::to_string(i)));
     world.Step(0.02f);  // the frame the requests count as made in
     EXPECT_TRUE(answers.empty());
     std::vector<size_t> perFrame;
@@ -220,9 +223,11 @@ TEST(PathfinderComponents, AreRegisteredAndReadTheirGridFromAuthoredFields) {
     const auto* entry = ComponentRegistry::Find("Pathfinder");
     auto component = entry->make();
     ReadContext ctx;
-    ReadFields(*entry->fields, component.get(),
-               Json::parse(R"({"center": [12, -13], "width": 60, "depth": 50, "nodeSize": 1, "maxPathsPerFrame": 4})"),
-               ctx);
+    ReadFields(
+        *entry->fields, component.get(),
+        Json::parse(
+            R"({"center": [12, -13], "width": 60, "depth": 50, "nodeSize": 1, "maxPathsPerFrame": 4})"),
+        ctx);
     ASSERT_TRUE(ctx.Ok()) << ctx.FirstError();
     auto* finder = static_cast<Pathfinder*>(world.CreateObject("A*")->AddComponent(std::move(component)));
     EXPECT_EQ(finder->Graph().Width(), 60);
