@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/sprite.h"
+#include "engine/resources/instantiate.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "engine/pathfinding/ai_destination_setter.h"
@@ -80,7 +81,7 @@ engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType 
     if (data) SetUnitData(std::move(data));
     engine::Engine* world = engine::Engine::Current();
     if (!world || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(*unitTemplate, nullptr);
+    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
     if (!unit) return nullptr;
     unit->tag = TeamTag(TeamNumber);
 
@@ -110,7 +111,7 @@ engine::GameObject* TankFactory::CreateStaticUnit(engine::GameObject* parent, st
     if (data) SetUnitData(std::move(data));
     engine::Engine* world = engine::Engine::Current();
     if (!world || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(*unitTemplate, parent);
+    engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
     if (!unit) return nullptr;
     RemoveAll<UnitBody>(unit, *world);
     RemoveAll<engine::Rigidbody2D>(unit, *world);

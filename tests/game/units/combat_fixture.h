@@ -25,6 +25,8 @@
 #include "game/units/explosive_bullet.h"
 #include "game/units/particle_poolable.h"
 #include "game/units/popup_damage.h"
+#include "engine/resources/audio_clip.h"
+#include "game/units/shoot_module.h"
 #include "game/units/sound_poolable.h"
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"
@@ -109,16 +111,29 @@ protected:
         game::BattleManager::AllTeams = {&teams[0], &teams[1], &teams[2]};
         engine::Physics2D::queriesStartInColliders = false;
         world.CreateObject("Coroutiner")->AddComponent<game::Coroutiner>();
+        // Every firing sound is a short clip, so sound entries come back on their own.
+        game::ShootModule::SoundSource = [](const std::string& name) {
+            auto clip = std::make_shared<engine::AudioClip>();
+            clip->SetPath("Sounds/" + name);
+            clip->length = 0.1f;
+            return clip;
+        };
         MakeManager();
         MakePool(4);
     }
     void TearDown() override {
+        game::ShootModule::SoundSource = nullptr;
         game::BattleManager::AllTeams = savedTeams;
         if (game::BattleManager::Instance == manager) game::BattleManager::Instance = nullptr;
     }
 
-    /// The manager's registry and kill credit, without a battle scene around it.
-    void MakeManager();
+    /// The manager's registry and kill credit, without a battle scene around it: a detached
+    /// manager (no world preparation) made the instance by hand.
+    void MakeManager() {
+        managerHolder = engine::GameObject::Create("BattleManager");
+        manager = managerHolder->AddComponent<game::BattleManager>();
+        game::BattleManager::Instance = manager;
+    }
 
     void MakePool(int count) {
         auto* holder = world.CreateObject("Pool");

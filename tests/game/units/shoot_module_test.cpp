@@ -107,6 +107,8 @@ TEST_F(ShootTest, ShotgunSpreadsSevenFullDamagePellets) {
 }
 
 TEST_F(ShootTest, MachineGunFiresEightOverPointEightFourSecondsWithOneSound) {
+    // Silent clips: a sound entry is back by the next frame, so a second sound would show.
+    game::ShootModule::SoundSource = [](const std::string&) { return std::shared_ptr<engine::AudioClip>(); };
     auto gun = Gun(ShootType::MachineGun);
     size_t made = pool->CreatedCount();
     gun->Shoot();
