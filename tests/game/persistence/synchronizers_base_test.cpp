@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <map>
 
+#include "engine/render/quality_settings.h"
 #include "engine/scene/game_object.h"
 #include "game/persistence/abstract_data_synchronizer.h"
 #include "game/persistence/caesar.h"
@@ -170,14 +171,14 @@ TEST_F(Synchronizers, ARefusedPaymentLeavesTheFileAlone) {
 
 TEST_F(Synchronizers, QualityLevelIsAppliedByExactName) {
     SynchronizersBase* holder = Start();
-    std::vector<int> applied;
-    SettingsSynchronizer::QualityLevelNames = [] { return std::vector<std::string>{"low", "medium", "high"}; };
-    SettingsSynchronizer::ApplyQualityLevel = [&](int index) { applied.push_back(index); };
+    engine::QualitySettings::SetNames({"low", "medium", "high"});
+    engine::QualitySettings::SetQualityLevel(2);
     holder->settingsSynchronizer->SetQualityLevel("medium");
-    holder->settingsSynchronizer->SetQualityLevel("Medium");
-    EXPECT_EQ(applied, std::vector<int>{1});
-    EXPECT_EQ(holder->settingsSynchronizer->GetQualityLevel(), "Medium");
-    EXPECT_NE(ReadText(File("/stngs.png")).find("\"QualityLevel\": \"Medium\""), std::string::npos);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    holder->settingsSynchronizer->SetQualityLevel("Low");  // no such name: stored only
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_EQ(holder->settingsSynchronizer->GetQualityLevel(), "Low");
+    EXPECT_NE(ReadText(File("/stngs.png")).find("\"QualityLevel\": \"Low\""), std::string::npos);
 }
 
 /// Unusable contents of a save file.
