@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "engine/render/quality_settings.h"
@@ -288,6 +289,25 @@ TEST_F(Synchronizers, AnUnusableFolderDoesNotStopTheGame) {
     EXPECT_EQ(holder->shopDataSynchronizer->gameProgressData.GetCoins(), 1905);
     EXPECT_FALSE(holder->settingsSynchronizer->SaveData());
     world->RunFrames(3);
+}
+
+TEST_F(Synchronizers, AReadOnlyFileSystemKeepsTheSavedRecords) {
+    SynchronizersBase* holder = Start();
+    holder->statisticsSynchronizer->AddVictories(2);
+    Quit();
+    engine::ScopedFileFault readOnly([](engine::FileStep step, const std::string&) {
+        return step == engine::FileStep::Open ? engine::FileFault{EROFS} : engine::FileFault{};
+    });
+    engine::LogCapture log;
+    holder = Start();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(log.Errors(), 0u) << "reading needs no write";
+    EXPECT_EQ(holder->statisticsSynchronizer->GetVictories(), 2);
+    holder->statisticsSynchronizer->AddVictories(1);
+    EXPECT_EQ(holder->statisticsSynchronizer->GetVictories(), 3);
+    EXPECT_TRUE(log.Contains(File("/stts.jpg")));
+    EXPECT_TRUE(log.Contains(std::strerror(EROFS)));
+    EXPECT_NE(ReadText(File("/stts.jpg")).find("\"Victories\": 2"), std::string::npos);
 }
 
 TEST_F(Synchronizers, AReadOnlyFolderDoesNotStopTheGame) {
