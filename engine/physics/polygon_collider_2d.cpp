@@ -113,7 +113,9 @@ void PolygonCollider2D::BuildShapes(const ShapeFrame& frame, ShapeSink& sink) co
     std::vector<Vector2> outline;
     outline.reserve(pointsValue.size());
     for (Vector2 p : pointsValue) outline.push_back(frame.Apply(p + offset()));
-    for (const auto& piece : DecomposePolygon(std::move(outline))) sink.AddPolygon(piece.data(), int(piece.size()));
+    auto pieces = DecomposePolygon(std::move(outline));
+    if (pieces.empty() && !pointsValue.empty()) sink.AddPolygon(nullptr, 0);  // reported as unusable
+    for (const auto& piece : pieces) sink.AddPolygon(piece.data(), int(piece.size()));
 }
 
 }  // namespace engine
