@@ -1,12 +1,27 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
 bool ParseInt(const std::string& text, int64_t& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed)
+        if (v == a) return true;
+    return false;
 }
 
 }  // namespace
@@ -20,52 +35,100 @@ std::string UsageText() {
            "  --seed N            seed the shared random source, so a run can be repeated\n"
            "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/skirmish)\n"
            "  --assets DIR        authored data folder (default: the build's assets/)\n"
-           "  --list KIND         print the unit definitions and maps of tanks, ships or soldiers\n";
+           "  --list KIND         print the unit definitions and maps of tanks, ships or soldiers\n"
+           "Battles:\n"
+           "  --simulate          fight one battle with computer drivers in the players' seats and\n"
+           "                      print one JSON line (exit 0: ended, 3: --max-seconds ran out)\n"
+           "  --kind KIND         tanks, ships or soldiers (default tanks)\n"
+           "  --mode MODE         battle, custom, survival or tutorial (default battle)\n"
+           "  --level N           campaign level (default: the saved progress)\n"
+           "  --players 0|1|2     human seats (default 1)\n"
+           "  --max-seconds T     give up after T seconds of game time (default 1800)\n"
+           "  --revive gems       a simulated player who dies revives for gems\n"
+           "  --screenshot FILE   render the battle frame at --after-seconds T to a PNG and exit\n"
+           "  --after-seconds T   game time of the screenshot (default 5)\n"
+           "  --touch             touch drivers with on-screen sticks\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
+        std::string v;
+        auto value = [&]() {
             if (i + 1 >= args.size()) {
                 error = "option " + a + " needs a value";
                 return false;
             }
-            out = args[++i];
+            v = args[++i];
             return true;
         };
-        std::string v;
+        auto bad = [&](const std::string& what) {
+            error = a + " needs " + what + ", not '" + v + "'";
+            return std::nullopt;
+        };
+        int64_t n = 0;
+        double d = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--simulate") {
+            o.simulate = true;
+        } else if (a == "--touch") {
+            o.touch = true;
         } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.frames) || o.frames < 0) {
-                error = "--frames needs a whole number of 0 or more, not '" + v + "'";
-                return std::nullopt;
-            }
+            if (!value()) return std::nullopt;
+            if (!ParseInt(v, n) || n < 0) return bad("a whole number of 0 or more");
+            o.frames = n;
         } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            int64_t s;
-            if (!ParseInt(v, s) || s < 0) {
-                error = "--seed needs a whole number of 0 or more, not '" + v + "'";
-                return std::nullopt;
-            }
-            o.seed = uint64_t(s);
+            if (!value()) return std::nullopt;
+            if (!ParseInt(v, n) || n < 0) return bad("a whole number of 0 or more");
+            o.seed = uint64_t(n);
+        } else if (a == "--level") {
+            if (!value()) return std::nullopt;
+            if (!ParseInt(v, n) || n < 1 || n > 100000) return bad("a level of 1 or more");
+            o.level = int(n);
+        } else if (a == "--players") {
+            if (!value()) return std::nullopt;
+            if (!ParseInt(v, n) || n < 0 || n > 2) return bad("0, 1 or 2");
+            o.players = int(n);
+        } else if (a == "--max-seconds") {
+            if (!value()) return std::nullopt;
+            if (!ParseDouble(v, d) || d <= 0) return bad("a positive number of seconds");
+            o.maxSeconds = d;
+        } else if (a == "--after-seconds") {
+            if (!value()) return std::nullopt;
+            if (!ParseDouble(v, d) || d < 0) return bad("a number of seconds of 0 or more");
+            o.afterSeconds = d;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!value()) return std::nullopt;
+            if (v.empty()) return bad("a folder");
+            o.dataDir = v;
         } else if (a == "--assets") {
-            if (!value(o.assetsDir)) return std::nullopt;
+            if (!value()) return std::nullopt;
+            if (v.empty()) return bad("a folder");
+            o.assetsDir = v;
         } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (a == "--list") {
-            if (!value(o.list)) return std::nullopt;
-            if (o.list != "tanks" && o.list != "ships" && o.list != "soldiers") {
-                error = "--list takes tanks, ships or soldiers, not '" + o.list + "'";
-                return std::nullopt;
-            }
+            if (!value()) return std::nullopt;
+            if (v.empty()) return bad("a scene name");
+            o.scene = v;
+        } else if (a == "--screenshot") {
+            if (!value()) return std::nullopt;
+            if (v.empty()) return bad("a file name");
+            o.screenshot = v;
+        } else if (a == "--list" || a == "--kind") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"tanks", "ships", "soldiers"})) return bad("tanks, ships or soldiers");
+            (a == "--list" ? o.list : o.kind) = v;
+        } else if (a == "--mode") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"battle", "custom", "survival", "tutorial"})) return bad("battle, custom, survival or tutorial");
+            o.mode = v;
+        } else if (a == "--revive") {
+            if (!value()) return std::nullopt;
+            if (v != "gems") return bad("'gems'");
+            o.revive = v;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;

@@ -9,12 +9,27 @@
 struct Options {
     bool help = false;
     bool headless = false;
-    int64_t frames = -1;  // -1: run until the window closes
+    int64_t frames = -1;  // -1: run until the window closes (or the battle ends when simulating)
     std::optional<uint64_t> seed;
     std::string dataDir;
+    std::string assetsDir;
     std::string scene;
     std::string list;  // unit kind whose content to print
-    std::string assetsDir;
+
+    // A battle fought by computer drivers, as fast as the machine allows.
+    bool simulate = false;
+    std::string kind = "tanks";
+    std::string mode = "battle";
+    std::optional<int> level;
+    int players = 1;
+    double maxSeconds = 1800.0;
+
+    // Offscreen picture of one battle frame.
+    std::string screenshot;
+    double afterSeconds = 5.0;
+
+    bool touch = false;
+    std::string revive;  // "" or "gems"
 };
 
 /// Parses argv; on a bad option returns nothing and fills error.

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+TEST(Options, ParsesBattleOptions) {
+    std::string error;
+    auto o = ParseOptions({"--headless", "--simulate", "--kind", "ships", "--level", "7", "--players", "2",
+                           "--seed", "42", "--max-seconds", "90.5", "--data-dir", "/tmp/x"},
+                          error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless && o->simulate);
+    EXPECT_EQ(o->kind, "ships");
+    EXPECT_EQ(*o->level, 7);
+    EXPECT_EQ(o->players, 2);
+    EXPECT_EQ(*o->seed, 42u);
+    EXPECT_DOUBLE_EQ(o->maxSeconds, 90.5);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+}
+
+TEST(Options, RejectsBadValuesWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    } cases[] = {
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--frames"}, "needs a value"},
+        {{"--players", "3"}, "0, 1 or 2"},
+        {{"--kind", "planes"}, "tanks, ships or soldiers"},
+        {{"--level", "0"}, "a level of 1 or more"},
+        {{"--max-seconds", "abc"}, "positive number"},
+        {{"--wat"}, "unknown option '--wat'"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
