@@ -189,14 +189,9 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content, std::
     fault = FaultAt(FileStep::Rename, path);
     if (fault.crash) return false;
     if (fault.error) return fail(fault.error, -1);
+    // The folder is not flushed: a crash right after the rename may bring back the old content,
+    // which is whole too, and saves stay at the cost of one flush.
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno, -1);
-
-    // Makes the rename itself durable; the new content is in place whatever this answers.
-    int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     return true;
 }
 

@@ -76,7 +76,8 @@ int GridGraph::WalkableCount() const {
 void GridGraph::Scan(const BlockedQuery& blockedQuery) {
     for (int y = 0; y < depth; ++y)
         for (int x = 0; x < width; ++x)
-            walkable[size_t(NodeIndex(x, y))] = (blockedQuery && blockedQuery(NodeCentre(x, y), nodeSize)) ? 0 : 1;
+            walkable[size_t(NodeIndex(x, y))] =
+                (blockedQuery && blockedQuery(NodeCentre(x, y), nodeSize)) ? 0 : 1;
     RebuildConnections(0, 0, width - 1, depth - 1);
     areasDirty = true;
 }
@@ -88,7 +89,8 @@ uint8_t GridGraph::ComputeConnections(int x, int y) const {
         if (IsWalkable(x + kDirX[d], y + kDirY[d])) mask |= uint8_t(1u << d);
     for (int d = 4; d < kDirections; ++d) {
         int dx = kDirX[d], dy = kDirY[d];
-        if (IsWalkable(x + dx, y + dy) && IsWalkable(x + dx, y) && IsWalkable(x, y + dy)) mask |= uint8_t(1u << d);
+        if (IsWalkable(x + dx, y + dy) && IsWalkable(x + dx, y) && IsWalkable(x, y + dy))
+            mask |= uint8_t(1u << d);
     }
     return mask;
 }
@@ -103,7 +105,8 @@ void GridGraph::RebuildConnections(int x0, int y0, int x1, int y1) {
 }
 
 int GridGraph::GetNearest(Vector2 p, bool walkableOnly, float maxDistance) const {
-    if (Empty() || std::isnan(p.x) || std::isnan(p.y) || std::isnan(maxDistance) || maxDistance < 0) return -1;
+    if (Empty() || std::isnan(p.x) || std::isnan(p.y) || std::isnan(maxDistance) || maxDistance < 0)
+        return -1;
     // Start from the node under the point, or the edge node nearest to an off-grid point.
     double fx = (double(p.x) - double(center.x)) / double(nodeSize) + 0.5 * width;
     double fy = (double(p.y) - double(center.y)) / double(nodeSize) + 0.5 * depth;

@@ -50,8 +50,8 @@ void GridPathSearch::Trace(int goal, std::vector<int>& nodes) const {
     std::reverse(nodes.begin(), nodes.end());
 }
 
-GridPathSearch::Outcome GridPathSearch::Search(const GridGraph& graph, int start, int goal, std::vector<int>& nodes,
-                                               bool allowPartial) {
+GridPathSearch::Outcome GridPathSearch::Search(const GridGraph& graph, int start, int goal,
+                                               std::vector<int>& nodes, bool allowPartial) {
     nodes.clear();
     lastCost = 0;
     lastExpanded = 0;
@@ -143,8 +143,10 @@ void GridPathSearch::Compute(const GridGraph& graph, Path& path, const PathSearc
 
     // Exact points where they lie on the nodes used; the snapped node's centre where they did not.
     path.vectorPath.reserve(path.nodes.size() + 1);
-    path.vectorPath.push_back(graph.NodeAt(path.startPoint) == start ? path.startPoint : graph.NodePosition(start));
-    for (size_t i = 1; i + 1 < path.nodes.size(); ++i) path.vectorPath.push_back(graph.NodePosition(path.nodes[i]));
+    path.vectorPath.push_back(graph.NodeAt(path.startPoint) == start ? path.startPoint
+                                                                     : graph.NodePosition(start));
+    for (size_t i = 1; i + 1 < path.nodes.size(); ++i)
+        path.vectorPath.push_back(graph.NodePosition(path.nodes[i]));
     if (outcome == Outcome::Found && graph.NodeAt(path.endPoint) == goal) {
         path.vectorPath.push_back(path.endPoint);
     } else {

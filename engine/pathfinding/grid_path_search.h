@@ -31,7 +31,8 @@ public:
 
     /// Searches between two walkable nodes and writes the route's nodes (start first) to `nodes`.
     /// With allowPartial an unreachable goal gives the route to the reached node nearest to it.
-    Outcome Search(const GridGraph& graph, int start, int goal, std::vector<int>& nodes, bool allowPartial = false);
+    Outcome Search(const GridGraph& graph, int start, int goal, std::vector<int>& nodes,
+                   bool allowPartial = false);
 
     /// Answers a whole request in world coordinates: snaps its points to walkable nodes, searches
     /// and fills the path's waypoints, or fails it with a reason.

@@ -48,7 +48,8 @@ void Pathfinder::Scan() { graph.Scan(obstacleQuery); }
 
 void Pathfinder::Scan(const GridGraph::BlockedQuery& blockedQuery) { graph.Scan(blockedQuery); }
 
-std::shared_ptr<Path> Pathfinder::StartPath(Vector2 start, Vector2 end, OnPathDelegate callback, const Object* owner) {
+std::shared_ptr<Path> Pathfinder::StartPath(Vector2 start, Vector2 end, OnPathDelegate callback,
+                                            const Object* owner) {
     auto path = std::make_shared<Path>();
     path->startPoint = start;
     path->endPoint = end;

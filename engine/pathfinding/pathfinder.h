@@ -55,7 +55,8 @@ public:
 
     /// Queues a route request. The callback runs in the path-finder's Update of a later frame;
     /// when `owner` is given and has been destroyed by then, the request is dropped silently.
-    std::shared_ptr<Path> StartPath(Vector2 start, Vector2 end, OnPathDelegate callback, const Object* owner = nullptr);
+    std::shared_ptr<Path> StartPath(Vector2 start, Vector2 end, OnPathDelegate callback,
+                                    const Object* owner = nullptr);
 
     /// Answers a request at once, bypassing the queue (tools and tests).
     void ComputeNow(Path& path);

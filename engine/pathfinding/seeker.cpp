@@ -16,7 +16,8 @@ std::shared_ptr<Path> Seeker::StartPath(Vector2 start, Vector2 end, OnPathDelega
     if (Pathfinder* finder = Pathfinder::active) {
         // The path-finder checks that this seeker still lives before it computes or calls back,
         // so the raw pointer in the wrapper is never used after the seeker is gone.
-        current = finder->StartPath(start, end, [this](const Path& p) { Deliver(p); }, this);
+        current = finder->StartPath(
+            start, end, [this](const Path& p) { Deliver(p); }, this);
     } else {
         current = std::make_shared<Path>();
         current->startPoint = start;

@@ -24,10 +24,14 @@ TEST(GridGraph, TanksGridPlacesNodesAroundItsCentre) {
         int x, y;
     };
     const Case cases[] = {
-        {{12, -13}, true, 30, 25},          {{-18, -38}, true, 0, 0},
-        {{41.999f, 11.999f}, true, 59, 49}, {{42, 0}, false, 0, 0},
-        {{0, 12}, false, 0, 0},             {{-18.01f, 0}, false, 0, 0},
-        {{std::nanf(""), 0}, false, 0, 0},  {{0, -std::numeric_limits<float>::infinity()}, false, 0, 0},
+        {{12, -13}, true, 30, 25},
+        {{-18, -38}, true, 0, 0},
+        {{41.999f, 11.999f}, true, 59, 49},
+        {{42, 0}, false, 0, 0},
+        {{0, 12}, false, 0, 0},
+        {{-18.01f, 0}, false, 0, 0},
+        {{std::nanf(""), 0}, false, 0, 0},
+        {{0, -std::numeric_limits<float>::infinity()}, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Debug::Format("point (", c.point.x, ", ", c.point.y, ")"));
@@ -60,8 +64,13 @@ TEST(GridGraph, RefusesShapesThatMakeNoGrid) {
         int width, depth;
         float nodeSize;
     };
-    const Case cases[] = {{0, 5, 1},  {5, -1, 1}, {5, 5, 0}, {5, 5, -1}, {5, 5, std::nanf("")},
-                          {5, 5, std::numeric_limits<float>::infinity()}, {5000, 5000, 1}};
+    const Case cases[] = {{0, 5, 1},
+                          {5, -1, 1},
+                          {5, 5, 0},
+                          {5, 5, -1},
+                          {5, 5, std::nanf("")},
+                          {5, 5, std::numeric_limits<float>::infinity()},
+                          {5000, 5000, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Debug::Format(c.width, " x ", c.depth, " size ", c.nodeSize));
         GridGraph g({0, 0}, 4, 3, 2.0f);
@@ -94,9 +103,11 @@ TEST(GridGraph, ScanBlocksTheNodesThePredicateNames) {
 }
 
 TEST(GridGraph, DiagonalMovesNeedBothSidesOpen) {
+    // clang-format off
     AsciiGrid a({"...",
                  ".#.",
                  "..."});
+    // clang-format on
     const GridGraph& g = a.graph;
     auto has = [&](int x, int y, int dx, int dy) {
         for (int d = 0; d < GridGraph::kDirections; ++d)
@@ -117,9 +128,11 @@ TEST(GridGraph, DiagonalMovesNeedBothSidesOpen) {
 }
 
 TEST(GridGraph, AreasSplitAndJoinWithWalls) {
+    // clang-format off
     AsciiGrid a({"..#..",
                  "..#..",
                  "..#.."});
+    // clang-format on
     GridGraph& g = a.graph;
     int left = g.NodeIndex(0, 0), right = g.NodeIndex(4, 2);
     EXPECT_NE(g.Area(left), 0u);
@@ -130,10 +143,12 @@ TEST(GridGraph, AreasSplitAndJoinWithWalls) {
 }
 
 TEST(GridGraph, NearestWalkableNode) {
+    // clang-format off
     AsciiGrid a({"....#",
                  "###..",
                  "###..",
                  ".###."});
+    // clang-format on
     const GridGraph& g = a.graph;
     struct Case {
         const char* name;
@@ -155,7 +170,8 @@ TEST(GridGraph, NearestWalkableNode) {
         int expected = c.x < 0 ? -1 : g.NodeIndex(c.x, c.y);
         EXPECT_EQ(g.GetNearest(c.point, true, c.maxDistance), expected);
     }
-    EXPECT_EQ(g.GetNearest({1.5f, 1.5f}, false, 100), g.NodeIndex(1, 1)) << "any node when walkability does not matter";
+    EXPECT_EQ(g.GetNearest({1.5f, 1.5f}, false, 100), g.NodeIndex(1, 1))
+        << "any node when walkability does not matter";
 
     AsciiGrid closed({"##", "##"});
     EXPECT_EQ(closed.graph.GetNearest({1, 1}, true, 100), -1);

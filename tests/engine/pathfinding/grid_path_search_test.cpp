@@ -77,6 +77,7 @@ TEST(GridPathSearch, RoutesOnSmallGrids) {
         bool found;
         uint32_t cost;
     };
+    // clang-format off
     const Case cases[] = {
         {"straight", {"S....G"}, true, 5000},
         {"same node", {"..", ".S"}, true, 0},
@@ -98,6 +99,7 @@ TEST(GridPathSearch, RoutesOnSmallGrids) {
           "...#...#G"},
          true, 0 /* checked against the reference */},
     };
+    // clang-format on
     GridPathSearch search;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,9 +165,11 @@ TEST(GridPathSearch, EqualRequestsGiveEqualRoutes) {
 }
 
 TEST(GridPathSearch, PartialRouteEndsAtTheReachableNodeNearestTheGoal) {
+    // clang-format off
     AsciiGrid a({"S...#..",
                  "....#.G",
                  "....#.."});
+    // clang-format on
     GridPathSearch search;
     std::vector<int> nodes;
     EXPECT_EQ(search.Search(a.graph, a.start, a.goal, nodes, false), GridPathSearch::Outcome::NotFound);
@@ -176,10 +180,12 @@ TEST(GridPathSearch, PartialRouteEndsAtTheReachableNodeNearestTheGoal) {
 
 TEST(GridPathSearch, RequestInWorldCoordinates) {
     // y = 3 is the top row.
+    // clang-format off
     AsciiGrid a({"......",
                  ".##...",
                  ".##.#.",
                  "....#."});
+    // clang-format on
     const GridGraph& g = a.graph;
     struct Case {
         const char* name;
@@ -189,15 +195,48 @@ TEST(GridPathSearch, RequestInWorldCoordinates) {
         Vector2 first, last;  // expected end waypoints when not an error
     };
     const Case cases[] = {
-        {"exact points kept", {0.2f, 0.3f}, {5.7f, 0.1f}, {}, PathCompleteState::Complete, {0.2f, 0.3f}, {5.7f, 0.1f}},
-        {"blocked start moves to the nearest open node", {1.4f, 1.6f}, {0.5f, 3.5f}, {},
-         PathCompleteState::Complete, {0.5f, 1.5f}, {0.5f, 3.5f}},
-        {"blocked end moves to the nearest open node", {0.5f, 0.5f}, {4.4f, 1.5f}, {},
-         PathCompleteState::Complete, {0.5f, 0.5f}, {3.5f, 1.5f}},
-        {"off-grid points move onto the edge", {-3.0f, 0.5f}, {5.5f, 9.0f}, {}, PathCompleteState::Complete,
-         {0.5f, 0.5f}, {5.5f, 3.5f}},
-        {"off-grid beyond the limit", {-30.0f, 0.5f}, {5.5f, 3.5f}, {10.0f, false}, PathCompleteState::Error, {}, {}},
-        {"same node", {3.1f, 0.2f}, {3.9f, 0.8f}, {}, PathCompleteState::Complete, {3.1f, 0.2f}, {3.9f, 0.8f}},
+        {"exact points kept",
+         {0.2f, 0.3f},
+         {5.7f, 0.1f},
+         {},
+         PathCompleteState::Complete,
+         {0.2f, 0.3f},
+         {5.7f, 0.1f}},
+        {"blocked start moves to the nearest open node",
+         {1.4f, 1.6f},
+         {0.5f, 3.5f},
+         {},
+         PathCompleteState::Complete,
+         {0.5f, 1.5f},
+         {0.5f, 3.5f}},
+        {"blocked end moves to the nearest open node",
+         {0.5f, 0.5f},
+         {4.4f, 1.5f},
+         {},
+         PathCompleteState::Complete,
+         {0.5f, 0.5f},
+         {3.5f, 1.5f}},
+        {"off-grid points move onto the edge",
+         {-3.0f, 0.5f},
+         {5.5f, 9.0f},
+         {},
+         PathCompleteState::Complete,
+         {0.5f, 0.5f},
+         {5.5f, 3.5f}},
+        {"off-grid beyond the limit",
+         {-30.0f, 0.5f},
+         {5.5f, 3.5f},
+         {10.0f, false},
+         PathCompleteState::Error,
+         {},
+         {}},
+        {"same node",
+         {3.1f, 0.2f},
+         {3.9f, 0.8f},
+         {},
+         PathCompleteState::Complete,
+         {3.1f, 0.2f},
+         {3.9f, 0.8f}},
         {"not a number", {std::nanf(""), 0.5f}, {5.5f, 3.5f}, {}, PathCompleteState::Error, {}, {}},
     };
     GridPathSearch search;
@@ -219,15 +258,18 @@ TEST(GridPathSearch, RequestInWorldCoordinates) {
         EXPECT_EQ(p.vectorPath.size(), std::max<size_t>(p.nodes.size(), 2));
         EXPECT_EQ(p.vectorPath.front(), c.first);
         EXPECT_EQ(p.vectorPath.back(), c.last);
-        for (size_t i = 1; i + 1 < p.vectorPath.size(); ++i) EXPECT_EQ(p.vectorPath[i], g.NodePosition(p.nodes[i]));
+        for (size_t i = 1; i + 1 < p.vectorPath.size(); ++i)
+            EXPECT_EQ(p.vectorPath[i], g.NodePosition(p.nodes[i]));
         CheckedRouteCost(g, p.nodes);
     }
 }
 
 TEST(GridPathSearch, UnreachableOrImpossibleRequestsAnswerErrors) {
+    // clang-format off
     AsciiGrid walled({"..#..",
                       "..#..",
                       "..#.."});
+    // clang-format on
     GridPathSearch search;
     Path p;
     p.startPoint = {0.5f, 0.5f};

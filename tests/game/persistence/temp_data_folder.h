@@ -11,6 +11,8 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "engine/scene/engine.h"
+#include "game/persistence/synchronizers_base.h"
 #include "game/persistence/empty_encoding.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/progress_events.h"
@@ -53,6 +55,7 @@ protected:
         ProgressEvents::Clear();
     }
     void TearDown() override {
+        world.reset();
         engine::Files::SetFaultHook({});
         engine::Files::SetPersistentDataPath("");
         SaveManager::CipherType = std::make_shared<EmptyEncoding>();
@@ -68,7 +71,18 @@ protected:
     }
     std::string File(const std::string& name) const { return root + name; }
 
+    /// Starts the game's data: a world with the synchronizer holder, loaded.
+    SynchronizersBase* Start() {
+        world.reset();
+        world = std::make_unique<engine::Engine>();
+        world->CreateObject("Data")->AddComponent<SynchronizersBase>();
+        return SynchronizersBase::Instance;
+    }
+    /// Ends the run: the world and its holder go.
+    void Quit() { world.reset(); }
+
     std::string root;
+    std::unique_ptr<engine::Engine> world;
     std::unique_ptr<engine::LogCapture> quiet;  // keeps the expected load lines off the test output
 };
 
