@@ -44,10 +44,10 @@ TEST_F(FinderTest, ClosestPicksTheNearestEnemyOverAllOpposingTeams) {
     GameObject* me = Unit(1, {0, 0}, "me");
     Unit(2, {5, 0}, "far red");
     GameObject* near = Unit(0, {0, -3}, "near outsider");
-    Unit(2, {4, 4}, "other red");
+    Unit(2, {3, 3}, "other red");
     game::TargetFinderClosest finder;
     EXPECT_EQ(finder.FindTarget(me, {0, 2}), near);
-    EXPECT_EQ(finder.FindTarget(me, {2}), teams[2].TeamList[1].Get()) << "(4,4) is nearer than (5,0)";
+    EXPECT_EQ(finder.FindTarget(me, {2}), teams[2].TeamList[1].Get()) << "(3,3) is nearer than (5,0)";
 }
 
 TEST_F(FinderTest, ClosestIgnoresAlliesItselfAndTheGone) {
