@@ -1,11 +1,14 @@
 #include "game/units/soldier.h"
 
 #include "engine/reflect/reflect.h"
+#include "engine/render/sprite_codec.h"
 
 namespace game {
 
 void Soldier::Describe(engine::TypeDescriptor<Soldier>& d) {
     d.Base<WarUnit>();
+    d.Field("body", &Soldier::body);
+    d.Field("gun", &Soldier::gun);
     d.Field("screw", &Soldier::screw);
 }
 

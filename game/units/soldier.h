@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/sprite_handle.h"
 #include "game/units/war_unit.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 
@@ -15,8 +12,8 @@ class Soldier : public WarUnit {
 public:
     Soldier() = default;
 
-    std::shared_ptr<engine::Sprite> body;
-    std::shared_ptr<engine::Sprite> gun;
+    engine::SpriteHandle body;
+    engine::SpriteHandle gun;
     /// When false the factory makes the gun's vertical scale equal to its horizontal one; when true
     /// the gun keeps the unit template's scale.
     bool screw = true;

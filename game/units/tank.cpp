@@ -1,10 +1,15 @@
 #include "game/units/tank.h"
 
 #include "engine/reflect/reflect.h"
+#include "engine/render/sprite_codec.h"
 
 namespace game {
 
-void Tank::Describe(engine::TypeDescriptor<Tank>& d) { d.Base<WarUnit>(); }
+void Tank::Describe(engine::TypeDescriptor<Tank>& d) {
+    d.Base<WarUnit>();
+    d.Field("hull", &Tank::hull);
+    d.Field("turret", &Tank::turret);
+}
 
 std::shared_ptr<Unit> Tank::Clone() const { return std::shared_ptr<Tank>(new Tank(*this)); }
 std::shared_ptr<Unit> Tank::CreateEmpty() const { return std::make_shared<Tank>(); }

@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/sprite_handle.h"
 #include "game/units/war_unit.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 
@@ -15,8 +12,8 @@ class Tank : public WarUnit {
 public:
     Tank() = default;
 
-    std::shared_ptr<engine::Sprite> hull;
-    std::shared_ptr<engine::Sprite> turret;
+    engine::SpriteHandle hull;
+    engine::SpriteHandle turret;
 
     std::shared_ptr<Unit> Clone() const override;
     std::shared_ptr<Unit> CreateEmpty() const override;

@@ -43,9 +43,9 @@ public:
     int Scale = 300;
     FeatureType featureType = FeatureType::Default;
 
-    /// A new factory of the unit's kind, given data as its definition (data may be empty). Defined by
-    /// the battle catalogue.
-    std::unique_ptr<UnitFactory> GetFactory(std::shared_ptr<Unit> data) const;
+    /// A new factory of the unit's kind, given data as its definition (data may be null: the factory
+    /// is then told the definition when it builds). Defined by the battle catalogue.
+    std::unique_ptr<UnitFactory> GetFactory(Unit* data) const;
     /// A new catalogue entry of the unit's kind. Defined by the battle catalogue.
     std::unique_ptr<AbstractMinigame> GetMinigame() const;
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/engine.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/persistence/empty_encoding.h"
@@ -61,8 +62,7 @@ protected:
         SaveManager::CipherType = std::make_shared<EmptyEncoding>();
         UnitSynchronizer::Catalogue = nullptr;
         GameProgressData::GameInit = nullptr;
-        SettingsSynchronizer::QualityLevelNames = nullptr;
-        SettingsSynchronizer::ApplyQualityLevel = nullptr;
+        engine::QualitySettings::Reset();
         ProgressEvents::Clear();
         std::error_code ec;
         std::filesystem::permissions(root, std::filesystem::perms::owner_all, ec);
