@@ -16,6 +16,7 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* object, const Json& 
     }
     std::string outerField = ctx.field;
     for (auto it = value.begin(); it != value.end(); ++it) {
+        if (it.key().starts_with("$")) continue;
         const FieldInfo* info = nullptr;
         for (const FieldInfo& f : fields)
             if (f.name == it.key()) {

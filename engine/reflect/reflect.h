@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +28,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 class GameObject;
 class Component;
+class Asset;
 
 /// Where a read is, for error messages, and the deferred work of a template copy.
 class ReadContext {
@@ -118,6 +120,7 @@ const std::vector<FieldInfo>& FieldsOf() {
 }
 
 /// Reads the keys present in value into the fields of object; absent keys keep their values.
+/// Keys starting with '$' ("$type") belong to the loader and are passed over.
 void ReadFields(const std::vector<FieldInfo>& fields, void* object, const Json& value, ReadContext& ctx);
 Json WriteFields(const std::vector<FieldInfo>& fields, const void* object);
 
@@ -260,5 +263,36 @@ struct Codec<Ref<T>> {
     static Json Write(const Ref<T>&) { return nullptr; }
 };
 
-}  // namespace engine
+/// Loads the asset at a resource path for a field; none, with the reason added to ctx, when it is
+/// missing, broken or not of the wanted type. Defined with the resource loader.
+std::shared_ptr<Asset> LoadAssetForField(const std::string& path, const std::type_info& type,
+                                         bool (*isA)(const Asset&), ReadContext& ctx);
 
+/// Another asset, by resource path: {"asset": "Sprites/Tanks/hull"}; null for none. Written back
+/// the same way, so a saved record names its assets rather than copying them.
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static void Read(const Json& v, std::shared_ptr<T>& out, ReadContext& ctx) {
+        static_assert(std::is_base_of_v<Asset, T>, "shared_ptr fields hold assets (types deriving from engine::Asset)");
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!v.is_object() || v.size() != 1 || !v.contains("asset") || !v["asset"].is_string())
+            return ctx.Fail("expected {\"asset\": \"path\"}");
+        auto isA = [](const Asset& a) {
+            if constexpr (std::is_same_v<T, Asset>) return true;
+            else return dynamic_cast<const T*>(&a) != nullptr;
+        };
+        if (auto a = LoadAssetForField(v["asset"].template get<std::string>(), typeid(T), isA, ctx))
+            out = std::dynamic_pointer_cast<T>(a);
+    }
+    static Json Write(const std::shared_ptr<T>& v) {
+        if (!v) return nullptr;
+        Json out = Json::object();
+        out["asset"] = v->GetPath();
+        return out;
+    }
+};
+
+}  // namespace engine

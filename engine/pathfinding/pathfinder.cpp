@@ -1,0 +1,93 @@
+#include "engine/pathfinding/pathfinder.h"
+
+#include <limits>
+
+#include "engine/core/time.h"
+#include "engine/reflect/component_registry.h"
+#include "engine/reflect/reflect.h"
+
+namespace engine {
+
+Pathfinder* Pathfinder::active = nullptr;
+
+void Pathfinder::Describe(TypeDescriptor<Pathfinder>& d) {
+    d.Field("center", &Pathfinder::center);
+    d.Field("width", &Pathfinder::width);
+    d.Field("depth", &Pathfinder::depth);
+    d.Field("nodeSize", &Pathfinder::nodeSize);
+    d.Field("maxPathsPerFrame", &Pathfinder::maxPathsPerFrame);
+    d.Field("maxNearestNodeDistance", &Pathfinder::maxNearestNodeDistance);
+    d.Field("calculatePartial", &Pathfinder::calculatePartial);
+}
+REGISTER_COMPONENT(Pathfinder);
+
+Pathfinder::~Pathfinder() {
+    if (active == this) active = nullptr;
+}
+
+void Pathfinder::Awake() {
+    if (!active) active = this;
+    graph.SetCenter(center);
+    if (width > 0 || depth > 0) graph.SetDimensions(width, depth, nodeSize);
+}
+
+void Pathfinder::OnDestroy() {
+    if (active == this) active = nullptr;
+    // Nobody will answer these now; a seeker hands the failure to its owner in its own Update.
+    for (size_t i = queueHead; i < queue.size(); ++i)
+        if (!queue[i].path->IsDone()) queue[i].path->Fail("The path-finder was destroyed");
+    queue.clear();
+    queueHead = 0;
+}
+
+void Pathfinder::ComputeNow(Path& path) {
+    search.Compute(graph, path, PathSearchSettings{maxNearestNodeDistance, calculatePartial});
+}
+
+void Pathfinder::Scan() { graph.Scan(obstacleQuery); }
+
+void Pathfinder::Scan(const GridGraph::BlockedQuery& blockedQuery) { graph.Scan(blockedQuery); }
+
+std::shared_ptr<Path> Pathfinder::StartPath(Vector2 start, Vector2 end, OnPathDelegate callback,
+                                            const Object* owner) {
+    auto path = std::make_shared<Path>();
+    path->startPoint = start;
+    path->endPoint = end;
+    path->requestFrame = Time::frameCount;
+    Request r;
+    r.path = path;
+    r.callback = std::move(callback);
+    if (owner) {
+        r.owner = owner->GetId();
+        r.hasOwner = true;
+    }
+    queue.push_back(std::move(r));
+    return path;
+}
+
+void Pathfinder::Update() {
+    int budget = maxPathsPerFrame > 0 ? maxPathsPerFrame : std::numeric_limits<int>::max();
+    const int64_t frame = Time::frameCount;
+    // Index loop and a moved-out request: a callback may queue new requests (they wait for the
+    // next frame, being stamped with this one).
+    while (queueHead < queue.size() && budget > 0) {
+        if (queue[queueHead].path->requestFrame >= frame) break;  // first-in first-out: the rest are newer
+        Request r = std::move(queue[queueHead]);
+        ++queueHead;
+        if (r.path->cancelled || r.path->IsDone()) continue;
+        if (r.hasOwner && !Object::Resolve(r.owner)) continue;
+        ComputeNow(*r.path);
+        --budget;
+        r.path->delivered = true;
+        if (r.callback) r.callback(*r.path);
+    }
+    if (queueHead == queue.size()) {
+        queue.clear();
+        queueHead = 0;
+    } else if (queueHead > 64 && queueHead * 2 > queue.size()) {
+        queue.erase(queue.begin(), queue.begin() + long(queueHead));
+        queueHead = 0;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/pathfinding/grid_graph.h"
+#include "engine/pathfinding/grid_path_search.h"
+#include "engine/pathfinding/path.h"
+#include "engine/reflect/reflect_fwd.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The scene's path-finder: owns the grid graph and a queue of route requests, and answers them
+/// in its Update, never inside the request and never in the frame the request was made, so every
+/// caller sees its callback in a later frame. One per scene: `active` is the first live one.
+class Pathfinder : public Component {
+public:
+    /// The scene's live path-finder, or nullptr.
+    static Pathfinder* active;
+
+    /// Grid shape read from authored data; applied when the component wakes (Graph() after that).
+    Vector2 center;
+    int width = 0;
+    int depth = 0;
+    /// World units per node side.
+    float nodeSize = 1.0f;
+    /// Requests answered per frame at most (0: no limit); the rest wait for the next frame.
+    int maxPathsPerFrame = 16;
+    /// A point on a blocked or off-grid node moves to the nearest walkable node within this
+    /// distance (world units); farther away the request fails.
+    float maxNearestNodeDistance = 100.0f;
+    /// An unreachable end point: false answers an error, true the route to the reachable node
+    /// nearest to it.
+    bool calculatePartial = false;
+
+    ~Pathfinder() override;
+    static void Describe(TypeDescriptor<Pathfinder>& d);
+    const char* TypeName() const override { return "Pathfinder"; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    GridGraph& Graph() { return graph; }
+    const GridGraph& Graph() const { return graph; }
+
+    /// The predicate Scan() uses; without one, Scan() leaves every node walkable.
+    void SetObstacleQuery(GridGraph::BlockedQuery query) { obstacleQuery = std::move(query); }
+    /// Marks blocked nodes with the obstacle query.
+    void Scan();
+    void Scan(const GridGraph::BlockedQuery& blockedQuery);
+
+    /// Queues a route request. The callback runs in the path-finder's Update of a later frame;
+    /// when `owner` is given and has been destroyed by then, the request is dropped silently.
+    std::shared_ptr<Path> StartPath(Vector2 start, Vector2 end, OnPathDelegate callback,
+                                    const Object* owner = nullptr);
+
+    /// Answers a request at once, bypassing the queue (tools and tests).
+    void ComputeNow(Path& path);
+
+    /// Requests waiting in the queue (cancelled ones included until they are reached).
+    size_t PendingCount() const { return queue.size() - queueHead; }
+
+private:
+    struct Request {
+        std::shared_ptr<Path> path;
+        OnPathDelegate callback;
+        ObjectId owner;
+        bool hasOwner = false;
+    };
+
+    GridGraph graph;
+    GridPathSearch search;
+    GridGraph::BlockedQuery obstacleQuery;
+    std::vector<Request> queue;
+    size_t queueHead = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "game/battle/battle_hooks.h"
+
+namespace game {
+
+std::function<void(const std::string&)> BattleHooks::ShowLevelLabel;
+std::function<void(int)> BattleHooks::ShowStageGroup;
+std::function<void()> BattleHooks::ShowRespawnPanel;
+std::function<void()> BattleHooks::EndBattle;
+std::function<void()> BattleHooks::ResumeGame;
+std::function<bool(engine::GameObject*, engine::Vector2)> BattleHooks::AimPowerUpCarrier;
+std::function<void(engine::Vector2, int, int, float)> BattleHooks::ShapePathfinder;
+std::function<void()> BattleHooks::AnimateBossAlert;
+std::function<void()> BattleHooks::OnEnemyKilled;
+std::function<void(float)> BattleHooks::OnDamageGet;
+std::function<void()> BattleHooks::OnPlayerKilled;
+std::function<void(PlayerMode)> BattleHooks::OnPlayerModePlayed;
+std::function<void()> BattleHooks::Level50Completed;
+std::function<void()> BattleHooks::Level100Completed;
+
+void BattleHooks::Clear() {
+    ShowLevelLabel = nullptr;
+    ShowStageGroup = nullptr;
+    ShowRespawnPanel = nullptr;
+    EndBattle = nullptr;
+    ResumeGame = nullptr;
+    AimPowerUpCarrier = nullptr;
+    ShapePathfinder = nullptr;
+    AnimateBossAlert = nullptr;
+    OnEnemyKilled = nullptr;
+    OnDamageGet = nullptr;
+    OnPlayerKilled = nullptr;
+    OnPlayerModePlayed = nullptr;
+    Level50Completed = nullptr;
+    Level100Completed = nullptr;
+}
+
+}  // namespace game

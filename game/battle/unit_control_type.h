@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// The driver of one unit: a human's input, or the computer player at one of three difficulties.
+enum class UnitControlType : int32_t { PlayerInput = 0, Easy = 1, Medium = 2, Hard = 3 };
+
+}  // namespace game

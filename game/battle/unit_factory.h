@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/unit_control_type.h"
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+
+namespace game {
+
+class Unit;
+
+/// Turns a unit definition into a unit on the battlefield, or into a still unit for the menus.
+/// One concrete factory per unit kind; the battle manager holds the one of the current kind.
+class UnitFactory {
+public:
+    /// The template every unit is copied from, and the starting definition (may be none).
+    UnitFactory(std::shared_ptr<engine::Template> unitTemplate, std::shared_ptr<Unit> unitData)
+        : unitTemplate(std::move(unitTemplate)) {
+        (void)unitData;  // the concrete factory keeps it in a field of its exact kind
+    }
+    virtual ~UnitFactory() = default;
+    UnitFactory(const UnitFactory&) = delete;
+    UnitFactory& operator=(const UnitFactory&) = delete;
+
+    /// The unit template of the kind.
+    std::shared_ptr<engine::Template> unitTemplate;
+
+    /// The current definition: the one the next unit is built from when the caller names none.
+    virtual std::shared_ptr<Unit> GetUnitData() const = 0;
+    virtual void SetUnitData(std::shared_ptr<Unit> data) = 0;
+    /// Builds a battle unit of a team with a driver; a live `data` becomes the current definition.
+    /// Called only by the battle manager. Returns the unit's scene object.
+    virtual engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) = 0;
+    /// Builds a still unit in blue's look under parent, for cards and selection screens.
+    virtual engine::GameObject* CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) = 0;
+
+    /// "Team{n}": the tag every unit's scene object carries, compared by line-of-fire tests.
+    static std::string TeamTag(int teamNumber);
+    /// The next unit id of the running battle (the battle manager's last id + 1, which becomes
+    /// its last id); 0 when no battle manager exists.
+    static int TakeNextUnitID();
+    /// Every team hostile to the given one (BattleManager::GetOpponentTeamsNumbers).
+    static std::vector<int> OpponentsOf(int teamNumber);
+};
+
+}  // namespace game

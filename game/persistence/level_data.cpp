@@ -1,0 +1,29 @@
+#include "game/persistence/level_data.h"
+
+#include <limits>
+
+#include "engine/reflect/reflect.h"
+#include "game/persistence/progress_events.h"
+
+namespace game {
+
+void LevelData::Describe(engine::TypeDescriptor<LevelData>& d) {
+    d.Field("Level", &LevelData::Level);
+    d.Field("CurrentExp", &LevelData::CurrentExp);
+    d.Field("NextLevelExp", &LevelData::NextLevelExp);
+}
+
+void LevelData::AddExp(int exp) {
+    CurrentExp += exp;
+    if (ProgressEvents::OnExpCollected) ProgressEvents::OnExpCollected(exp);
+    if (CurrentExp < NextLevelExp) return;
+    int overflow = CurrentExp - NextLevelExp;
+    Level += 1;
+    CurrentExp = 0;
+    float next = float(NextLevelExp) * 0.155f + float(NextLevelExp) + 33.0f;
+    // Past level 108 the threshold no longer fits an int; it stays at the largest one.
+    NextLevelExp = next >= 2147483520.0f ? std::numeric_limits<int>::max() : static_cast<int>(next);
+    AddExp(overflow);
+}
+
+}  // namespace game

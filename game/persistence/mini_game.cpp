@@ -1,0 +1,14 @@
+#include "game/persistence/mini_game.h"
+
+#include "engine/reflect/reflect.h"
+
+namespace game {
+
+void MiniGame::Describe(engine::TypeDescriptor<MiniGame>& d) {
+    d.Field("GameName", &MiniGame::GameName);
+    d.Field("gameType", &MiniGame::gameType);
+    d.Field("CurrentLevel", &MiniGame::CurrentLevel);
+    d.Field("MapName", &MiniGame::MapName);
+}
+
+}  // namespace game

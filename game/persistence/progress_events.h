@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace game {
+
+/// Where the progress record announces coins, gems and experience. The achievement system sets
+/// these when it comes alive and clears them when it goes; while unset nothing is announced.
+struct ProgressEvents {
+    static std::function<void(int)> OnCoinsCollected;
+    static std::function<void(int)> OnCoinsSpent;
+    static std::function<void(int)> OnGemsCollected;
+    static std::function<void(int)> OnGemsSpent;
+    static std::function<void(int)> OnExpCollected;
+
+    static void Clear();
+};
+
+}  // namespace game

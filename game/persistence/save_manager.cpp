@@ -1,0 +1,68 @@
+#include "game/persistence/save_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/files/files.h"
+#include "game/persistence/empty_encoding.h"
+#include "game/units/unit.h"
+
+namespace game {
+
+std::shared_ptr<Cipher> SaveManager::CipherType = std::make_shared<EmptyEncoding>();
+
+namespace {
+std::string DataFile(const char* name) { return engine::Files::PersistentDataPath() + name; }
+}  // namespace
+
+std::string SaveManager::UnitPath() { return DataFile("/Units/"); }
+std::string SaveManager::GameProgressDataPath() { return DataFile("/gprgs.png"); }
+std::string SaveManager::SettingsDataPath() { return DataFile("/stngs.png"); }
+std::string SaveManager::AchievementDataPath() { return DataFile("/acvnt.txt"); }
+std::string SaveManager::ChestDataPath() { return DataFile("/snd.png"); }
+std::string SaveManager::StatsDataPath() { return DataFile("/stts.jpg"); }
+std::string SaveManager::DailyPrizeDataPath() { return DataFile("/dpr.jpeg"); }
+
+std::string SaveManager::GetUnitPath(const Unit& unit) { return UnitPath() + unit.FileName + SaveFormat; }
+
+bool SaveManager::Save(const Unit& objToSave) { return WriteEncrypted(GetUnitPath(objToSave), objToSave.ToSaveJson()); }
+
+bool SaveManager::SaveSystemFile(const std::string& json, const std::string& path) {
+    return WriteEncrypted(path, json);
+}
+
+bool SaveManager::WriteEncrypted(const std::string& path, const std::string& plainText) {
+    std::string error;
+    if (engine::Files::WriteAtomic(path, Encrypt(plainText), &error)) return true;
+    engine::Debug::LogError(engine::Debug::Format("Could not save ", path, ": ", error,
+                                                  "; the game goes on and saves again on the next change"));
+    return false;
+}
+
+LoadResult SaveManager::Load(const std::string& path) {
+    engine::FileReadResult file = engine::Files::ReadAll(path);
+    LoadResult result;
+    result.error = file.error;
+    if (file.NotFound()) {
+        result.status = LoadResult::Status::NotFound;
+    } else if (file.Ok()) {
+        result.status = LoadResult::Status::Ok;
+        result.text = Decrypt(file.text);
+    }
+    return result;
+}
+
+std::string SaveManager::Encrypt(const std::string& strToEncrypt) { return CipherType->Encrypt(strToEncrypt); }
+std::string SaveManager::Decrypt(const std::string& strToDecrypt) { return CipherType->Decrypt(strToDecrypt); }
+
+void SaveManager::SetAside(const std::string& path, const std::string& reason) {
+    std::string movedTo, error;
+    if (engine::Files::MoveAside(path, &movedTo, &error)) {
+        engine::Debug::LogError(engine::Debug::Format("Save file ", path, " is unreadable (", reason, "); kept it as ",
+                                                      movedTo, " and started from defaults"));
+    } else {
+        engine::Debug::LogError(engine::Debug::Format("Save file ", path, " is unreadable (", reason,
+                                                      ") and could not be moved aside (", error,
+                                                      "); started from defaults"));
+    }
+}
+
+}  // namespace game

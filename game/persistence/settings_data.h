@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/reflect_fwd.h"
+
+namespace game {
+
+/// The player's settings (saved record).
+struct SettingsData {
+    /// Interface language: "en", "de", "ua" or "bel".
+    std::string Language = "en";
+    bool IsSoundOn = true;
+    /// Stored only; nothing reads it.
+    bool IsMusicOn = true;
+    /// The push-alarm switch; stored only.
+    bool ShowNotifications = true;
+    /// Name of the chosen graphics quality level.
+    std::string QualityLevel = "high";
+
+    static void Describe(engine::TypeDescriptor<SettingsData>& d);
+};
+
+}  // namespace game

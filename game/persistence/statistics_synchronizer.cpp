@@ -1,0 +1,42 @@
+#include "game/persistence/statistics_synchronizer.h"
+
+#include "engine/files/files.h"
+#include "game/persistence/record_file.h"
+#include "game/persistence/synchronizer_registry.h"
+
+namespace game {
+
+REGISTER_SYNCHRONIZER(StatisticsSynchronizer, SyncOrder::Statistics);
+
+std::string StatisticsSynchronizer::path() const { return SaveManager::StatsDataPath(); }
+
+void StatisticsSynchronizer::Init() {
+    if (engine::Files::Exists(path())) {
+        Reload();
+        return;
+    }
+    data = StatisticsData{};
+    SaveData();
+}
+
+void StatisticsSynchronizer::Reload() {
+    ReloadRecordFile(path(), data);
+    AbstractDataSynchronizer::Reload();
+}
+
+bool StatisticsSynchronizer::SaveData() {
+    bool saved = SaveRecordFile(data, path());
+    OnDataChanged.Invoke();
+    return saved;
+}
+
+void StatisticsSynchronizer::AddUnitsKilled(int amount) { data.UnitsKilled += amount; SaveData(); }
+void StatisticsSynchronizer::AddTimesDead(int amount) { data.TimesDead += amount; SaveData(); }
+void StatisticsSynchronizer::AddVictories(int amount) { data.Victories += amount; SaveData(); }
+void StatisticsSynchronizer::AddDefeats(int amount) { data.Defeats += amount; SaveData(); }
+void StatisticsSynchronizer::AddBossesKilled(int amount) { data.BossesKilled += amount; SaveData(); }
+void StatisticsSynchronizer::AddExpEarned(int amount) { data.ExpEarned += amount; SaveData(); }
+void StatisticsSynchronizer::AddCoinsEarned(int amount) { data.CoinsEarned += amount; SaveData(); }
+void StatisticsSynchronizer::AddGemsEarned(int amount) { data.GemsEarned += amount; SaveData(); }
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/reflect/reflect_fwd.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class AbstractDataSynchronizer;
+class ShopDataSynchronizer;
+class SettingsSynchronizer;
+class UnitSynchronizer;
+class StatisticsSynchronizer;
+
+/// The one holder of the saved records: it makes a synchronizer of every registered record,
+/// loads them all once when it comes alive (in the fixed load order) and survives scene changes.
+/// Everything else reaches the records through Instance.
+class SynchronizersBase : public engine::Component {
+public:
+    SynchronizersBase();
+    ~SynchronizersBase() override;
+
+    /// The live holder, or nullptr.
+    static SynchronizersBase* Instance;
+
+    /// Every synchronizer in load order, filled at start-up.
+    std::vector<AbstractDataSynchronizer*> synchronizers;
+
+    ShopDataSynchronizer* shopDataSynchronizer = nullptr;
+    SettingsSynchronizer* settingsSynchronizer = nullptr;
+    UnitSynchronizer* unitSynchronizer = nullptr;
+    StatisticsSynchronizer* statisticsSynchronizer = nullptr;
+
+    /// The synchronizer of type T, or nullptr when that record is not built into the game.
+    template <class T>
+    T* Get() const {
+        for (auto& s : owned)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    void FillUpList();
+    /// Init, then Reload, of every synchronizer in list order.
+    void SyncData();
+
+    void Awake() override;
+    void OnDestroy() override;
+    const char* TypeName() const override { return "SynchronizersBase"; }
+
+    static void Describe(engine::TypeDescriptor<SynchronizersBase>& d);
+
+private:
+    std::vector<std::unique_ptr<AbstractDataSynchronizer>> owned;
+};
+
+}  // namespace game

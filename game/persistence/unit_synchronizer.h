@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/persistence/abstract_data_synchronizer.h"
+
+namespace game {
+
+class Unit;
+
+/// Keeps the unit collection: every definition of the catalogue with the player's progress,
+/// restored from one save file per unit.
+class UnitSynchronizer : public AbstractDataSynchronizer {
+public:
+    /// Every definition, all kinds together, in catalogue order: the collection order.
+    std::vector<std::shared_ptr<Unit>> AllUnitsArr;
+
+    /// Where the definitions come from; the authored catalogue unless a test or tool replaces it.
+    static std::function<std::vector<std::shared_ptr<Unit>>()> Catalogue;
+    /// Every unit definition (Tank, Ship, Soldier) in a resource folder and its subfolders, in path
+    /// order; the catalogue is the folder UnitLocalResourcesPath.
+    static std::vector<std::shared_ptr<Unit>> LoadCatalogue(const std::string& folder);
+
+    /// The unit folder.
+    std::string path() const override;
+    /// Creates the folder, loads the definitions, clears their progress and reloads it.
+    void Init() override;
+    /// Restores each definition from its file; a missing one is written with cleared progress, an
+    /// unreadable one is moved aside first.
+    void Reload() override;
+    /// Saves every definition; false when any write failed.
+    bool SaveData() override;
+    const char* Name() const override { return "UnitSynchronizer"; }
+
+    /// The first definition whose FileName is exactly filename, or nullptr.
+    std::shared_ptr<Unit> GetUnit(const std::string& filename) const;
+    const std::vector<std::shared_ptr<Unit>>& GetAllUnits() const { return AllUnitsArr; }
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// A label shown on a unit card as one icon; no game value depends on it.
+enum class FeatureType : int32_t {
+    Default = 0,
+    ExplosiveDamage = 1,
+    HighSpeed = 2,
+    FastAttack = 3,
+    ThickArmor = 4,
+    Accuracy = 5,
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// What a picked-up power-up does to a body.
+enum class PowerType : int32_t { FullHP = 0, DoubleDamage = 1 };
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// What stands on one mast of a ship.
+enum class SailType : int32_t { None = 0, Small = 1, Large = 2 };
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// The weapon of tanks and soldiers; chooses the single-gun shoot module.
+enum class ShootType : int32_t {
+    Default = 0,
+    Shotgun = 1,
+    HighExplosive = 2,
+    Automatic = 3,
+    Sniper = 4,
+    MachineGun = 5,
+    ShipDefault = 6,
+};
+
+}  // namespace game

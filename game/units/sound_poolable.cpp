@@ -1,0 +1,36 @@
+#include "game/units/sound_poolable.h"
+
+#include "engine/core/time.h"
+#include "engine/reflect/component_registry.h"
+#include "engine/resources/audio_clip.h"
+
+namespace game {
+
+void SoundPoolable::SetSound(std::shared_ptr<engine::AudioClip> sound) { clip = std::move(sound); }
+
+void SoundPoolable::SetVolume(float v) { volume = v; }
+
+void SoundPoolable::OnSpawn() {
+    playing = true;
+    startedAt = engine::Time::realtimeSinceStartup;
+}
+
+bool SoundPoolable::IsPlaying() const {
+    if (!playing || !clip) return false;
+    return engine::Time::realtimeSinceStartup - startedAt < clip->length;
+}
+
+void SoundPoolable::Update() {
+    if (!IsPlaying()) ReturnToPool();
+}
+
+void SoundPoolable::OnSoundStopped() {
+    playing = false;
+    ReturnToPool();
+}
+
+void SoundPoolable::Describe(engine::TypeDescriptor<SoundPoolable>& d) { d.Base<Poolable>(); }
+
+REGISTER_COMPONENT(SoundPoolable);
+
+}  // namespace game
