@@ -53,7 +53,8 @@ bool Unit::LoadFromJson(const std::string& json, std::string* error) {
             return false;
         }
         progress[key] = engine::Json::object();
-        if (auto saved = it->find("SaveableValues"); saved != it->end()) progress[key]["SaveableValues"] = *saved;
+        if (auto saved = it->find("SaveableValues"); saved != it->end())
+            progress[key]["SaveableValues"] = *saved;
     }
     std::shared_ptr<Unit> loaded = CreateEmpty();
     engine::ReadContext ctx;
@@ -78,7 +79,8 @@ void Unit::UpdateUnitValues(const Unit& loadedUnit) {
 void Unit::CountAsPrize() {
     CardsAmount += 1;
     Save();
-    engine::Debug::Log(engine::Debug::Format("Got a card ", DisplayName, ", now ", CardsAmount, " cards collected"));
+    engine::Debug::Log(
+        engine::Debug::Format("Got a card ", DisplayName, ", now ", CardsAmount, " cards collected"));
 }
 
 bool Unit::Save() const { return SaveManager::Save(*this); }
