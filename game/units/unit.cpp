@@ -29,6 +29,10 @@ void Unit::Describe(engine::TypeDescriptor<Unit>& d) {
     d.Field("featureType", &Unit::featureType);
 }
 
+void Unit::OnLoaded(engine::ReadContext&) {
+    if (FileName.empty()) FileName = GetName();
+}
+
 std::array<const UpgradableValue*, 5> Unit::GetUpgradableValues() const {
     auto values = const_cast<Unit*>(this)->GetUpgradableValues();
     return {values[0], values[1], values[2], values[3], values[4]};

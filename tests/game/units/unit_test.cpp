@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/persistence/game_progress_data.h"
@@ -150,9 +152,11 @@ TEST(Unit, TheGameCatalogueReadsWhole) {
     auto units = UnitSynchronizer::LoadCatalogue(SaveManager::UnitLocalResourcesPath);
     EXPECT_EQ(log.Errors(), 0u);
     EXPECT_FALSE(units.empty());
+    std::set<std::string> fileNames;
     for (auto& unit : units) {
         SCOPED_TRACE(unit->FileName);
-        EXPECT_FALSE(unit->FileName.empty());
+        EXPECT_EQ(unit->FileName, unit->GetName()) << "the save file is named after the asset";
+        EXPECT_TRUE(fileNames.insert(unit->FileName).second) << "two definitions would share a save file";
         EXPECT_EQ(unit->NextUpgradeCardsAmount, unit->Level + 2);
     }
 }
