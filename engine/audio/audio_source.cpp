@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/audio/audio_clip_codec.h"
+#include "engine/audio/sound_clip_codec.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -11,13 +11,13 @@
 
 namespace engine {
 namespace {
-void ReportMissing(const AudioClip& c) {
+void ReportMissing(const SoundClip& c) {
     static std::set<std::string> told;
     if (told.insert(c.path).second) Debug::LogWarning("AudioSource: no sound file for '" + c.path + "'");
 }
 
 struct MusicState {
-    AudioClip clip;
+    SoundClip clip;
     bool playing = false;
     bool loop = true;
     double start = 0.0;
@@ -29,7 +29,7 @@ MusicState& music() {
 }
 }  // namespace
 
-bool AudioSource::Usable(const AudioClip& c) const {
+bool AudioSource::Usable(const SoundClip& c) const {
     if (c.IsEmpty()) return false;
     if (!c.found) {
         ReportMissing(c);
@@ -57,7 +57,7 @@ void AudioSource::Play() {
     appliedVolume = Loudness(1.0f);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& sound, float scale) {
+void AudioSource::PlayOneShot(const SoundClip& sound, float scale) {
     if (!Usable(sound)) return;
     Voice v{AudioDevice::Current().PlayVoice(sound, Loudness(scale), false), Time::realtimeSinceStartup, sound.length,
             false, scale};
@@ -134,7 +134,7 @@ void AudioSource::Describe(TypeDescriptor<AudioSource>& d) {
 
 REGISTER_COMPONENT(AudioSource);
 
-void Music::Play(const AudioClip& clip, bool loop, float volume) {
+void Music::Play(const SoundClip& clip, bool loop, float volume) {
     MusicState& m = music();
     if (m.playing) AudioDevice::Current().StopMusic();
     m.playing = false;
@@ -169,6 +169,6 @@ void Music::SetVolume(float v) {
 }
 
 float Music::GetVolume() { return music().volume; }
-const AudioClip& Music::Current() { return music().clip; }
+const SoundClip& Music::Current() { return music().clip; }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
 
@@ -13,7 +13,7 @@ namespace engine {
 /// is logged once and plays silence. Disabling or destroying the object stops its sounds.
 class AudioSource : public Component {
 public:
-    AudioClip clip;
+    SoundClip clip;
     float volume = 1.0f;
     /// Playback speed (the mixer plays at 1; timing honours it).
     float pitch = 1.0f;
@@ -24,7 +24,7 @@ public:
 
     void Play();
     /// Plays a sound once over whatever this source plays; the clip and loop are untouched.
-    void PlayOneShot(const AudioClip& sound, float volumeScale = 1.0f);
+    void PlayOneShot(const SoundClip& sound, float volumeScale = 1.0f);
     void Stop();
     void Pause();
     void UnPause();
@@ -50,7 +50,7 @@ private:
     };
     bool Alive(const Voice& v) const;
     float Loudness(float scale) const;
-    bool Usable(const AudioClip& c) const;
+    bool Usable(const SoundClip& c) const;
     void StopAll();
 
     Voice main;
@@ -64,12 +64,12 @@ private:
 /// Background music: one track at a time, looping unless told otherwise.
 class Music {
 public:
-    static void Play(const AudioClip& clip, bool loop = true, float volume = 1.0f);
+    static void Play(const SoundClip& clip, bool loop = true, float volume = 1.0f);
     static void Stop();
     static bool IsPlaying();
     static void SetVolume(float volume);
     static float GetVolume();
-    static const AudioClip& Current();
+    static const SoundClip& Current();
 };
 
 }  // namespace engine

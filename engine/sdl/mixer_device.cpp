@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -34,7 +34,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    int PlayVoice(const AudioClip& clip, float volume, bool loop) override {
+    int PlayVoice(const SoundClip& clip, float volume, bool loop) override {
         Mix_Chunk* chunk = Chunk(clip);
         if (!chunk) return 0;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -53,7 +53,7 @@ public:
     void PauseVoice(int voice, bool paused) override {
         if (int ch = Channel(voice); ch >= 0) paused ? Mix_Pause(ch) : Mix_Resume(ch);
     }
-    void PlayMusic(const AudioClip& clip, float volume, bool loop) override {
+    void PlayMusic(const SoundClip& clip, float volume, bool loop) override {
         auto it = tracks.find(clip.path);
         Mix_Music* m = nullptr;
         if (it != tracks.end()) {
@@ -87,7 +87,7 @@ private:
         int ch = (voice - 1) % Channels;
         return voices[size_t(ch)] == voice ? ch : -1;
     }
-    Mix_Chunk* Chunk(const AudioClip& clip) {
+    Mix_Chunk* Chunk(const SoundClip& clip) {
         auto it = chunks.find(clip.path);
         if (it != chunks.end()) return it->second;
         Mix_Chunk* c = Mix_LoadWAV(MediaFiles::Resolve(clip.path, ".wav").c_str());

@@ -2,15 +2,15 @@
 
 // Sounds in authored data: {"asset": "Sounds/..."} or a plain path. Include only in .cpp files.
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/reflect/reflect.h"
 
 namespace engine {
 
 template <>
-struct Codec<AudioClip> {
-    static void Read(const Json& v, AudioClip& out, ReadContext& ctx);
-    static Json Write(const AudioClip& v);
+struct Codec<SoundClip> {
+    static void Read(const Json& v, SoundClip& out, ReadContext& ctx);
+    static Json Write(const SoundClip& v);
 };
 
 }  // namespace engine

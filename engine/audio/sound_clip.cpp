@@ -1,16 +1,16 @@
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 
 #include <cstdint>
 #include <fstream>
 #include <map>
 
-#include "engine/audio/audio_clip_codec.h"
+#include "engine/audio/sound_clip_codec.h"
 #include "engine/render/media_files.h"
 
 namespace engine {
 namespace {
-std::map<std::string, AudioClip>& cache() {
-    static std::map<std::string, AudioClip> c;
+std::map<std::string, SoundClip>& cache() {
+    static std::map<std::string, SoundClip> c;
     return c;
 }
 uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
@@ -50,30 +50,30 @@ bool ReadWavInfo(const std::string& file, float& seconds, int& frequency, int& c
     return false;
 }
 
-AudioClip AudioClip::Load(const std::string& path) {
+SoundClip SoundClip::Load(const std::string& path) {
     if (path.empty()) return {};
     auto it = cache().find(path);
     if (it != cache().end()) return it->second;
-    AudioClip c;
+    SoundClip c;
     c.path = path;
     c.found = ReadWavInfo(MediaFiles::Resolve(path, ".wav"), c.length, c.frequency, c.channels);
     cache()[path] = c;
     return c;
 }
 
-void AudioClip::ClearCache() { cache().clear(); }
+void SoundClip::ClearCache() { cache().clear(); }
 
-void Codec<AudioClip>::Read(const Json& v, AudioClip& out, ReadContext& ctx) {
+void Codec<SoundClip>::Read(const Json& v, SoundClip& out, ReadContext& ctx) {
     if (v.is_null()) {
         out = {};
         return;
     }
-    if (v.is_string()) out = AudioClip::Load(v.get<std::string>());
-    else if (v.is_object() && v.contains("asset") && v["asset"].is_string()) out = AudioClip::Load(v["asset"].get<std::string>());
+    if (v.is_string()) out = SoundClip::Load(v.get<std::string>());
+    else if (v.is_object() && v.contains("asset") && v["asset"].is_string()) out = SoundClip::Load(v["asset"].get<std::string>());
     else ctx.Fail("expected {\"asset\": \"Sounds/...\"}");
 }
 
-Json Codec<AudioClip>::Write(const AudioClip& v) {
+Json Codec<SoundClip>::Write(const SoundClip& v) {
     if (v.IsEmpty()) return nullptr;
     return Json{{"asset", v.path}};
 }

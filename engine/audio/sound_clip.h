@@ -6,7 +6,7 @@ namespace engine {
 
 /// A sound by its resource path ("Sounds/shot_tank" for assets/Sounds/shot_tank.wav) with its
 /// length, read from the WAV header (so timing works headless). The device loads the samples.
-struct AudioClip {
+struct SoundClip {
     std::string path;
     float length = 0.0f;  // seconds
     int frequency = 0;
@@ -14,10 +14,10 @@ struct AudioClip {
     bool found = false;
 
     bool IsEmpty() const { return path.empty(); }
-    bool operator==(const AudioClip& o) const { return path == o.path; }
+    bool operator==(const SoundClip& o) const { return path == o.path; }
 
     /// Looks the sound up (cached by path); a missing or unreadable file gives found == false.
-    static AudioClip Load(const std::string& path);
+    static SoundClip Load(const std::string& path);
     static void ClearCache();
 };
 
