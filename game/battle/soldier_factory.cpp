@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/instantiate.h"
+#include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "game/battle/battle_manager.h"
@@ -29,7 +30,7 @@ void RemoveAll(engine::GameObject* object, engine::Engine& world) {
 void ShowBody(engine::GameObject* unit, const Soldier* soldier) {
     if (!unit || !soldier) return;
     if (auto* r = unit->GetComponent<engine::SpriteRenderer>())
-        if (!soldier->body.IsEmpty()) r->sprite = soldier->body;
+        if (soldier->body) r->sprite = engine::SpriteHandle::Load(soldier->body->GetPath());
 }
 
 }  // namespace

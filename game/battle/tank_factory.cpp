@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/instantiate.h"
+#include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "engine/pathfinding/ai_destination_setter.h"
@@ -20,11 +21,11 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, const engine::SpriteHandle* sprite, engine::Color tint) {
+void Show(engine::GameObject* object, const std::shared_ptr<engine::Sprite>* sprite, engine::Color tint) {
     if (!object) return;
     auto* renderer = object->GetComponent<engine::SpriteRenderer>();
     if (!renderer) return;
-    if (sprite && !sprite->IsEmpty()) renderer->sprite = *sprite;
+    if (sprite && *sprite) renderer->sprite = engine::SpriteHandle::Load((*sprite)->GetPath());
     renderer->color = tint;
 }
 
