@@ -4,7 +4,7 @@
 
 namespace engine {
 
-struct AudioClip;
+class AudioClip;
 
 /// Where sounds are heard. The base plays nothing and never fails (headless, or no sound card);
 /// the SDL backend installs a mixer-backed one. Voices are numbered by the device; 0 is none.
