@@ -279,3 +279,36 @@ TEST_F(PhysicsFixture, ReshapingAColliderKeepsItsTouches) {
     EXPECT_NEAR(turret->transform.GetRotation(), 80.0f, 1e-3f);
     EXPECT_EQ(Physics2D::OverlapPoint({-0.9f, 0.1f}), box) << "the box turned with its object";
 }
+
+TEST_F(PhysicsFixture, TouchingObjectsDestroyedTogetherHearNothing) {
+    GameObject* a = Ball("A", {0, 0});
+    GameObject* b = Ball("B", {0.8f, 0});
+    Steps(2);
+    ASSERT_EQ(Count("A:CollisionEnter:B"), 1u);
+    lines.clear();
+    world.Destroy(a);
+    world.Destroy(b);
+    Steps(3);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(world.Physics().TouchingPairCount(), 0u);
+}
+
+TEST_F(PhysicsFixture, SceneChangeDropsTouchesWithoutCalls) {
+    int loads = 0;
+    world.SetSceneLoader([&](Engine&, const std::string&) {
+        ++loads;
+        Ball("A", {0, 0});
+        Ball("B", {0.8f, 0});
+        Wall("Zone", {0, 0}, {4, 4}, /*trigger=*/true);
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Field"));
+    Steps(3);
+    lines.clear();
+    world.LoadScene("Field");  // at the end of the next frame
+    Steps(3);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(Count("Zone:TriggerExit:A"), 0u) << "the old scene's objects are gone without calls";
+    EXPECT_EQ(Count("Zone:TriggerEnter:A"), 1u) << "the new scene's touches begin";
+    EXPECT_EQ(world.Physics().BodyCount(), 2u);
+}
