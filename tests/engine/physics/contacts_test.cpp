@@ -27,9 +27,9 @@ struct DisableColliderOnTrigger : Component {
 
 /// Destroys its own object on every stay call and counts them.
 struct DestroySelfOnStay : Component {
-    int stays = 0;
+    int* stays = nullptr;
     void OnCollisionStay2D(const Collision2D&) override {
-        ++stays;
+        ++*stays;
         Engine::Current()->Destroy(gameObject());
     }
 };
@@ -139,10 +139,11 @@ TEST_F(PhysicsFixture, TriggerHandlerMayDestroyTheOtherObject) {
 
 TEST_F(PhysicsFixture, DestroyedObjectGetsNoMoreCallsInTheSameFrame) {
     GameObject* ball = Ball("Ball", {0, 0});
-    auto* probe = ball->AddComponent<DestroySelfOnStay>();
+    int stays = 0;
+    ball->AddComponent<DestroySelfOnStay>()->stays = &stays;
     Wall("Wall", {1.0f, 0}, {1, 4});  // already touching the ball
     world.RunFrames(1, 0.1f);  // five physics steps in one frame
-    EXPECT_EQ(probe->stays, 1);
+    EXPECT_EQ(stays, 1);
 }
 
 TEST_F(PhysicsFixture, DestroyingAnObjectWhileTouchingEndsTheTouchForTheOther) {
