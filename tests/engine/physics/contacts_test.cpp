@@ -22,7 +22,9 @@ struct DestroyOnHit : Component {
 
 /// Switches its own collider off on the first touch, as a pooled projectile does.
 struct DisableColliderOnTrigger : Component {
-    void OnTriggerEnter2D(Collider2D*) override { gameObject()->GetComponent<Collider2D>()->SetEnabled(false); }
+    void OnTriggerEnter2D(Collider2D*) override {
+        gameObject()->GetComponent<Collider2D>()->SetEnabled(false);
+    }
 };
 
 /// Destroys its own object on every stay call and counts them.
@@ -142,7 +144,7 @@ TEST_F(PhysicsFixture, DestroyedObjectGetsNoMoreCallsInTheSameFrame) {
     int stays = 0;
     ball->AddComponent<DestroySelfOnStay>()->stays = &stays;
     Wall("Wall", {1.0f, 0}, {1, 4});  // already touching the ball
-    world.RunFrames(1, 0.1f);  // five physics steps in one frame
+    world.RunFrames(1, 0.1f);         // five physics steps in one frame
     EXPECT_EQ(stays, 1);
 }
 
@@ -255,7 +257,8 @@ TEST_F(PhysicsFixture, ConcaveColliderTouchesAsOnePair) {
     GameObject* ball = Ball("Ball", {0, 0}, 0.5f);
     GameObject* wall = Make("Ell", {3, 0});
     // An L whose two arms both lie in the ball's way.
-    wall->AddComponent<PolygonCollider2D>()->SetPoints({{-0.5f, -2}, {1.5f, -2}, {1.5f, 2}, {0.5f, 2}, {0.5f, -1}, {-0.5f, -1}});
+    wall->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-0.5f, -2}, {1.5f, -2}, {1.5f, 2}, {0.5f, 2}, {0.5f, -1}, {-0.5f, -1}});
     wall->AddComponent<ContactLog>()->lines = &lines;
     ball->GetComponent<Rigidbody2D>()->SetVelocity({5, -1.5f});
     Steps(50);
