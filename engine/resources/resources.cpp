@@ -224,7 +224,10 @@ void CollectInto(std::vector<LoadError>* collector) { state().collector = collec
 using resources_internal::Loaded;
 
 void Resources::SetRoot(const std::string& directory) {
-    state().root = directory;
+    // Kept without a trailing slash, so that paths found under it come out relative to it.
+    std::string root = directory.empty() ? std::string(".") : directory;
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    state().root = root;
     ClearCache();
 }
 
@@ -233,9 +236,7 @@ const std::string& Resources::Root() { return state().root; }
 std::string Resources::DefaultRoot() { return SKIRMISH_ASSETS_DIR; }
 
 std::string Resources::DisplayName(const std::string& relativeFile) {
-    std::string root = state().root;
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-    std::string folder = fs::path(root).filename().string();
+    std::string folder = fs::path(state().root).filename().string();
     return folder.empty() ? relativeFile : folder + "/" + relativeFile;
 }
 

@@ -206,6 +206,11 @@ void Engine::FixedStep() {
 
 void Engine::DeliverToComponents(GameObject* object, const std::function<void(Component&)>& call) {
     if (!object || object->destroying) return;
+    // An object destroyed earlier in the frame gets no more calls, though it lives to the end of it.
+    for (auto& ref : destroyQueue)
+        if (GameObject* doomed = ref.Get())
+            for (GameObject* o = object; o; o = o->parent)
+                if (o == doomed) return;
     for (size_t i = 0; i < object->components.size(); ++i) {
         Component* c = object->components[i].get();
         if (c->IsActiveAndEnabled()) call(*c);
@@ -310,6 +315,8 @@ void Engine::ProcessDestroys() {
         objects.swap(destroyQueue);
         for (auto& ref : objects)
             if (GameObject* o = ref.Get()) DestroyNow(o);
+        // Exit calls for the touches the destroyed colliders ended, while those still exist.
+        physics->FlushEvents();
     }
     Compact();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/battle/unit_factory.h"
 
 namespace game {
@@ -10,16 +12,16 @@ class Tank;
 /// and a driver, painted in their team's colour; and still tanks for the menus.
 class TankFactory : public UnitFactory {
 public:
-    TankFactory(const engine::Template* unitTemplate, Unit* unitData);
+    TankFactory(std::shared_ptr<engine::Template> unitTemplate, std::shared_ptr<Unit> unitData);
 
     /// The current definition (the collection's record; never changed here).
-    Tank* TankData = nullptr;
+    std::shared_ptr<Tank> TankData;
 
-    Unit* GetUnitData() const override;
+    std::shared_ptr<Unit> GetUnitData() const override;
     /// Takes a tank definition; a definition of another kind is ignored.
-    void SetUnitData(Unit* data) override;
-    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, Unit* data) override;
-    engine::GameObject* CreateStaticUnit(engine::GameObject* parent, Unit* data) override;
+    void SetUnitData(std::shared_ptr<Unit> data) override;
+    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) override;
+    engine::GameObject* CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) override;
 
     /// The driver class of a driver kind: TankPlayerInput, TankEasyAI, TankMediumAI, TankHardAI;
     /// none outside the table.

@@ -1,15 +1,13 @@
 #include "game/persistence/settings_synchronizer.h"
 
 #include "engine/files/files.h"
+#include "engine/render/quality_settings.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/synchronizer_registry.h"
 
 namespace game {
 
 REGISTER_SYNCHRONIZER(SettingsSynchronizer, SyncOrder::Settings);
-
-std::function<std::vector<std::string>()> SettingsSynchronizer::QualityLevelNames;
-std::function<void(int)> SettingsSynchronizer::ApplyQualityLevel;
 
 std::string SettingsSynchronizer::path() const { return SaveManager::SettingsDataPath(); }
 
@@ -50,14 +48,12 @@ void SettingsSynchronizer::SetLanguage(const std::string& language) {
 
 void SettingsSynchronizer::SetQualityLevel(const std::string& level) {
     data.QualityLevel = level;
-    if (QualityLevelNames && ApplyQualityLevel) {
-        std::vector<std::string> names = QualityLevelNames();
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == level) {
-                ApplyQualityLevel(int(i));
-                break;
-            }
-    }
+    const auto& names = engine::QualitySettings::names();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == level) {
+            engine::QualitySettings::SetQualityLevel(int(i), true);
+            break;
+        }
     SaveData();
 }
 

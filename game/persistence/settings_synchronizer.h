@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "game/persistence/abstract_data_synchronizer.h"
 #include "game/persistence/settings_data.h"
@@ -13,11 +11,6 @@ namespace game {
 class SettingsSynchronizer : public AbstractDataSynchronizer {
 public:
     SettingsData data;
-
-    /// The engine's graphics quality levels by name, in order, and how to apply one (the renderer
-    /// sets these; without them the name is only stored).
-    static std::function<std::vector<std::string>()> QualityLevelNames;
-    static std::function<void(int index)> ApplyQualityLevel;
 
     std::string path() const override;
     void Init() override;

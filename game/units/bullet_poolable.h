@@ -13,7 +13,7 @@ class Rigidbody2D;
 
 namespace game {
 
-/// A projectile: flies straight along its facing, and at its first contact of any kind harms an
+/// A projectile: flies straight along its facing, and at its first solid contact harms an
 /// enemy body (with the shooter's id, critical 1 time in 9), breaks what is destroyable, shows
 /// its hit effect and goes back to the pool.
 class BulletPoolable : public Poolable {
@@ -39,7 +39,6 @@ public:
     void OnSpawn() override;
     void ReturnToPool() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
     const char* TypeName() const override { return "BulletPoolable"; }
     static void Describe(engine::TypeDescriptor<BulletPoolable>& d);
 

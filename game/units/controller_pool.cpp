@@ -4,6 +4,7 @@
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/resources/audio_clip.h"
+#include "engine/resources/instantiate.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "game/units/bullet_poolable.h"
@@ -69,7 +70,7 @@ engine::GameObject* ControllerPool::MakeCopy(const std::string& tag) {
     if (it == sources.end() || !world) return nullptr;
     std::unique_ptr<engine::GameObject> tree;
     if (it->second.make) tree = it->second.make();
-    else if (it->second.templ) tree = it->second.templ->Build();
+    else if (it->second.templ) tree = engine::BuildDetached(*it->second.templ);
     if (!tree) return nullptr;
     // Copies wait disabled: they come alive (Awake) when first handed out.
     tree->SetActive(false);
@@ -91,9 +92,10 @@ engine::GameObject* ControllerPool::TakeOut(const std::string& tag, engine::Vect
     if (!object) object = MakeCopy(tag);
     if (!object) return nullptr;
     if (auto* p = object->GetComponent<Poolable>()) p->inPool = false;
+    // Enabled first, then placed: a copy coming alive for the first time resets its own rotation.
+    object->SetActive(true);
     object->transform.SetPosition(position);
     if (rotate) object->transform.SetRotation(rotation);
-    object->SetActive(true);
     return object;
 }
 

@@ -16,13 +16,15 @@ public:
     /// 1 at the centre, 0 at the rim: |1 − d² / r²|.
     static float Falloff(float distance, float radius);
 
+    /// Bursts where it is (once): the explosion effect, the blast, then back to the pool.
+    void Explode();
+
     void OnSpawn() override;
     const char* TypeName() const override { return "ExplosiveBullet"; }
     static void Describe(engine::TypeDescriptor<ExplosiveBullet>& d);
 
 protected:
     void OnHit(engine::GameObject* other) override;
-    void Explode();
 };
 
 }  // namespace game

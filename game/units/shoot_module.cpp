@@ -1,6 +1,8 @@
 #include "game/units/shoot_module.h"
 
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/game_object.h"
+#include "game/runtime/sounds_container.h"
 #include "game/units/bullet_poolable.h"
 #include "game/units/controller_pool.h"
 #include "game/units/pool_dict.h"
@@ -8,6 +10,26 @@
 namespace game {
 
 std::function<std::shared_ptr<engine::AudioClip>(const std::string& name)> ShootModule::SoundSource;
+
+std::shared_ptr<engine::AudioClip> ShootModule::FindSound(const std::string& name) {
+    if (SoundSource) return SoundSource(name);
+    // Asked once: a missing container is reported once, not on every shot.
+    static SoundsContainer* sounds = SoundsContainer::Instance();
+    if (!sounds) return nullptr;
+    static const std::pair<const char*, SoundsContainer::Clip SoundsContainer::*> fields[] = {
+        {"ShootTankDefault", &SoundsContainer::ShootTankDefault},
+        {"ShootTankMachineGun", &SoundsContainer::ShootTankMachineGun},
+        {"ShootTankExplosive", &SoundsContainer::ShootTankExplosive},
+        {"ShootSoldierMachineGun", &SoundsContainer::ShootSoldierMachineGun},
+        {"ShootSoldierAssaultRifle", &SoundsContainer::ShootSoldierAssaultRifle},
+        {"ShootSoldierSniperRifle", &SoundsContainer::ShootSoldierSniperRifle},
+        {"ShootTankShotgun", &SoundsContainer::ShootTankShotgun},
+        {"ShootShipDefault", &SoundsContainer::ShootShipDefault},
+    };
+    for (auto& [field, member] : fields)
+        if (name == field) return sounds->*member;
+    return nullptr;
+}
 
 ShootModule::ShootModule() : dictionary(std::make_shared<TankPoolDict>()) {}
 ShootModule::~ShootModule() = default;
@@ -28,7 +50,7 @@ engine::GameObject* ShootModule::ShootOne(const engine::GameObject* firepoint, c
 void ShootModule::PlayShotSound(const engine::GameObject* firepoint, const std::string& soundName) {
     ControllerPool* pool = ControllerPool::Instance;
     if (!pool || !firepoint) return;
-    std::shared_ptr<engine::AudioClip> clip = SoundSource ? SoundSource(soundName) : nullptr;
+    std::shared_ptr<engine::AudioClip> clip = FindSound(soundName);
     pool->PlaySound(std::move(clip), firepoint->transform.GetPosition(), ShotVolume, ControllerPool::Sound);
 }
 

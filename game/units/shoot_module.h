@@ -25,9 +25,12 @@ class ShootModule {
 public:
     /// Volume of every firing sound.
     static constexpr float ShotVolume = 0.45f;
-    /// Finds a sound clip by its field name in the sounds container ("ShootTankDefault"); the
-    /// sounds container fills it. Without it shots play silent "Sound" entries.
+    /// Finds a firing sound by its field name in the sounds container ("ShootTankDefault"). Empty
+    /// by default: the sounds container asset is then asked (once per process). Tests and tools
+    /// may set it; a missing clip still takes a silent "Sound" entry.
     static std::function<std::shared_ptr<engine::AudioClip>(const std::string& name)> SoundSource;
+    /// The clip of a firing sound, through SoundSource or the sounds container.
+    static std::shared_ptr<engine::AudioClip> FindSound(const std::string& name);
 
     ShootModule();
     virtual ~ShootModule();

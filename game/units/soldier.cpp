@@ -1,11 +1,17 @@
 #include "game/units/soldier.h"
 
 #include "engine/reflect/reflect.h"
+#include "engine/resources/asset_registry.h"
+#include "engine/resources/sprite.h"
 
 namespace game {
 
+REGISTER_ASSET(Soldier);
+
 void Soldier::Describe(engine::TypeDescriptor<Soldier>& d) {
     d.Base<WarUnit>();
+    d.Field("body", &Soldier::body);
+    d.Field("gun", &Soldier::gun);
     d.Field("screw", &Soldier::screw);
 }
 

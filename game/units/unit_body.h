@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
-#include "game/units/event.h"
+#include "engine/ui/event.h"
 #include "game/units/health_state.h"
 #include "game/units/power_type.h"
 
@@ -45,13 +45,13 @@ public:
     engine::Ref<engine::Rigidbody2D> rb;
 
     /// Health or another shown value changed.
-    Event<> OnUIStatsChanged;
+    engine::Event<> OnUIStatsChanged;
     /// Damage taken, with the amount.
-    Event<float> OnDamageReceived;
+    engine::Event<float> OnDamageReceived;
     /// A power-up took effect, with its duration in seconds.
-    Event<PowerType, float> OnPowerPickedUp;
+    engine::Event<PowerType, float> OnPowerPickedUp;
     /// The battle manager credited this body with a kill.
-    Event<> OnKillCredited;
+    engine::Event<> OnKillCredited;
 
     /// The body's private copy of its definition (never the collection's record).
     virtual Unit* GetUnitData() const = 0;

@@ -47,6 +47,10 @@ TEST_F(ResourcesTest, LoadAllTakesTheFolderInFileNameOrderAndOnlyTheAskedType) {
     EXPECT_EQ(Names(Resources::LoadAll<Asset>("Records/Units")), (V{"Alpha", "Bravo", "Charlie", "Delta"}));
     EXPECT_EQ(Resources::ErrorCount(), 0u);
 
+    UseRoot(probe::DataRoot("resources") + "/");
+    EXPECT_EQ(Names(Resources::LoadAll<probe::Unit>("Records/Units")), (V{"Alpha", "Bravo", "Charlie"}));
+    EXPECT_EQ(Resources::DisplayName("Records/Units/Alpha.json"), "resources/Records/Units/Alpha.json");
+
     LogCapture log;
     EXPECT_TRUE(Resources::LoadAll<probe::Unit>("Records/Nowhere").empty());
     EXPECT_TRUE(log.Contains("no folder 'Records/Nowhere'"));

@@ -59,9 +59,9 @@ TEST_F(RecordLayout, UnitFilesListTheSavedFieldsInOrder) {
         std::shared_ptr<Unit> unit;
         std::vector<std::string> keys;
     } cases[] = {
-        {std::make_shared<Tank>(), with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed"})},
+        {std::make_shared<Tank>(), with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "hull", "turret"})},
         {std::make_shared<Soldier>(),
-         with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "screw"})},
+         with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "body", "gun", "screw"})},
         {std::make_shared<Ship>(), with({"hullColor", "sails", "sideGunfire", "cannons", "HP", "Damage", "Speed",
                                          "RotateSpeed", "ReloadSpeed"})},
     };

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 
+#include "engine/render/quality_settings.h"
 #include "engine/scene/game_object.h"
 #include "game/persistence/abstract_data_synchronizer.h"
 #include "game/persistence/caesar.h"
@@ -170,14 +172,14 @@ TEST_F(Synchronizers, ARefusedPaymentLeavesTheFileAlone) {
 
 TEST_F(Synchronizers, QualityLevelIsAppliedByExactName) {
     SynchronizersBase* holder = Start();
-    std::vector<int> applied;
-    SettingsSynchronizer::QualityLevelNames = [] { return std::vector<std::string>{"low", "medium", "high"}; };
-    SettingsSynchronizer::ApplyQualityLevel = [&](int index) { applied.push_back(index); };
+    engine::QualitySettings::SetNames({"low", "medium", "high"});
+    engine::QualitySettings::SetQualityLevel(2);
     holder->settingsSynchronizer->SetQualityLevel("medium");
-    holder->settingsSynchronizer->SetQualityLevel("Medium");
-    EXPECT_EQ(applied, std::vector<int>{1});
-    EXPECT_EQ(holder->settingsSynchronizer->GetQualityLevel(), "Medium");
-    EXPECT_NE(ReadText(File("/stngs.png")).find("\"QualityLevel\": \"Medium\""), std::string::npos);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    holder->settingsSynchronizer->SetQualityLevel("Low");  // no such name: stored only
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_EQ(holder->settingsSynchronizer->GetQualityLevel(), "Low");
+    EXPECT_NE(ReadText(File("/stngs.png")).find("\"QualityLevel\": \"Low\""), std::string::npos);
 }
 
 /// Unusable contents of a save file.
@@ -287,6 +289,25 @@ TEST_F(Synchronizers, AnUnusableFolderDoesNotStopTheGame) {
     EXPECT_EQ(holder->shopDataSynchronizer->gameProgressData.GetCoins(), 1905);
     EXPECT_FALSE(holder->settingsSynchronizer->SaveData());
     world->RunFrames(3);
+}
+
+TEST_F(Synchronizers, AReadOnlyFileSystemKeepsTheSavedRecords) {
+    SynchronizersBase* holder = Start();
+    holder->statisticsSynchronizer->AddVictories(2);
+    Quit();
+    engine::ScopedFileFault readOnly([](engine::FileStep step, const std::string&) {
+        return step == engine::FileStep::Open ? engine::FileFault{EROFS} : engine::FileFault{};
+    });
+    engine::LogCapture log;
+    holder = Start();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(log.Errors(), 0u) << "reading needs no write";
+    EXPECT_EQ(holder->statisticsSynchronizer->GetVictories(), 2);
+    holder->statisticsSynchronizer->AddVictories(1);
+    EXPECT_EQ(holder->statisticsSynchronizer->GetVictories(), 3);
+    EXPECT_TRUE(log.Contains(File("/stts.jpg")));
+    EXPECT_TRUE(log.Contains(std::strerror(EROFS)));
+    EXPECT_NE(ReadText(File("/stts.jpg")).find("\"Victories\": 2"), std::string::npos);
 }
 
 TEST_F(Synchronizers, AReadOnlyFolderDoesNotStopTheGame) {

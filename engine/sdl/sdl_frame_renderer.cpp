@@ -1,0 +1,315 @@
+#include "engine/sdl/sdl_frame_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/media_files.h"
+#include "engine/render/quality_settings.h"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 Byte(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+SDL_Vertex ToSdl(const DrawVertex& v, int height) {
+    SDL_Vertex s;
+    s.position = {v.position.x, float(height) - v.position.y};
+    s.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    s.tex_coord = {v.uv.x, v.uv.y};
+    return s;
+}
+
+bool FileExists(const std::string& f) {
+    SDL_RWops* rw = SDL_RWFromFile(f.c_str(), "rb");
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
+// One piece of a laid-out line: a run's text between breaks.
+struct Piece {
+    std::string text;
+    const TextRun* run;
+    float width = 0, height = 0;
+    float x = 0;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0, height = 0;
+};
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* r) : renderer(r) {
+    ttfReady = TTF_Init() == 0;  // counted: balanced by TTF_Quit in the destructor
+    IMG_Init(IMG_INIT_PNG);
+}
+
+FrameRenderer::~FrameRenderer() {
+    ClearCache();
+    for (auto& [k, f] : fonts)
+        if (f) TTF_CloseFont(f);
+    fonts.clear();
+    if (ttfReady) TTF_Quit();
+}
+
+void FrameRenderer::ClearCache() {
+    for (auto& [k, t] : textures)
+        if (t) SDL_DestroyTexture(t);
+    textures.clear();
+    for (auto& [k, t] : texts)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    texts.clear();
+}
+
+SDL_Texture* FrameRenderer::Texture(const std::string& path) {
+    auto it = textures.find(path);
+    SDL_Texture* tex = nullptr;
+    if (it != textures.end()) {
+        tex = it->second;
+    } else {
+        std::string file = MediaFiles::Resolve(path, ".png");
+        SDL_Surface* s = IMG_Load(file.c_str());
+        if (s) {
+            tex = SDL_CreateTextureFromSurface(renderer, s);
+            SDL_FreeSurface(s);
+        }
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        else if (reported.insert(path).second)
+            Debug::LogWarning("Sprite could not be loaded: '" + file + "' (" + SDL_GetError() + "), drawn as a magenta box");
+        textures[path] = tex;
+    }
+    if (tex) SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return tex;
+}
+
+TTF_Font* FrameRenderer::Font(const std::string& file, int size, bool bold, bool italic, int outline) {
+    FontKey key{file, size, bold, italic, outline};
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (ttfReady) {
+        bool boldFace = file.empty() && bold && FileExists(DefaultBoldFontFile);
+        std::string path = file.empty() ? (boldFace ? DefaultBoldFontFile : DefaultFontFile) : file;
+        f = TTF_OpenFont(path.c_str(), size);
+        if (!f && !file.empty()) f = TTF_OpenFont(DefaultFontFile, size);
+        if (f) {
+            int style = TTF_STYLE_NORMAL;
+            if (bold && !boldFace) style |= TTF_STYLE_BOLD;
+            if (italic) style |= TTF_STYLE_ITALIC;
+            TTF_SetFontStyle(f, style);
+            if (outline > 0) TTF_SetFontOutline(f, outline);
+        } else if (reported.insert("font:" + path).second) {
+            Debug::LogWarning("Font could not be opened: '" + path + "' (" + TTF_GetError() + ")");
+        }
+    }
+    fonts[key] = f;
+    return f;
+}
+
+const FrameRenderer::TextTexture* FrameRenderer::TextImage(TTF_Font* font, const FontKey& key, const std::string& text) {
+    auto k = std::make_pair(key, text);
+    auto it = texts.find(k);
+    if (it != texts.end()) {
+        it->second.lastUsed = frameNumber;
+        return &it->second;
+    }
+    TextTexture t;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s) {
+        t.texture = SDL_CreateTextureFromSurface(renderer, s);
+        t.width = s->w;
+        t.height = s->h;
+        SDL_FreeSurface(s);
+        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    t.lastUsed = frameNumber;
+    return &(texts[k] = t);
+}
+
+void FrameRenderer::EvictText() {
+    // Labels that change every frame (timers) would otherwise pile up.
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frameNumber - it->second.lastUsed > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
+    if (cmd.vertices.empty()) return;
+    SDL_Texture* tex = nullptr;
+    bool magenta = cmd.missing;
+    if (!cmd.texture.empty() && !magenta) {
+        tex = Texture(cmd.texture);
+        magenta = tex == nullptr;
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(cmd.vertices.size());
+    for (const DrawVertex& d : cmd.vertices) {
+        SDL_Vertex s = ToSdl(d, height);
+        if (magenta) s.color = {255, 0, 255, 255};
+        v.push_back(s);
+    }
+    SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+}
+
+void FrameRenderer::DrawText(const TextBlock& b, int height) {
+    if (!ttfReady || b.runs.empty() || b.pixelSize < 1.0f) return;
+    Vector2 origin = b.corners[0];
+    Vector2 xAxis = b.corners[1] - b.corners[0], yAxis = b.corners[3] - b.corners[0];
+    float boxW = xAxis.Magnitude(), boxH = yAxis.Magnitude();
+    Vector2 ux = boxW > 0.01f ? xAxis / boxW : Vector2{1, 0};
+    Vector2 uy = boxH > 0.01f ? yAxis / boxH : Vector2{-ux.y, ux.x};
+    bool wrap = b.wrap && boxW > 1.0f;
+
+    auto fontFor = [&](const TextRun& r, int outline) {
+        int size = std::clamp(int(std::lround(b.pixelSize * r.sizeScale)), 1, 512);
+        return std::make_pair(Font(b.font, size, r.bold, r.italic, outline), FontKey{b.font, size, r.bold, r.italic, outline});
+    };
+    auto measure = [&](const TextRun& r, const std::string& s, float& w, float& h) {
+        auto [font, key] = fontFor(r, 0);
+        int iw = 0, ih = 0;
+        if (font) {
+            TTF_SizeUTF8(font, s.c_str(), &iw, &ih);
+            ih = TTF_FontLineSkip(font);
+        }
+        w = float(iw);
+        h = float(ih);
+    };
+
+    // Break into words (a word keeps its trailing spaces), then into lines.
+    std::vector<Line> lines(1);
+    auto place = [&](const TextRun& run, const std::string& word, bool allowBreak) {
+        float w, h;
+        measure(run, word, w, h);
+        Line& line = lines.back();
+        if (allowBreak && wrap && !line.pieces.empty() && line.width + w > boxW) {
+            std::string trimmed = word;
+            lines.push_back({});
+            size_t start = trimmed.find_first_not_of(' ');
+            if (start == std::string::npos) return;
+            trimmed = trimmed.substr(start);
+            measure(run, trimmed, w, h);
+            lines.back().pieces.push_back({trimmed, &run, w, h, 0});
+            lines.back().width = w;
+            lines.back().height = h;
+            return;
+        }
+        line.pieces.push_back({word, &run, w, h, line.width});
+        line.width += w;
+        line.height = std::max(line.height, h);
+    };
+    for (const TextRun& run : b.runs) {
+        std::string word;
+        bool afterSpace = true;  // a run's first word may break from the previous run's last
+        for (size_t i = 0; i <= run.text.size(); ++i) {
+            char c = i < run.text.size() ? run.text[i] : '\0';
+            if (c == '\n' || c == '\0') {
+                if (!word.empty()) place(run, word, afterSpace);
+                word.clear();
+                if (c == '\n') {
+                    if (lines.back().height == 0) {
+                        float w, h;
+                        measure(run, " ", w, h);
+                        lines.back().height = h;
+                    }
+                    lines.push_back({});
+                }
+                afterSpace = true;
+                continue;
+            }
+            if (c != ' ' && !word.empty() && word.back() == ' ') {
+                place(run, word, afterSpace);
+                word.clear();
+                afterSpace = true;
+            }
+            word += c;
+        }
+    }
+    for (Line& l : lines)
+        if (l.height == 0 && !l.pieces.empty()) l.height = l.pieces.front().height;
+    // Rebase piece x within each line (a break restarts at 0).
+    for (Line& l : lines) {
+        float x = 0;
+        for (Piece& p : l.pieces) {
+            p.x = x;
+            x += p.width;
+        }
+        l.width = x;
+    }
+    float total = 0;
+    for (size_t i = 0; i < lines.size(); ++i) total += lines[i].height * (i + 1 < lines.size() ? b.lineSpacing : 1.0f);
+
+    int column = int(b.alignment) % 3, row = int(b.alignment) / 3;  // 0 upper/left, 1 middle, 2 lower/right
+    float top = row == 0 ? 0 : row == 1 ? (boxH - total) / 2 : boxH - total;
+    // Box space (x right, y down from the top edge) to screen (y up), then to SDL (y down).
+    auto at = [&](float x, float y) {
+        Vector2 p = origin + ux * x + uy * (boxH - y);
+        return SDL_FPoint{p.x, float(height) - p.y};
+    };
+    auto blit = [&](const TextTexture* t, float x, float y, Color c) {
+        if (!t || !t->texture) return;
+        SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        SDL_Vertex v[4];
+        SDL_FPoint p[4] = {at(x, y), at(x + t->width, y), at(x + t->width, y + t->height), at(x, y + t->height)};
+        SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) v[i] = {p[i], col, uv[i]};
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, t->texture, v, 4, idx, 6);
+    };
+
+    int outline = int(std::lround(b.outlinePixels));
+    float y = top;
+    for (const Line& l : lines) {
+        float left = column == 0 ? 0 : column == 1 ? (boxW - l.width) / 2 : boxW - l.width;
+        for (const Piece& p : l.pieces) {
+            std::string text = p.text;
+            if (&p == &l.pieces.back()) text.erase(text.find_last_not_of(' ') + 1);
+            if (text.empty()) continue;
+            float baseline = y + (l.height - p.height);  // bottom-align mixed sizes
+            if (outline > 0) {
+                auto [of, ok] = fontFor(*p.run, outline);
+                if (of) blit(TextImage(of, ok, text), left + p.x - outline, baseline - outline, b.outlineColor);
+            }
+            auto [font, key] = fontFor(*p.run, 0);
+            if (font) blit(TextImage(font, key, text), left + p.x, baseline, p.run->color);
+        }
+        y += l.height * b.lineSpacing;
+    }
+}
+
+void FrameRenderer::Draw(const RenderFrame& frame) {
+    ++frameNumber;
+    smooth = QualitySettings::SmoothTextures();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    int h = frame.height;
+    for (const RenderPass& pass : frame.passes) {
+        SDL_Rect clip{int(std::lround(pass.pixelRect.x)), int(std::lround(h - pass.pixelRect.y - pass.pixelRect.height)),
+                      int(std::lround(pass.pixelRect.width)), int(std::lround(pass.pixelRect.height))};
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (pass.clear) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, Byte(pass.clearColor.r), Byte(pass.clearColor.g), Byte(pass.clearColor.b), 255);
+            SDL_RenderFillRect(renderer, &clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+        for (const DrawCommand& cmd : pass.commands) {
+            if (cmd.kind == DrawCommand::Kind::Text) DrawText(cmd.text, h);
+            else DrawTriangles(cmd, h);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (frameNumber % 60 == 0) EvictText();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+/// Rasterises a RenderFrame with one SDL renderer (a window's or an offscreen surface's). Keeps
+/// the textures of the sprites it has drawn and of recent text; a picture that cannot be loaded
+/// is drawn as a magenta box and logged once.
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    void Draw(const RenderFrame& frame);
+    /// Drops every cached texture (after the asset root changed).
+    void ClearCache();
+    size_t CachedTextureCount() const { return textures.size(); }
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        int64_t lastUsed = 0;
+    };
+    using FontKey = std::tuple<std::string, int, bool, bool, int>;  // file, size, bold, italic, outline
+
+    SDL_Texture* Texture(const std::string& path);
+    TTF_Font* Font(const std::string& file, int size, bool bold, bool italic, int outline);
+    const TextTexture* TextImage(TTF_Font* font, const FontKey& key, const std::string& text);
+    void DrawTriangles(const DrawCommand& cmd, int height);
+    void DrawText(const TextBlock& block, int height);
+    void EvictText();
+
+    SDL_Renderer* renderer;
+    std::map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
+    std::map<FontKey, TTF_Font*> fonts;
+    std::map<std::pair<FontKey, std::string>, TextTexture> texts;
+    std::set<std::string> reported;
+    int64_t frameNumber = 0;
+    bool smooth = true;
+    bool ttfReady = false;
+};
+
+}  // namespace engine::sdl
