@@ -3,7 +3,6 @@
 #include <iomanip>
 #include <ostream>
 
-#include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "engine/resources/template_builder.h"
@@ -54,17 +53,7 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
     bool broken = false;
 
     engine::Resources::ClearErrors();
-    std::vector<std::shared_ptr<Unit>> units;
-    {
-        // The unit catalogue logs a broken definition and skips it; catch those lines here.
-        engine::LogCapture capture;
-        units = entry->GetAllUnitsData();
-        for (const engine::LogLine& line : capture.Lines())
-            if (line.level == engine::LogLevel::Error) {
-                err << line.text << "\n";
-                broken = true;
-            }
-    }
+    std::vector<std::shared_ptr<Unit>> units = entry->GetAllUnitsData();
     broken |= ReportErrors(err);
     out << kind << ": " << units.size() << " unit definitions in " << table.units << "\n";
     const char* valueNames[] = {"HP", "Damage", "Speed", "RotateSpeed", "ReloadSpeed"};

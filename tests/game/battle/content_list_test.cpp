@@ -9,7 +9,6 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
-#include "game/persistence/unit_catalogue.h"
 
 namespace {
 
@@ -27,11 +26,8 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         root = pattern;
         engine::Resources::SetRoot(root);
-        previousUnits = game::UnitCatalogue::AssetsFolder;
-        game::UnitCatalogue::AssetsFolder = root;
     }
     void TearDown() override {
-        game::UnitCatalogue::AssetsFolder = previousUnits;
         engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         engine::Resources::ClearErrors();
         std::filesystem::remove_all(root);
@@ -48,7 +44,7 @@ protected:
         engine::LogCapture quiet;
         return game::PrintContentList(kind, out, err);
     }
-    std::string root, previousUnits;
+    std::string root;
     std::ostringstream out, err;
 };
 
