@@ -16,7 +16,7 @@ float masterVolume = 1.0f;
 bool masterPause = false;
 }  // namespace
 
-int AudioDevice::PlayVoice(const SoundClip&, float, bool) { return nextVoice++; }
+int AudioDevice::PlayVoice(const AudioClip&, float, bool) { return nextVoice++; }
 
 AudioDevice& AudioDevice::Current() { return installed() ? *installed() : silent(); }
 

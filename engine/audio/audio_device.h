@@ -4,7 +4,7 @@
 
 namespace engine {
 
-struct SoundClip;
+class AudioClip;
 
 /// Where sounds are heard. The base plays nothing and never fails (headless, or no sound card);
 /// the SDL backend installs a mixer-backed one. Voices are numbered by the device; 0 is none.
@@ -12,11 +12,11 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     /// Starts a sound; answers its voice number (the null device still numbers its voices).
-    virtual int PlayVoice(const SoundClip& clip, float volume, bool loop);
+    virtual int PlayVoice(const AudioClip& clip, float volume, bool loop);
     virtual void StopVoice(int voice) {}
     virtual void SetVoiceVolume(int voice, float volume) {}
     virtual void PauseVoice(int voice, bool paused) {}
-    virtual void PlayMusic(const SoundClip& clip, float volume, bool loop) {}
+    virtual void PlayMusic(const AudioClip& clip, float volume, bool loop) {}
     virtual void StopMusic() {}
     virtual void SetMusicVolume(float volume) {}
     /// The listener's overall volume and pause, applied over every voice and the music.

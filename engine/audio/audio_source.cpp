@@ -1,23 +1,18 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
-#include <set>
+#include <cmath>
 
-#include "engine/audio/sound_clip_codec.h"
 #include "engine/audio/audio_device.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/reflect/component_registry.h"
+#include "engine/reflect/reflect.h"
+#include "engine/resources/audio_clip.h"
 
 namespace engine {
 namespace {
-void ReportMissing(const SoundClip& c) {
-    static std::set<std::string> told;
-    if (told.insert(c.path).second) Debug::LogWarning("AudioSource: no sound file for '" + c.path + "'");
-}
-
 struct MusicState {
-    SoundClip clip;
+    std::shared_ptr<AudioClip> clip;
     bool playing = false;
     bool loop = true;
     double start = 0.0;
@@ -28,15 +23,6 @@ MusicState& music() {
     return m;
 }
 }  // namespace
-
-bool AudioSource::Usable(const SoundClip& c) const {
-    if (c.IsEmpty()) return false;
-    if (!c.found) {
-        ReportMissing(c);
-        return false;
-    }
-    return true;
-}
 
 float AudioSource::Loudness(float scale) const { return mute ? 0.0f : Mathf::Clamp01(volume) * scale; }
 
@@ -51,15 +37,15 @@ void AudioSource::Play() {
     if (mainPlaying) AudioDevice::Current().StopVoice(main.id);
     mainPlaying = false;
     paused = false;
-    if (!Usable(clip)) return;
-    main = {AudioDevice::Current().PlayVoice(clip, Loudness(1.0f), loop), Time::realtimeSinceStartup, clip.length, loop, 1.0f};
+    if (!clip) return;
+    main = {AudioDevice::Current().PlayVoice(*clip, Loudness(1.0f), loop), Time::realtimeSinceStartup, clip->length, loop, 1.0f};
     mainPlaying = main.id != 0;
     appliedVolume = Loudness(1.0f);
 }
 
-void AudioSource::PlayOneShot(const SoundClip& sound, float scale) {
-    if (!Usable(sound)) return;
-    Voice v{AudioDevice::Current().PlayVoice(sound, Loudness(scale), false), Time::realtimeSinceStartup, sound.length,
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& sound, float scale) {
+    if (!sound) return;
+    Voice v{AudioDevice::Current().PlayVoice(*sound, Loudness(scale), false), Time::realtimeSinceStartup, sound->length,
             false, scale};
     if (v.id) shots.push_back(v);
 }
@@ -134,21 +120,17 @@ void AudioSource::Describe(TypeDescriptor<AudioSource>& d) {
 
 REGISTER_COMPONENT(AudioSource);
 
-void Music::Play(const SoundClip& clip, bool loop, float volume) {
+void Music::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     MusicState& m = music();
     if (m.playing) AudioDevice::Current().StopMusic();
     m.playing = false;
-    if (clip.IsEmpty()) return;
-    if (!clip.found) {
-        ReportMissing(clip);
-        return;
-    }
+    if (!clip) return;
     m.clip = clip;
     m.loop = loop;
     m.volume = Mathf::Clamp01(volume);
     m.start = Time::realtimeSinceStartup;
     m.playing = true;
-    AudioDevice::Current().PlayMusic(clip, m.volume, loop);
+    AudioDevice::Current().PlayMusic(*clip, m.volume, loop);
 }
 
 void Music::Stop() {
@@ -159,7 +141,7 @@ void Music::Stop() {
 bool Music::IsPlaying() {
     MusicState& m = music();
     if (!m.playing) return false;
-    if (!m.loop && Time::realtimeSinceStartup >= m.start + m.clip.length) m.playing = false;
+    if (!m.loop && Time::realtimeSinceStartup >= m.start + m.clip->length) m.playing = false;
     return m.playing;
 }
 
@@ -169,6 +151,6 @@ void Music::SetVolume(float v) {
 }
 
 float Music::GetVolume() { return music().volume; }
-const SoundClip& Music::Current() { return music().clip; }
+std::shared_ptr<AudioClip> Music::Current() { return music().clip; }
 
 }  // namespace engine

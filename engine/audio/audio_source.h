@@ -1,19 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "engine/audio/sound_clip.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class AudioClip;
+
 /// A sound player on a scene object. Its timing runs on real time from the clip lengths, so
-/// isPlaying answers the same headless, without a sound card, or with one. A missing sound file
-/// is logged once and plays silence. Disabling or destroying the object stops its sounds.
+/// isPlaying answers the same headless, without a sound card, or with one. No clip (a missing
+/// file, which the resource loader has already reported) plays silence. Disabling or destroying the object stops its sounds.
 class AudioSource : public Component {
 public:
-    SoundClip clip;
+    std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
     /// Playback speed (the mixer plays at 1; timing honours it).
     float pitch = 1.0f;
@@ -24,7 +26,7 @@ public:
 
     void Play();
     /// Plays a sound once over whatever this source plays; the clip and loop are untouched.
-    void PlayOneShot(const SoundClip& sound, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& sound, float volumeScale = 1.0f);
     void Stop();
     void Pause();
     void UnPause();
@@ -50,7 +52,6 @@ private:
     };
     bool Alive(const Voice& v) const;
     float Loudness(float scale) const;
-    bool Usable(const SoundClip& c) const;
     void StopAll();
 
     Voice main;
@@ -64,12 +65,12 @@ private:
 /// Background music: one track at a time, looping unless told otherwise.
 class Music {
 public:
-    static void Play(const SoundClip& clip, bool loop = true, float volume = 1.0f);
+    static void Play(const std::shared_ptr<AudioClip>& clip, bool loop = true, float volume = 1.0f);
     static void Stop();
     static bool IsPlaying();
     static void SetVolume(float volume);
     static float GetVolume();
-    static const SoundClip& Current();
+    static std::shared_ptr<AudioClip> Current();
 };
 
 }  // namespace engine

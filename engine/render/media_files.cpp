@@ -1,27 +1,16 @@
 #include "engine/render/media_files.h"
 
-#ifndef SKIRMISH_ASSETS_DIR
-#define SKIRMISH_ASSETS_DIR "assets"
-#endif
+#include "engine/resources/resources.h"
 
 namespace engine {
-namespace {
-std::string& root() {
-    static std::string r = SKIRMISH_ASSETS_DIR;
-    return r;
-}
-}  // namespace
 
-const std::string& MediaFiles::Root() { return root(); }
+const std::string& MediaFiles::Root() { return Resources::Root(); }
 
-void MediaFiles::SetRoot(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    root() = std::move(folder);
-}
+void MediaFiles::SetRoot(std::string folder) { Resources::SetRoot(folder); }
 
 std::string MediaFiles::Resolve(std::string_view resourcePath, std::string_view extension) {
-    std::string path = root();
-    path += '/';
+    std::string path = Root();
+    if (!path.empty() && path.back() != '/') path += '/';
     path += resourcePath;
     // Authored paths carry no extension, but tolerate one that already names the file.
     if (path.size() < extension.size() || path.compare(path.size() - extension.size(), extension.size(), extension) != 0)

@@ -1,50 +1,52 @@
 #include "engine/render/sprite_handle.h"
 
-#include <fstream>
 #include <map>
 
-#include "engine/render/media_files.h"
 #include "engine/render/sprite_codec.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/sprite.h"
 
 namespace engine {
 namespace {
-std::map<std::string, SpriteHandle>& cache() {
-    static std::map<std::string, SpriteHandle> c;
+struct Cache {
+    std::string root;
+    std::map<std::string, SpriteHandle> handles;
+};
+Cache& cache() {
+    static Cache c;
     return c;
 }
 }  // namespace
 
-bool ReadPngSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (int i = 0; i < 8; ++i)
-        if (header[i] != signature[i]) return false;
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
-    auto be32 = [&](int at) {
-        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
-               uint32_t(header[at + 3]);
-    };
-    uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
-    width = int(w);
-    height = int(h);
-    return true;
+SpriteHandle SpriteHandle::From(const Sprite& sprite) {
+    SpriteHandle s;
+    s.path = sprite.GetPath();
+    s.width = sprite.width;
+    s.height = sprite.height;
+    s.pixelsPerUnit = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+    s.found = sprite.width > 0 && sprite.height > 0;
+    return s;
 }
 
 SpriteHandle SpriteHandle::Load(const std::string& path) {
     if (path.empty()) return {};
-    auto it = cache().find(path);
-    if (it != cache().end()) return it->second;
+    Cache& c = cache();
+    if (c.root != Resources::Root()) {
+        c.handles.clear();
+        c.root = Resources::Root();
+    }
+    auto it = c.handles.find(path);
+    if (it != c.handles.end()) return it->second;
+    std::string error;
     SpriteHandle s;
+    if (auto sprite = std::dynamic_pointer_cast<Sprite>(Resources::TryLoadAsset(path, Resources::Query<Sprite>(), error)))
+        s = From(*sprite);
     s.path = path;
-    s.found = ReadPngSize(MediaFiles::Resolve(path, ".png"), s.width, s.height);
-    cache()[path] = s;
+    c.handles[path] = s;
     return s;
 }
 
-void SpriteHandle::ClearCache() { cache().clear(); }
+void SpriteHandle::ClearCache() { cache().handles.clear(); }
 
 void Codec<SpriteHandle>::Read(const Json& v, SpriteHandle& out, ReadContext& ctx) {
     if (v.is_null()) {

@@ -6,10 +6,13 @@
 
 namespace engine {
 
+class Sprite;
+
 /// A sprite picture by its resource path ("Sprites/Tanks/hull" for assets/Sprites/Tanks/hull.png)
-/// with the facts drawing needs: pixel size, pivot and pixels per world unit. Loading reads only
-/// the PNG header, so it works headless; the SDL backend loads the pixels when it first draws.
-/// An empty handle draws nothing; a handle whose file is missing draws a magenta box.
+/// with the facts drawing needs: pixel size, pivot and pixels per world unit, taken from the
+/// resources' Sprite asset (which reads only the PNG header, so it works headless); the SDL
+/// backend loads the pixels when it first draws. An empty handle draws nothing; a handle whose
+/// file is missing draws a magenta box.
 struct SpriteHandle {
     std::string path;
     int width = 0;   // pixels
@@ -25,13 +28,13 @@ struct SpriteHandle {
     Vector2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
     bool operator==(const SpriteHandle& o) const { return path == o.path; }
 
-    /// Looks the picture up (cached by path); a missing file gives a handle with found == false.
+    /// Looks the picture up through Resources, quietly (drawing logs a missing one once); a
+    /// missing file gives a handle with found == false.
     static SpriteHandle Load(const std::string& path);
-    /// Forgets the cached sizes (after the asset root changed, or in tests).
+    /// The handle of a loaded Sprite asset.
+    static SpriteHandle From(const Sprite& sprite);
+    /// Forgets the cached handles (the resource root changes clear them too).
     static void ClearCache();
 };
-
-/// Reads width and height from a PNG file's header; false when it is not a readable PNG.
-bool ReadPngSize(const std::string& file, int& width, int& height);
 
 }  // namespace engine

@@ -5,11 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/sound_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "engine/render/media_files.h"
+#include "engine/resources/audio_clip.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
@@ -34,7 +33,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    int PlayVoice(const SoundClip& clip, float volume, bool loop) override {
+    int PlayVoice(const AudioClip& clip, float volume, bool loop) override {
         Mix_Chunk* chunk = Chunk(clip);
         if (!chunk) return 0;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -53,15 +52,15 @@ public:
     void PauseVoice(int voice, bool paused) override {
         if (int ch = Channel(voice); ch >= 0) paused ? Mix_Pause(ch) : Mix_Resume(ch);
     }
-    void PlayMusic(const SoundClip& clip, float volume, bool loop) override {
-        auto it = tracks.find(clip.path);
+    void PlayMusic(const AudioClip& clip, float volume, bool loop) override {
+        auto it = tracks.find(clip.file);
         Mix_Music* m = nullptr;
         if (it != tracks.end()) {
             m = it->second;
         } else {
-            m = Mix_LoadMUS(MediaFiles::Resolve(clip.path, ".wav").c_str());
-            if (!m) Debug::LogWarning("Music could not be loaded: '" + clip.path + "' (" + Mix_GetError() + ")");
-            tracks[clip.path] = m;
+            m = Mix_LoadMUS(clip.file.c_str());
+            if (!m) Debug::LogWarning("Music could not be loaded: '" + clip.file + "' (" + Mix_GetError() + ")");
+            tracks[clip.file] = m;
         }
         if (!m) return;
         Mix_VolumeMusic(MixVolume(volume));
@@ -87,12 +86,12 @@ private:
         int ch = (voice - 1) % Channels;
         return voices[size_t(ch)] == voice ? ch : -1;
     }
-    Mix_Chunk* Chunk(const SoundClip& clip) {
-        auto it = chunks.find(clip.path);
+    Mix_Chunk* Chunk(const AudioClip& clip) {
+        auto it = chunks.find(clip.file);
         if (it != chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(MediaFiles::Resolve(clip.path, ".wav").c_str());
-        if (!c) Debug::LogWarning("Sound could not be loaded: '" + clip.path + "' (" + Mix_GetError() + ")");
-        chunks[clip.path] = c;
+        Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+        if (!c) Debug::LogWarning("Sound could not be loaded: '" + clip.file + "' (" + Mix_GetError() + ")");
+        chunks[clip.file] = c;
         return c;
     }
 

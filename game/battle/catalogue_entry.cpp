@@ -7,6 +7,8 @@
 #include "game/battle/i_team_group.h"
 #include "game/battle/unit_factory.h"
 #include "game/persistence/mini_game.h"
+#include "game/persistence/synchronizers_base.h"
+#include "game/persistence/unit_synchronizer.h"
 #include "game/persistence/units_manager.h"
 #include "game/runtime/maps_manager.h"
 #include "game/units/unit.h"
@@ -35,7 +37,11 @@ std::vector<std::shared_ptr<engine::Template>> CatalogueEntry::GetBosses() const
 }
 
 std::vector<std::shared_ptr<Unit>> CatalogueEntry::GetAllUnitsData() const {
-    // Loaded assets are shared, so these are the collection's own definitions with their progress.
+    // The collection's own definitions when it is loaded, so a battle sees the player's upgrades;
+    // otherwise the authored files of the kind's folder.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    if (holder && holder->unitSynchronizer && !holder->unitSynchronizer->GetAllUnits().empty())
+        return UnitsManager::OfType(holder->unitSynchronizer->GetAllUnits(), table.gameType);
     return UnitsManager::OfType(engine::Resources::LoadAll<Unit>(table.units), table.gameType);
 }
 

@@ -36,7 +36,8 @@ void UnitSynchronizer::Reload() {
         const std::string file = SaveManager::GetUnitPath(*unit);
         LoadResult saved = SaveManager::Load(file);
         if (saved.NotFound()) {
-            engine::Debug::Log("No unit (" + unit->DisplayName + ") at SavePath, unit saved with default params");
+            engine::Debug::Log("No unit (" + unit->DisplayName +
+                               ") at SavePath, unit saved with default params");
             unit->Save();
             unit->RecountStats();
             continue;

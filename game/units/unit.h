@@ -90,6 +90,10 @@ public:
     /// The saved form: indented JSON of the whole definition.
     std::string ToSaveJson() const;
 
+    /// After an authored load: a definition without a FileName takes its asset's name, as the editor
+    /// would have given it.
+    void OnLoaded(engine::ReadContext& ctx) override;
+
     static void Describe(engine::TypeDescriptor<Unit>& d);
 
 protected:

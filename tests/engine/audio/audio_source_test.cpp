@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/media_files.h"
+#include "engine/resources/audio_clip.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 
 using namespace engine;
@@ -46,7 +46,7 @@ struct RecordingDevice : AudioDevice {
     std::vector<std::string>* log;
     explicit RecordingDevice(std::vector<std::string>* l) : log(l) {}
     int PlayVoice(const AudioClip& c, float volume, bool loop) override {
-        log->push_back("play " + c.path + (loop ? " loop" : ""));
+        log->push_back("play " + c.GetPath() + (loop ? " loop" : ""));
         return AudioDevice::PlayVoice(c, volume, loop);
     }
     void StopVoice(int) override { log->push_back("stop"); }
@@ -54,7 +54,7 @@ struct RecordingDevice : AudioDevice {
 
 struct AudioTest : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "skirmish_audio_test";
-    std::string oldRoot = MediaFiles::Root();
+    std::string oldRoot = Resources::Root();
     std::vector<std::string> log;
     std::unique_ptr<Engine> world;
 
@@ -62,21 +62,19 @@ struct AudioTest : ::testing::Test {
         std::filesystem::create_directories(dir / "Sounds");
         WriteWav((dir / "Sounds/shot.wav").string(), 0.5f);
         WriteWav((dir / "Sounds/coin.wav").string(), 0.2f);
-        MediaFiles::SetRoot(dir.string());
-        AudioClip::ClearCache();
+        Resources::SetRoot(dir.string());
         world = std::make_unique<Engine>();
     }
     void TearDown() override {
         world.reset();
         AudioDevice::Uninstall();
-        MediaFiles::SetRoot(oldRoot);
-        AudioClip::ClearCache();
+        Resources::SetRoot(oldRoot);
         std::filesystem::remove_all(dir);
     }
     AudioSource* MakeSource(const char* clip, bool playOnAwake) {
         auto obj = GameObject::Create("Sound");
         auto* s = obj->AddComponent<AudioSource>();
-        s->clip = AudioClip::Load(clip);
+        s->clip = Resources::Load<AudioClip>(clip);
         s->playOnAwake = playOnAwake;
         world->Adopt(std::move(obj));
         return s;
@@ -84,14 +82,6 @@ struct AudioTest : ::testing::Test {
 };
 
 }  // namespace
-
-TEST_F(AudioTest, ClipLengthComesFromTheFileHeader) {
-    AudioClip c = AudioClip::Load("Sounds/shot");
-    EXPECT_TRUE(c.found);
-    EXPECT_NEAR(c.length, 0.5f, 1e-4f);
-    EXPECT_EQ(c.frequency, 8000);
-    EXPECT_FALSE(AudioClip::Load("Sounds/none").found);
-}
 
 TEST_F(AudioTest, PlaysForTheClipLengthInRealTimeWithoutASoundCard) {
     AudioSource* s = MakeSource("Sounds/shot", false);
@@ -116,8 +106,8 @@ TEST_F(AudioTest, PlaysForTheClipLengthInRealTimeWithoutASoundCard) {
 TEST_F(AudioTest, OneShotsLayerOverTheClipAndCountAsPlaying) {
     AudioDevice::Install(std::make_unique<RecordingDevice>(&log));
     AudioSource* s = MakeSource("Sounds/shot", false);
-    s->PlayOneShot(AudioClip::Load("Sounds/coin"));
-    s->PlayOneShot(AudioClip::Load("Sounds/coin"), 0.5f);
+    s->PlayOneShot(Resources::Load<AudioClip>("Sounds/coin"));
+    s->PlayOneShot(Resources::Load<AudioClip>("Sounds/coin"), 0.5f);
     EXPECT_TRUE(s->isPlaying());
     world->RunFrames(11);
     EXPECT_FALSE(s->isPlaying());
@@ -134,24 +124,25 @@ TEST_F(AudioTest, PlayOnAwakeStartsOnActivationAndDisablingStops) {
     EXPECT_EQ(log, (std::vector<std::string>{"play Sounds/shot", "stop", "play Sounds/shot"}));
 }
 
-TEST_F(AudioTest, MissingSoundIsSilentAndLoggedOnce) {
+TEST_F(AudioTest, NoClipPlaysSilence) {
     LogCapture capture;
-    AudioSource* s = MakeSource("Sounds/lost", false);
+    AudioSource* s = MakeSource("Sounds/shot", false);
+    s->clip.reset();  // what a missing file leaves behind
     s->Play();
-    s->Play();
-    s->PlayOneShot(s->clip);
+    s->PlayOneShot(nullptr);
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_EQ(capture.Count("Sounds/lost"), 1u);
+    Music::Play(nullptr);
+    EXPECT_FALSE(Music::IsPlaying());
     EXPECT_EQ(capture.Errors(), 0u);
 }
 
 TEST_F(AudioTest, MusicLoopsUntilStopped) {
-    Music::Play(AudioClip::Load("Sounds/shot"));
+    Music::Play(Resources::Load<AudioClip>("Sounds/shot"));
     world->RunFrames(100);
     EXPECT_TRUE(Music::IsPlaying());
     Music::Stop();
     EXPECT_FALSE(Music::IsPlaying());
-    Music::Play(AudioClip::Load("Sounds/shot"), false);
+    Music::Play(Resources::Load<AudioClip>("Sounds/shot"), false);
     world->RunFrames(30);
     EXPECT_FALSE(Music::IsPlaying());
 }

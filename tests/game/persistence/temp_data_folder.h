@@ -12,14 +12,14 @@
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/render/quality_settings.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
-#include "game/persistence/synchronizers_base.h"
 #include "game/persistence/empty_encoding.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/progress_events.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/settings_synchronizer.h"
-#include "engine/resources/resources.h"
+#include "game/persistence/synchronizers_base.h"
 #include "game/persistence/unit_synchronizer.h"
 
 namespace game::testing {
