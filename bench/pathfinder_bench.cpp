@@ -219,7 +219,7 @@ struct BoostSearch {
 
 Scenario& Tanks() {
     static Scenario s = [] {
-        Scenario sc{"tanks 60x50", GridGraph({12, -13}, 60, 50, 1.0f), {}, {}};
+        Scenario sc{"tanks 60x50", GridGraph({12, -13}, 60, 50, 1.0f), {}, {}, {}};
         if (LayMap(sc.grid, std::string(SKIRMISH_ASSETS_DIR) + "/Maps/Tanks/Equator.json")) {
             sc.source = "map Equator";
         } else {
@@ -235,7 +235,7 @@ Scenario& Tanks() {
 
 Scenario& Large() {
     static Scenario s = [] {
-        Scenario sc{"200x200", GridGraph({0, 0}, 200, 200, 1.0f), {}, {}};
+        Scenario sc{"200x200", GridGraph({0, 0}, 200, 200, 1.0f), {}, {}, {}};
         LayObstacles(sc.grid, 13, 700, 24, 3);
         sc.source = "random walls";
         sc.boostGraph = ToBoost(sc.grid);

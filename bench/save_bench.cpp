@@ -35,7 +35,8 @@ struct Folder {
 void BareWrite(const std::string& path, const std::string& bytes) {
     std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fsync(fd) != 0) abort();
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fsync(fd) != 0)
+        abort();
     ::close(fd);
     if (::rename(temp.c_str(), path.c_str()) != 0) abort();
 }

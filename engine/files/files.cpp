@@ -59,7 +59,9 @@ bool WriteFully(int fd, std::string_view content, int& error) {
 
 }  // namespace
 
-void Files::SetPersistentDataPath(std::string path) { state().persistentPath = WithoutTrailingSlash(std::move(path)); }
+void Files::SetPersistentDataPath(std::string path) {
+    state().persistentPath = WithoutTrailingSlash(std::move(path));
+}
 
 std::string Files::PersistentDataPath() {
     std::string path = state().persistentPath;

@@ -50,7 +50,8 @@ public:
     /// reason goes to error and the answer is false.
     static bool WriteAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
     /// Moves a file out of the way to a free name ending in ".corrupt"; answers the new path in movedTo.
-    static bool MoveAside(const std::string& path, std::string* movedTo = nullptr, std::string* error = nullptr);
+    static bool MoveAside(const std::string& path, std::string* movedTo = nullptr,
+                          std::string* error = nullptr);
     static bool Remove(const std::string& path);
 
     /// Called before each step of a write with the target path; a fault with an error or a crash

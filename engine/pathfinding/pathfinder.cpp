@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 
@@ -44,7 +47,31 @@ void Pathfinder::ComputeNow(Path& path) {
     search.Compute(graph, path, PathSearchSettings{maxNearestNodeDistance, calculatePartial});
 }
 
-void Pathfinder::Scan() { graph.Scan(obstacleQuery); }
+void Pathfinder::Scan() {
+    if (obstacleQuery)
+        graph.Scan(obstacleQuery);
+    else
+        ScanWithPhysics();
+}
+
+void Pathfinder::ScanWithPhysics() {
+    // The map is usually made just before the scan; its colliders must be where it put them.
+    Physics2D::SyncTransforms();
+    graph.Scan(&Pathfinder::PhysicsObstacleAt);
+}
+
+bool Pathfinder::PhysicsObstacleAt(Vector2 nodeCentre, float nodeSize) {
+    // Overlap queries count touching (within the polygon skin) as overlapping; a slightly smaller
+    // box keeps a wall from blocking the free nodes along its sides.
+    constexpr float kQueryFill = 0.9f;
+    float side = nodeSize * kQueryFill;
+    for (Collider2D* c : Physics2D::OverlapBoxAll(nodeCentre, {side, side}, 0.0f)) {
+        if (c->isTrigger()) continue;
+        Rigidbody2D* body = c->attachedRigidbody();
+        if (!body || body->bodyType() == RigidbodyType2D::Static) return true;
+    }
+    return false;
+}
 
 void Pathfinder::Scan(const GridGraph::BlockedQuery& blockedQuery) { graph.Scan(blockedQuery); }
 

@@ -47,11 +47,17 @@ public:
     GridGraph& Graph() { return graph; }
     const GridGraph& Graph() const { return graph; }
 
-    /// The predicate Scan() uses; without one, Scan() leaves every node walkable.
+    /// The predicate Scan() uses instead of the physics world (tools and tests).
     void SetObstacleQuery(GridGraph::BlockedQuery query) { obstacleQuery = std::move(query); }
-    /// Marks blocked nodes with the obstacle query.
+    /// Marks blocked nodes: with the obstacle query when one is set, otherwise as ScanWithPhysics.
     void Scan();
     void Scan(const GridGraph::BlockedQuery& blockedQuery);
+    /// Marks blocked the nodes that a solid collider of a static body (or of no body at all: the
+    /// map's walls, crates and rocks) overlaps. Triggers and moving bodies (units, projectiles,
+    /// trains) never block. A collider that only touches a node's edge does not block it.
+    void ScanWithPhysics();
+    /// The physics test ScanWithPhysics uses, for callers that combine it with their own.
+    static bool PhysicsObstacleAt(Vector2 nodeCentre, float nodeSize);
 
     /// Queues a route request. The callback runs in the path-finder's Update of a later frame;
     /// when `owner` is given and has been destroyed by then, the request is dropped silently.

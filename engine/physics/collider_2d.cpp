@@ -34,16 +34,15 @@ Vector2 ScaleBy(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 
 }  // namespace
 
-/// Turns the pieces a collider emits into fixtures on its body.
-class Collider2D::FixtureMaker : public ShapeSink {
+/// Gathers the pieces a collider emits as Box2D shapes.
+class Collider2D::ShapeList : public ShapeSink {
 public:
-    explicit FixtureMaker(Collider2D& c) : collider(c) {
-        def.density = 1.0f;
-        def.friction = c.frictionValue;
-        def.restitution = c.bouncinessValue;
-        def.isSensor = c.isTriggerValue;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    }
+    struct Piece {
+        bool circle = false;
+        b2PolygonShape polygon;
+        b2CircleShape round;
+        const b2Shape* Shape() const { return circle ? static_cast<const b2Shape*>(&round) : &polygon; }
+    };
     void AddPolygon(const Vector2* points, int count) override {
         if (!UsablePolygon(points, count)) {
             ++dropped;
@@ -51,27 +50,21 @@ public:
         }
         b2Vec2 v[b2_maxPolygonVertices];
         for (int i = 0; i < count; ++i) v[i] = ToB2(points[i]);
-        b2PolygonShape shape;
-        shape.Set(v, count);
-        def.shape = &shape;
-        collider.fixtures.push_back(collider.body->CreateFixture(&def));
+        pieces.emplace_back();
+        pieces.back().polygon.Set(v, count);
     }
     void AddCircle(Vector2 center, float radius) override {
         if (!(radius > 0.0f) || !std::isfinite(radius)) {
             ++dropped;
             return;
         }
-        b2CircleShape shape;
-        shape.m_p = ToB2(center);
-        shape.m_radius = radius;
-        def.shape = &shape;
-        collider.fixtures.push_back(collider.body->CreateFixture(&def));
+        pieces.emplace_back();
+        pieces.back().circle = true;
+        pieces.back().round.m_p = ToB2(center);
+        pieces.back().round.m_radius = radius;
     }
+    std::vector<Piece> pieces;
     int dropped = 0;
-
-private:
-    Collider2D& collider;
-    b2FixtureDef def;
 };
 
 Collider2D::Collider2D() = default;
@@ -177,14 +170,33 @@ bool Collider2D::ComputeFrame(ShapeFrame& out) const {
     return true;
 }
 
+bool Collider2D::MakeShapes(ShapeList& list) {
+    if (!ComputeFrame(frame)) frame = ShapeFrame{};
+    BuildShapes(frame, list);
+    if (list.dropped == 0) return true;
+    Debug::LogWarning(Debug::Format("Collider2D on '", gameObject()->Path(), "': ", list.dropped,
+                                    " degenerate shape piece(s) ignored"));
+    return false;
+}
+
 void Collider2D::BuildFixtures() {
     if (!body) return;
-    if (!ComputeFrame(frame)) frame = ShapeFrame{};
-    FixtureMaker maker(*this);
-    BuildShapes(frame, maker);
-    if (maker.dropped > 0)
-        Debug::LogWarning(Debug::Format("Collider2D on '", gameObject()->Path(), "': ", maker.dropped,
-                                        " degenerate shape piece(s) ignored"));
+    ShapeList list;
+    MakeShapes(list);
+    CreateFixtures(list);
+}
+
+void Collider2D::CreateFixtures(const ShapeList& list) {
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.friction = frictionValue;
+    def.restitution = bouncinessValue;
+    def.isSensor = isTriggerValue;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    for (const auto& piece : list.pieces) {
+        def.shape = piece.Shape();
+        fixtures.push_back(body->CreateFixture(&def));
+    }
     if (rigidbody) rigidbody->UpdateMass();
 }
 
@@ -196,8 +208,24 @@ void Collider2D::DestroyFixtures() {
 
 void Collider2D::ShapeChanged() {
     if (!body) return;
-    DestroyFixtures();
-    BuildFixtures();
+    ShapeList list;
+    MakeShapes(list);
+    bool same = list.pieces.size() == fixtures.size();
+    for (size_t i = 0; same && i < fixtures.size(); ++i)
+        same = fixtures[i]->GetType() == list.pieces[i].Shape()->GetType();
+    if (!same) {
+        DestroyFixtures();
+        CreateFixtures(list);
+        return;
+    }
+    // Same pieces, new outlines: reshaped in place, so touches in progress go on rather than
+    // ending and beginning again (a turning child collider would otherwise flicker every step).
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        if (list.pieces[i].circle) *static_cast<b2CircleShape*>(fixtures[i]->GetShape()) = list.pieces[i].round;
+        else *static_cast<b2PolygonShape*>(fixtures[i]->GetShape()) = list.pieces[i].polygon;
+    }
+    body->SetTransform(body->GetPosition(), body->GetAngle());  // refits the broad-phase boxes
+    if (rigidbody) rigidbody->UpdateMass();
 }
 
 void Collider2D::SyncIn() {
@@ -239,7 +267,9 @@ void Collider2D::SetIsTrigger(bool value) {
     if (isTriggerValue == value) return;
     isTriggerValue = value;
     // Rebuilt rather than flipped, so a touch in progress ends as the kind it began as.
-    ShapeChanged();
+    if (!body) return;
+    DestroyFixtures();
+    BuildFixtures();
 }
 
 void Collider2D::SetOffset(Vector2 value) {

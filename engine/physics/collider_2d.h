@@ -80,14 +80,17 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     friend class Physics2D;
-    class FixtureMaker;
+    class ShapeList;
 
     bool InWorld() const { return world != nullptr; }
     void Attach();
     void Detach();
     /// Forgets the fixtures its body destroyed together with itself.
     void ForgetBody();
+    /// The current pieces; false (with a warning) when some were unusable.
+    bool MakeShapes(ShapeList& list);
     void BuildFixtures();
+    void CreateFixtures(const ShapeList& list);
     void DestroyFixtures();
     /// Collider axes to body axes; false when the body's object is no longer an ancestor.
     bool ComputeFrame(ShapeFrame& out) const;

@@ -158,7 +158,6 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
     std::sort(q.hits.begin(), q.hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     for (RaycastHit2D& h : q.hits) {
         h.distance = h.fraction * reach;
-        h.fraction = std::isfinite(distance) ? h.fraction : h.distance / reach;
         hits.push_back(h);
     }
     return hits;

@@ -14,6 +14,9 @@ class Collider2D;
 class PhysicsWorld;
 
 /// How a body moves: pushed by forces and contacts, moved only by its velocity, or not at all.
+/// Contacts (solid or trigger) need a Dynamic body on at least one side: a Kinematic body meets
+/// Dynamic ones only, never static colliders or other Kinematic bodies. Give projectiles and
+/// other moving triggers that must notice walls a Dynamic body.
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 /// Force: continuous, applied over the next step (newtons). Impulse: an instant change of
 /// momentum (newton-seconds).

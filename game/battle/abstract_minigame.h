@@ -48,7 +48,7 @@ public:
     virtual engine::Vector2 PowerUpScale() const = 0;
     virtual std::vector<std::shared_ptr<engine::Template>> GetAllMaps() const = 0;
     /// The kind's map previews from the maps container; none when it cannot be loaded.
-    virtual std::shared_ptr<const std::vector<MapPreview>> GetMapPreviews() const = 0;
+    virtual const std::vector<MapPreview>* GetMapPreviews() const = 0;
     /// The map named by GameInfo::MapName, or the default map when there is none of that name.
     virtual std::shared_ptr<engine::Template> GetMapByName() const = 0;
     virtual std::shared_ptr<engine::Template> GetMapDefault() const = 0;

@@ -8,7 +8,6 @@ std::function<void()> BattleHooks::ShowRespawnPanel;
 std::function<void()> BattleHooks::EndBattle;
 std::function<void()> BattleHooks::ResumeGame;
 std::function<bool(engine::GameObject*, engine::Vector2)> BattleHooks::AimPowerUpCarrier;
-std::function<void(engine::Vector2, int, int, float)> BattleHooks::ShapePathfinder;
 std::function<void()> BattleHooks::AnimateBossAlert;
 std::function<void()> BattleHooks::OnEnemyKilled;
 std::function<void(float)> BattleHooks::OnDamageGet;
@@ -24,7 +23,6 @@ void BattleHooks::Clear() {
     EndBattle = nullptr;
     ResumeGame = nullptr;
     AimPowerUpCarrier = nullptr;
-    ShapePathfinder = nullptr;
     AnimateBossAlert = nullptr;
     OnEnemyKilled = nullptr;
     OnDamageGet = nullptr;

@@ -27,8 +27,6 @@ struct BattleHooks {
     static std::function<void()> ResumeGame;
     // Power-up carrier: gives a carrier its drop place; answers false when it has no carrier part.
     static std::function<bool(engine::GameObject* carrier, engine::Vector2 dropPlace)> AimPowerUpCarrier;
-    // Path-finding: shapes the grid (centre, width and depth in nodes, node size) and scans it.
-    static std::function<void(engine::Vector2 centre, int width, int depth, float nodeSize)> ShapePathfinder;
     // Boss alert animation.
     static std::function<void()> AnimateBossAlert;
     // Achievement events.

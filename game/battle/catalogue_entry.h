@@ -45,6 +45,7 @@ public:
     std::shared_ptr<ITeamGroup> GetTeamGroup() const override;
     engine::Vector2 PowerUpScale() const override { return table.powerUpScale; }
     std::vector<std::shared_ptr<engine::Template>> GetAllMaps() const override;
+    const std::vector<MapPreview>* GetMapPreviews() const override;
     std::shared_ptr<engine::Template> GetMapByName() const override;
     std::shared_ptr<engine::Template> GetMapDefault() const override;
     using AbstractMinigame::GetFactory;

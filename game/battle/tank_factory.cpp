@@ -3,8 +3,8 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/resources/sprite.h"
 #include "engine/resources/instantiate.h"
+#include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "engine/pathfinding/ai_destination_setter.h"
@@ -21,11 +21,11 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, const std::shared_ptr<engine::Sprite>& sprite, engine::Color tint) {
+void Show(engine::GameObject* object, const std::shared_ptr<engine::Sprite>* sprite, engine::Color tint) {
     if (!object) return;
     auto* renderer = object->GetComponent<engine::SpriteRenderer>();
     if (!renderer) return;
-    if (sprite) renderer->SetSprite(sprite->GetPath());
+    if (sprite && *sprite) renderer->sprite = engine::SpriteHandle::Load((*sprite)->GetPath());
     renderer->color = tint;
 }
 
@@ -102,8 +102,8 @@ engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType 
     }
 
     engine::Color tint = TeamColorOf(TeamNumber);
-    Show(unit->Find("Turret"), TankData ? TankData->turret : nullptr, tint);
-    Show(unit, TankData ? TankData->hull : nullptr, tint);
+    Show(unit->Find("Turret"), TankData ? &TankData->turret : nullptr, tint);
+    Show(unit, TankData ? &TankData->hull : nullptr, tint);
     return unit;
 }
 
@@ -120,8 +120,8 @@ engine::GameObject* TankFactory::CreateStaticUnit(engine::GameObject* parent, st
     RemoveAll<engine::TrailRenderer>(unit, *world);
 
     engine::Color blue = StillBlue();
-    Show(unit->Find("Turret"), TankData ? TankData->turret : nullptr, blue);
-    Show(unit, TankData ? TankData->hull : nullptr, blue);
+    Show(unit->Find("Turret"), TankData ? &TankData->turret : nullptr, blue);
+    Show(unit, TankData ? &TankData->hull : nullptr, blue);
 
     float scale = TankData ? static_cast<float>(TankData->Scale) : 1.0f;
     unit->transform.localPosition = {0, 0};

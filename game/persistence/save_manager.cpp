@@ -23,7 +23,9 @@ std::string SaveManager::DailyPrizeDataPath() { return DataFile("/dpr.jpeg"); }
 
 std::string SaveManager::GetUnitPath(const Unit& unit) { return UnitPath() + unit.FileName + SaveFormat; }
 
-bool SaveManager::Save(const Unit& objToSave) { return WriteEncrypted(GetUnitPath(objToSave), objToSave.ToSaveJson()); }
+bool SaveManager::Save(const Unit& objToSave) {
+    return WriteEncrypted(GetUnitPath(objToSave), objToSave.ToSaveJson());
+}
 
 bool SaveManager::SaveSystemFile(const std::string& json, const std::string& path) {
     return WriteEncrypted(path, json);
@@ -50,14 +52,19 @@ LoadResult SaveManager::Load(const std::string& path) {
     return result;
 }
 
-std::string SaveManager::Encrypt(const std::string& strToEncrypt) { return CipherType->Encrypt(strToEncrypt); }
-std::string SaveManager::Decrypt(const std::string& strToDecrypt) { return CipherType->Decrypt(strToDecrypt); }
+std::string SaveManager::Encrypt(const std::string& strToEncrypt) {
+    return CipherType->Encrypt(strToEncrypt);
+}
+std::string SaveManager::Decrypt(const std::string& strToDecrypt) {
+    return CipherType->Decrypt(strToDecrypt);
+}
 
 void SaveManager::SetAside(const std::string& path, const std::string& reason) {
     std::string movedTo, error;
     if (engine::Files::MoveAside(path, &movedTo, &error)) {
-        engine::Debug::LogError(engine::Debug::Format("Save file ", path, " is unreadable (", reason, "); kept it as ",
-                                                      movedTo, " and started from defaults"));
+        engine::Debug::LogError(engine::Debug::Format("Save file ", path, " is unreadable (", reason,
+                                                      "); kept it as ", movedTo,
+                                                      " and started from defaults"));
     } else {
         engine::Debug::LogError(engine::Debug::Format("Save file ", path, " is unreadable (", reason,
                                                       ") and could not be moved aside (", error,

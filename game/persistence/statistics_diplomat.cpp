@@ -19,12 +19,24 @@ void WithStatistics(F change) {
 }
 }  // namespace
 
-void StatisticsDiplomat::AddUnitsKilled() { WithStatistics([](StatisticsData& d) { d.UnitsKilled += 1; }); }
-void StatisticsDiplomat::AddTimesDead() { WithStatistics([](StatisticsData& d) { d.TimesDead += 1; }); }
-void StatisticsDiplomat::AddVictories() { WithStatistics([](StatisticsData& d) { d.Victories += 1; }); }
-void StatisticsDiplomat::AddDefeats() { WithStatistics([](StatisticsData& d) { d.Defeats += 1; }); }
-void StatisticsDiplomat::AddBossesKilled() { WithStatistics([](StatisticsData& d) { d.BossesKilled += 1; }); }
-void StatisticsDiplomat::AddExpEarned(int amount) { WithStatistics([=](StatisticsData& d) { d.ExpEarned += amount; }); }
+void StatisticsDiplomat::AddUnitsKilled() {
+    WithStatistics([](StatisticsData& d) { d.UnitsKilled += 1; });
+}
+void StatisticsDiplomat::AddTimesDead() {
+    WithStatistics([](StatisticsData& d) { d.TimesDead += 1; });
+}
+void StatisticsDiplomat::AddVictories() {
+    WithStatistics([](StatisticsData& d) { d.Victories += 1; });
+}
+void StatisticsDiplomat::AddDefeats() {
+    WithStatistics([](StatisticsData& d) { d.Defeats += 1; });
+}
+void StatisticsDiplomat::AddBossesKilled() {
+    WithStatistics([](StatisticsData& d) { d.BossesKilled += 1; });
+}
+void StatisticsDiplomat::AddExpEarned(int amount) {
+    WithStatistics([=](StatisticsData& d) { d.ExpEarned += amount; });
+}
 void StatisticsDiplomat::AddCoinsEarned(int amount) {
     WithStatistics([=](StatisticsData& d) { d.CoinsEarned += amount; });
 }

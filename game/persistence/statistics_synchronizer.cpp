@@ -30,13 +30,37 @@ bool StatisticsSynchronizer::SaveData() {
     return saved;
 }
 
-void StatisticsSynchronizer::AddUnitsKilled(int amount) { data.UnitsKilled += amount; SaveData(); }
-void StatisticsSynchronizer::AddTimesDead(int amount) { data.TimesDead += amount; SaveData(); }
-void StatisticsSynchronizer::AddVictories(int amount) { data.Victories += amount; SaveData(); }
-void StatisticsSynchronizer::AddDefeats(int amount) { data.Defeats += amount; SaveData(); }
-void StatisticsSynchronizer::AddBossesKilled(int amount) { data.BossesKilled += amount; SaveData(); }
-void StatisticsSynchronizer::AddExpEarned(int amount) { data.ExpEarned += amount; SaveData(); }
-void StatisticsSynchronizer::AddCoinsEarned(int amount) { data.CoinsEarned += amount; SaveData(); }
-void StatisticsSynchronizer::AddGemsEarned(int amount) { data.GemsEarned += amount; SaveData(); }
+void StatisticsSynchronizer::AddUnitsKilled(int amount) {
+    data.UnitsKilled += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddTimesDead(int amount) {
+    data.TimesDead += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddVictories(int amount) {
+    data.Victories += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddDefeats(int amount) {
+    data.Defeats += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddBossesKilled(int amount) {
+    data.BossesKilled += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddExpEarned(int amount) {
+    data.ExpEarned += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddCoinsEarned(int amount) {
+    data.CoinsEarned += amount;
+    SaveData();
+}
+void StatisticsSynchronizer::AddGemsEarned(int amount) {
+    data.GemsEarned += amount;
+    SaveData();
+}
 
 }  // namespace game

@@ -37,10 +37,14 @@ int UnitsManager::PlayerLevel() {
 
 bool UnitsManager::IsOfKind(const Unit& unit, GameType kind) {
     switch (kind) {
-        case GameType::Tanks: return dynamic_cast<const Tank*>(&unit) != nullptr;
-        case GameType::Ships: return dynamic_cast<const Ship*>(&unit) != nullptr;
-        case GameType::Soldiers: return dynamic_cast<const Soldier*>(&unit) != nullptr;
-        default: return false;
+        case GameType::Tanks:
+            return dynamic_cast<const Tank*>(&unit) != nullptr;
+        case GameType::Ships:
+            return dynamic_cast<const Ship*>(&unit) != nullptr;
+        case GameType::Soldiers:
+            return dynamic_cast<const Soldier*>(&unit) != nullptr;
+        default:
+            return false;
     }
 }
 
@@ -57,7 +61,9 @@ UnitsManager::UnitList UnitsManager::FindUnlockedCardsOfType(CardType type) {
     return Filter(GetUnlockedCards(), [type](const Unit& u) { return u.cardType == type; });
 }
 
-UnitsManager::UnitList UnitsManager::FindUnlockedUnits(GameType kind) { return OfType(GetUnlockedCards(), kind); }
+UnitsManager::UnitList UnitsManager::FindUnlockedUnits(GameType kind) {
+    return OfType(GetUnlockedCards(), kind);
+}
 
 UnitsManager::UnitList UnitsManager::GetBoughtCards() {
     return Filter(Collection(), [](const Unit& u) { return u.IsBought(); });

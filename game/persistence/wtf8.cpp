@@ -51,8 +51,10 @@ std::u16string ToUtf16(std::string_view bytes) {
         }
         bool valid = length > 0 && i + length <= n;
         for (size_t k = 1; valid && k < length; ++k) {
-            if (!IsContinuation(byte(i + k))) valid = false;
-            else cp = (cp << 6) | (byte(i + k) & 0x3F);
+            if (!IsContinuation(byte(i + k)))
+                valid = false;
+            else
+                cp = (cp << 6) | (byte(i + k) & 0x3F);
         }
         if (valid && (cp < minimum || cp > 0x10FFFF)) valid = false;
         if (!valid) {

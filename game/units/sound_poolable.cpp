@@ -1,5 +1,6 @@
 #include "game/units/sound_poolable.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/resources/audio_clip.h"
@@ -13,10 +14,17 @@ void SoundPoolable::SetVolume(float v) { volume = v; }
 void SoundPoolable::OnSpawn() {
     playing = true;
     startedAt = engine::Time::realtimeSinceStartup;
+    if (auto* source = gameObject()->GetComponent<engine::AudioSource>()) {
+        source->clip = clip;
+        source->volume = volume;
+        source->Play();
+    }
 }
 
 bool SoundPoolable::IsPlaying() const {
     if (!playing || !clip) return false;
+    // The sound player on the template keeps the time when there is one.
+    if (auto* source = gameObject()->GetComponent<engine::AudioSource>()) return source->isPlaying();
     return engine::Time::realtimeSinceStartup - startedAt < clip->length;
 }
 
@@ -26,6 +34,7 @@ void SoundPoolable::Update() {
 
 void SoundPoolable::OnSoundStopped() {
     playing = false;
+    if (auto* source = gameObject()->GetComponent<engine::AudioSource>()) source->Stop();
     ReturnToPool();
 }
 

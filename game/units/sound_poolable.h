@@ -10,8 +10,9 @@ class AudioClip;
 
 namespace game {
 
-/// A positional sound: plays the clip the pool gave it and goes back on the first frame after
-/// the clip has ended.
+/// A positional sound: plays the clip the pool gave it through the sound player on its object
+/// (its AudioSource; timed from the clip's length without one) and goes back on the first frame
+/// after the clip has ended.
 class SoundPoolable : public Poolable {
 public:
     void SetSound(std::shared_ptr<engine::AudioClip> sound);

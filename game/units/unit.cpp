@@ -29,6 +29,10 @@ void Unit::Describe(engine::TypeDescriptor<Unit>& d) {
     d.Field("featureType", &Unit::featureType);
 }
 
+void Unit::OnLoaded(engine::ReadContext&) {
+    if (FileName.empty()) FileName = GetName();
+}
+
 std::array<const UpgradableValue*, 5> Unit::GetUpgradableValues() const {
     auto values = const_cast<Unit*>(this)->GetUpgradableValues();
     return {values[0], values[1], values[2], values[3], values[4]};
@@ -53,7 +57,8 @@ bool Unit::LoadFromJson(const std::string& json, std::string* error) {
             return false;
         }
         progress[key] = engine::Json::object();
-        if (auto saved = it->find("SaveableValues"); saved != it->end()) progress[key]["SaveableValues"] = *saved;
+        if (auto saved = it->find("SaveableValues"); saved != it->end())
+            progress[key]["SaveableValues"] = *saved;
     }
     std::shared_ptr<Unit> loaded = CreateEmpty();
     engine::ReadContext ctx;
@@ -78,7 +83,8 @@ void Unit::UpdateUnitValues(const Unit& loadedUnit) {
 void Unit::CountAsPrize() {
     CardsAmount += 1;
     Save();
-    engine::Debug::Log(engine::Debug::Format("Got a card ", DisplayName, ", now ", CardsAmount, " cards collected"));
+    engine::Debug::Log(
+        engine::Debug::Format("Got a card ", DisplayName, ", now ", CardsAmount, " cards collected"));
 }
 
 bool Unit::Save() const { return SaveManager::Save(*this); }

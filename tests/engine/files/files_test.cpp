@@ -36,7 +36,8 @@ protected:
     }
     std::vector<std::string> Entries() {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(root)) names.push_back(e.path().filename().string());
+        for (auto& e : std::filesystem::directory_iterator(root))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -64,7 +65,8 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
 
 TEST_F(FilesTest, AFailedStepLeavesTheOldFileWhole) {
     const std::string path = root + "/rec.png";
-    for (FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+    for (FileStep failing :
+         {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
         for (bool crash : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "step " << int(failing) << (crash ? " crash" : " error"));
             ASSERT_TRUE(Files::WriteAtomic(path, "old record"));
@@ -136,12 +138,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old, had = true;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
-        if (had) ::setenv(name, previous.c_str(), 1);
-        else ::unsetenv(name);
+        if (had)
+            ::setenv(name, previous.c_str(), 1);
+        else
+            ::unsetenv(name);
     }
 
 private:

@@ -34,6 +34,11 @@ struct DestroySelfOnStay : Component {
     }
 };
 
+/// Turns its object a little every physics step, as a turret does.
+struct Spinner : Component {
+    void FixedUpdate() override { transform().localRotation += 2.0f; }
+};
+
 }  // namespace
 
 TEST_F(PhysicsFixture, CollisionEnterStayExitReachBothSides) {
@@ -255,4 +260,22 @@ TEST_F(PhysicsFixture, ConcaveColliderTouchesAsOnePair) {
     Steps(50);
     EXPECT_EQ(Count("Ball:CollisionEnter:Ell"), 1u);
     EXPECT_LE(Count("Ball:CollisionExit:Ell"), 1u);
+}
+
+TEST_F(PhysicsFixture, ReshapingAColliderKeepsItsTouches) {
+    GameObject* tank = Make("Tank", {0, 0});
+    tank->AddComponent<Rigidbody2D>();
+    GameObject* turret = world.CreateObject("Turret", tank);
+    auto* box = turret->AddComponent<BoxCollider2D>();
+    box->SetSize({0.5f, 2});
+    turret->AddComponent<Spinner>();
+    Wall("Zone", {0, 0}, {3, 3}, /*trigger=*/true);
+    Steps(20);
+    box->SetSize({0.6f, 2});
+    Steps(20);
+    EXPECT_EQ(Count("Zone:TriggerEnter:Turret"), 1u);
+    EXPECT_EQ(Count("Zone:TriggerExit:Turret"), 0u) << "turning and resizing do not end the touch";
+    EXPECT_GT(Count("Zone:TriggerStay:Turret"), 30u);
+    EXPECT_NEAR(turret->transform.GetRotation(), 80.0f, 1e-3f);
+    EXPECT_EQ(Physics2D::OverlapPoint({-0.9f, 0.1f}), box) << "the box turned with its object";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 #include "engine/core/log.h"
@@ -30,7 +31,9 @@ struct Rgb {
 
 // A 320 x 180 picture of a camera 10 units tall: 18 pixels per world unit, origin at the centre.
 struct OffscreenRenderTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "skirmish_render_test";
+    // One folder per test process: ctest runs the cases side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("skirmish_render_test_" + std::to_string(::getpid()));
     std::string oldRoot = MediaFiles::Root();
     Engine world;
     SDL_Surface* picture = nullptr;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/control/idle_control.h"
+
 #include <nlohmann/json.hpp>
 
 #include "../units/combat_fixture.h"
 #include "engine/resources/template.h"
 #include "game/battle/tank_factory.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/control/driver_registry.h"
 
 using namespace combat_test;
@@ -43,6 +46,9 @@ struct TankFactoryTest : CombatFixture {
 }  // namespace
 
 TEST_F(TankFactoryTest, GivesIdsTagsOpponentsAndAPrivateCopy) {
+    // A driver that leaves the copy's values alone (computer players rescale theirs).
+    game::ScopedDriver idle(game::GameType::Tanks, UnitControlType::Easy,
+                            [](engine::GameObject& u) { return u.AddComponent<game::IdleControl>(); });
     manager->LastUnitID = 4;
     engine::GameObject* a = factory->CreateInstance(2, UnitControlType::Easy, nullptr);
     engine::GameObject* b = factory->CreateInstance(1, UnitControlType::Easy, nullptr);

@@ -12,11 +12,11 @@ const std::u16string kTexts[] = {
     u"",
     u"{\"Language\":\"en\",\"IsSoundOn\":true}\n\t",
     u"Привіт, Ŭ ß € 한",
-    u"\U0001F680 rocket and \U00010348",  // surrogate pairs in the text
+    u"\U0001F680 rocket and \U00010348",                                     // surrogate pairs in the text
     std::u16string{0x0000, 0x0001, 0x0006, 0xFFF9, 0xFFFA, 0xFFFE, 0xFFFF},  // the shift wraps both ways
-    std::u16string{0xD7F9, 0xD7FF, 0xDBFF, 0xDC00, 0xDFFF, 0xE000},         // shifted into and out of surrogates
-    std::u16string{0xD800},                                                   // a lone surrogate as input
-    std::u16string{0xDC00, 0xD800},                                           // reversed pair: two lone units
+    std::u16string{0xD7F9, 0xD7FF, 0xDBFF, 0xDC00, 0xDFFF, 0xE000},  // shifted into and out of surrogates
+    std::u16string{0xD800},                                          // a lone surrogate as input
+    std::u16string{0xDC00, 0xD800},                                  // reversed pair: two lone units
 };
 
 TEST(Cipher, EmptyEncodingChangesNothing) {
@@ -37,7 +37,8 @@ TEST(Cipher, CaesarGivesEveryUnitBack) {
             std::string secret = cipher.Encrypt(plain);
             std::u16string shifted = Wtf8::ToUtf16(secret);
             ASSERT_EQ(shifted.size(), units.size());
-            for (size_t i = 0; i < units.size(); ++i) EXPECT_EQ(shifted[i], char16_t((units[i] + step) & 0xFFFF));
+            for (size_t i = 0; i < units.size(); ++i)
+                EXPECT_EQ(shifted[i], char16_t((units[i] + step) & 0xFFFF));
             EXPECT_EQ(cipher.Decrypt(secret), plain);
             EXPECT_EQ(Wtf8::ToUtf16(cipher.Decrypt(secret)), units);
         }

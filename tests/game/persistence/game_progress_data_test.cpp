@@ -128,8 +128,9 @@ TEST_F(Progress, AMinigameEntryIsAddedOnceFromTheCatalogue) {
     EXPECT_EQ(ships->CurrentLevel, 1);
     EXPECT_EQ(record.Games.size(), 2u);
     EXPECT_EQ(record.GetGameIndexBy(GameType::Ships), 1);
-    EXPECT_NE(testing::ReadText(File("/gprgs.png")).find(R"({"GameName":"Ships","gameType":1,"CurrentLevel":1,)"
-                                                         R"("MapName":"Archipelago"})"),
+    EXPECT_NE(testing::ReadText(File("/gprgs.png"))
+                  .find(R"({"GameName":"Ships","gameType":1,"CurrentLevel":1,)"
+                        R"("MapName":"Archipelago"})"),
               std::string::npos);
 
     EXPECT_EQ(record.GetGameDataBy(GameType::Ships), &record.Games[1]);

@@ -42,14 +42,16 @@ TEST_F(RecordLayout, SettingsAndStatisticsAreIndented) {
               "}");
     ASSERT_TRUE(SaveRecordFile(StatisticsData{}, File("/stts.jpg")));
     auto stats = nlohmann::ordered_json::parse(testing::ReadText(File("/stts.jpg")));
-    EXPECT_EQ(Keys(stats), (std::vector<std::string>{"UnitsKilled", "TimesDead", "Victories", "Defeats",
-                                                     "BossesKilled", "ExpEarned", "CoinsEarned", "GemsEarned"}));
+    EXPECT_EQ(Keys(stats),
+              (std::vector<std::string>{"UnitsKilled", "TimesDead", "Victories", "Defeats", "BossesKilled",
+                                        "ExpEarned", "CoinsEarned", "GemsEarned"}));
     EXPECT_NE(testing::ReadText(File("/stts.jpg")).find("\n    \"TimesDead\": 0,\n"), std::string::npos);
 }
 
 TEST_F(RecordLayout, UnitFilesListTheSavedFieldsInOrder) {
-    const std::vector<std::string> head = {"DisplayName", "FileName", "cardType", "CardsAmount",
-                                           "NextUpgradeCardsAmount", "Level", "UnlocksAt", "Scale", "featureType"};
+    const std::vector<std::string> head = {
+        "DisplayName", "FileName",  "cardType", "CardsAmount", "NextUpgradeCardsAmount",
+        "Level",       "UnlocksAt", "Scale",    "featureType"};
     auto with = [&](std::vector<std::string> tail) {
         std::vector<std::string> all = head;
         all.insert(all.end(), tail.begin(), tail.end());
@@ -59,11 +61,12 @@ TEST_F(RecordLayout, UnitFilesListTheSavedFieldsInOrder) {
         std::shared_ptr<Unit> unit;
         std::vector<std::string> keys;
     } cases[] = {
-        {std::make_shared<Tank>(), with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "hull", "turret"})},
+        {std::make_shared<Tank>(),
+         with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "hull", "turret"})},
         {std::make_shared<Soldier>(),
          with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "body", "gun", "screw"})},
-        {std::make_shared<Ship>(), with({"hullColor", "sails", "sideGunfire", "cannons", "HP", "Damage", "Speed",
-                                         "RotateSpeed", "ReloadSpeed"})},
+        {std::make_shared<Ship>(), with({"hullColor", "sails", "sideGunfire", "cannons", "HP", "Damage",
+                                         "Speed", "RotateSpeed", "ReloadSpeed"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit->KindName());
@@ -71,9 +74,10 @@ TEST_F(RecordLayout, UnitFilesListTheSavedFieldsInOrder) {
         EXPECT_NE(text.find("\n    \"FileName\": "), std::string::npos) << "indented";
         auto json = nlohmann::ordered_json::parse(text);
         EXPECT_EQ(Keys(json), c.keys);
-        EXPECT_EQ(Keys(json["ReloadSpeed"]),
-                  (std::vector<std::string>{"SaveableValues", "Value", "_defaultValue", "_defaultUpgradePrice",
-                                            "_maxLevel", "_upgradeIncreaser", "_priceIncreaser"}));
+        EXPECT_EQ(
+            Keys(json["ReloadSpeed"]),
+            (std::vector<std::string>{"SaveableValues", "Value", "_defaultValue", "_defaultUpgradePrice",
+                                      "_maxLevel", "_upgradeIncreaser", "_priceIncreaser"}));
         EXPECT_EQ(json["HP"]["SaveableValues"], nlohmann::ordered_json({{"CurrentLevel", 0}}));
         EXPECT_TRUE(json["cardType"].is_number_integer());
     }

@@ -28,7 +28,8 @@ using testing::ReadText;
 using testing::WriteText;
 using Synchronizers = testing::TempDataFolder;
 
-const char* kUnitFiles[] = {"/Units/Corsair.vrkfx", "/Units/Delta.vrkfx", "/Units/Alpha.vrkfx", "/Units/Bravo.vrkfx"};
+const char* kUnitFiles[] = {"/Units/Corsair.vrkfx", "/Units/Delta.vrkfx", "/Units/Alpha.vrkfx",
+                            "/Units/Bravo.vrkfx"};
 
 TEST_F(Synchronizers, AnEmptyFolderGetsEveryFileWithDefaults) {
     engine::LogCapture log;
@@ -37,7 +38,8 @@ TEST_F(Synchronizers, AnEmptyFolderGetsEveryFileWithDefaults) {
     EXPECT_TRUE(log.Contains("SynchronizersBase loaded!"));
     EXPECT_EQ(log.Errors(), 0u);
     EXPECT_TRUE(log.Contains("No unit (Corsair) at SavePath, unit saved with default params"));
-    for (const char* name : {"/gprgs.png", "/stngs.png", "/stts.jpg"}) EXPECT_TRUE(engine::Files::FileExists(File(name))) << name;
+    for (const char* name : {"/gprgs.png", "/stngs.png", "/stts.jpg"})
+        EXPECT_TRUE(engine::Files::FileExists(File(name))) << name;
     for (const char* name : kUnitFiles) EXPECT_TRUE(engine::Files::FileExists(File(name))) << name;
 
     const SettingsData& settings = holder->settingsSynchronizer->GetData();
@@ -113,8 +115,8 @@ TEST_F(Synchronizers, LoadInTheFixedOrder) {
             if (seen.empty() || seen.back() != s->Name()) seen.push_back(s->Name());
         });
     world->Adopt(std::move(object));
-    EXPECT_EQ(seen, (std::vector<std::string>{"ShopDataSynchronizer", "SettingsSynchronizer", "UnitSynchronizer",
-                                              "StatisticsSynchronizer"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ShopDataSynchronizer", "SettingsSynchronizer",
+                                              "UnitSynchronizer", "StatisticsSynchronizer"}));
     std::vector<std::string> listed;
     for (auto* s : holder->synchronizers) listed.push_back(s->Name());
     std::vector<std::string> known;
@@ -140,7 +142,8 @@ TEST_F(Synchronizers, OnlyTheFirstHolderLoadsAndItSurvivesSceneChanges) {
 TEST_F(Synchronizers, ChangesAreSavedBeforeTheyAreAnnounced) {
     SynchronizersBase* holder = Start();
     std::string seenOnDisk;
-    holder->statisticsSynchronizer->OnDataChanged.AddListener([&] { seenOnDisk = ReadText(File("/stts.jpg")); });
+    holder->statisticsSynchronizer->OnDataChanged.AddListener(
+        [&] { seenOnDisk = ReadText(File("/stts.jpg")); });
     holder->statisticsSynchronizer->AddUnitsKilled(2);
     EXPECT_NE(seenOnDisk.find("\"UnitsKilled\": 2"), std::string::npos) << seenOnDisk;
     auto* diplomat = world->CreateObject("Stats")->AddComponent<StatisticsDiplomat>();
@@ -216,7 +219,8 @@ TEST_F(Synchronizers, AnUnreadableFileIsKeptAsideAndDefaultsLoad) {
             EXPECT_EQ(ReadText(File(name) + ".corrupt"), damage.content);
             EXPECT_EQ(log.Errors(), 1u);
             EXPECT_TRUE(log.Contains(File(name))) << "the log names the file";
-            EXPECT_FALSE(engine::Files::Exists(File(name) + ".2.corrupt")) << "set aside once, not per reload";
+            EXPECT_FALSE(engine::Files::Exists(File(name) + ".2.corrupt"))
+                << "set aside once, not per reload";
 
             EXPECT_EQ(holder->shopDataSynchronizer->gameProgressData.GetCoins(), 1900);
             EXPECT_EQ(holder->settingsSynchronizer->GetLanguage(), "en");

@@ -42,7 +42,8 @@ TEST_F(Collection, FirstStartSavesEveryUnitAndGrantsStartersOnce) {
     auto again = engine::GameObject::Create("Init");
     again->AddComponent<GameInitializer>()->unlockedUnits = {"Alpha"};
     world->Adopt(std::move(again));
-    EXPECT_EQ(holder->unitSynchronizer->GetUnit("Alpha")->CardsAmount, 1) << "an owned unit gets no second card";
+    EXPECT_EQ(holder->unitSynchronizer->GetUnit("Alpha")->CardsAmount, 1)
+        << "an owned unit gets no second card";
 }
 
 TEST_F(Collection, AUnitFileThatDisagreesWithItsLevelIsRecomputed) {
@@ -69,12 +70,16 @@ TEST_F(Collection, TheQueriesOfTheGameModes) {
     SetPlayerLevel(holder, 2);
     // Fixture: Corsair (ship, rare, 1), Delta (soldier, epic, 3), Alpha (tank, common, 1),
     // Bravo (tank, legendary, 2).
-    EXPECT_EQ(Names(UnitsManager::GetUnlockedCards()), (std::vector<std::string>{"Corsair", "Alpha", "Bravo"}));
-    EXPECT_EQ(Names(UnitsManager::OfType(UnitsManager::GetUnlockedCardsExcept(CardType::Legendary), GameType::Tanks)),
+    EXPECT_EQ(Names(UnitsManager::GetUnlockedCards()),
+              (std::vector<std::string>{"Corsair", "Alpha", "Bravo"}));
+    EXPECT_EQ(Names(UnitsManager::OfType(UnitsManager::GetUnlockedCardsExcept(CardType::Legendary),
+                                         GameType::Tanks)),
               std::vector<std::string>{"Alpha"});
-    EXPECT_EQ(Names(UnitsManager::FindUnlockedUnits(GameType::Tanks)), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(Names(UnitsManager::FindUnlockedUnits(GameType::Tanks)),
+              (std::vector<std::string>{"Alpha", "Bravo"}));
     EXPECT_EQ(Names(UnitsManager::FindUnlockedUnits(GameType::Soldiers)), std::vector<std::string>{});
-    EXPECT_EQ(Names(UnitsManager::FindUnlockedCardsOfType(CardType::Rare)), std::vector<std::string>{"Corsair"});
+    EXPECT_EQ(Names(UnitsManager::FindUnlockedCardsOfType(CardType::Rare)),
+              std::vector<std::string>{"Corsair"});
     EXPECT_EQ(UnitsManager::GetByName("Delta"), holder->unitSynchronizer->GetUnit("Delta"));
     EXPECT_NE(UnitsManager::GetByName("Delta"), nullptr);
     EXPECT_EQ(UnitsManager::GetByName("delta"), nullptr);

@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/persistence/game_progress_data.h"
+#include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
-#include "game/persistence/unit_catalogue.h"
+#include "game/persistence/temp_data_folder.h"
 #include "game/persistence/unit_synchronizer.h"
 #include "game/units/ship.h"
 #include "game/units/soldier.h"
 #include "game/units/tank.h"
 #include "game/units/upgradable_value.h"
-#include "game/persistence/temp_data_folder.h"
 
 namespace game {
 namespace {
@@ -90,7 +92,11 @@ TEST(Unit, LoadFromJsonTakesProgressAndRecomputesTheRest) {
 }
 
 TEST(Unit, LoadFromJsonRefusesWhatIsNotItsRecord) {
-    const char* bad[] = {"", "{", "[1,2]", R"({"CardsAmount":"many"})", R"({"HP":3})",
+    const char* bad[] = {"",
+                         "{",
+                         "[1,2]",
+                         R"({"CardsAmount":"many"})",
+                         R"({"HP":3})",
                          R"({"HP":{"SaveableValues":{"CurrentLevel":1.5}}})"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -118,7 +124,7 @@ TEST(Unit, ClearResetsAllProgress) {
 }
 
 TEST(Unit, AuthoredDefinitionsReadFromTheCatalogue) {
-    auto units = UnitCatalogue::LoadFolder(testing::FixtureUnitsFolder());
+    auto units = testing::FixtureUnits();
     ASSERT_EQ(units.size(), 4u);
     // Path order: Ships, Soldiers, Tanks.
     EXPECT_EQ(units[0]->FileName, "Corsair");
@@ -143,12 +149,14 @@ TEST(Unit, AuthoredDefinitionsReadFromTheCatalogue) {
 
 TEST(Unit, TheGameCatalogueReadsWhole) {
     engine::LogCapture log;
-    auto units = UnitCatalogue::LoadAll();
+    auto units = UnitSynchronizer::LoadCatalogue(SaveManager::UnitLocalResourcesPath);
     EXPECT_EQ(log.Errors(), 0u);
     EXPECT_FALSE(units.empty());
+    std::set<std::string> fileNames;
     for (auto& unit : units) {
         SCOPED_TRACE(unit->FileName);
-        EXPECT_FALSE(unit->FileName.empty());
+        EXPECT_EQ(unit->FileName, unit->GetName()) << "the save file is named after the asset";
+        EXPECT_TRUE(fileNames.insert(unit->FileName).second) << "two definitions would share a save file";
         EXPECT_EQ(unit->NextUpgradeCardsAmount, unit->Level + 2);
     }
 }

@@ -1,0 +1,148 @@
+#include "game/battle/abstract_game_mode.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/abstract_minigame.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_manager.h"
+#include "game/battle/battle_mode.h"
+#include "game/battle/collection_links.h"
+#include "game/battle/custom_mode.h"
+#include "game/battle/game_info.h"
+#include "game/battle/spawn_template.h"
+#include "game/battle/survival_mode.h"
+#include "game/battle/team.h"
+#include "game/battle/tutorial_mode.h"
+#include "game/runtime/resources_manager.h"
+
+namespace game {
+
+int AbstractGameMode::SpawnedPowerUps = 0;
+
+std::shared_ptr<IGameMode> AbstractGameMode::GetModeByType(GameMode t) {
+    std::shared_ptr<IGameMode> modes[] = {std::make_shared<BattleMode>(), std::make_shared<SurvivalMode>(),
+                                          std::make_shared<TutorialMode>(), std::make_shared<CustomMode>()};
+    for (auto& mode : modes)
+        if (mode->GetModeType() == t) return mode;
+    return nullptr;
+}
+
+void AbstractGameMode::_Update() {
+    GameInfo::battleStats.TimePlayed += 1;
+    CheckNextWave();
+    CheckGameEnd();
+}
+
+void AbstractGameMode::_Start(std::shared_ptr<BattleForces> forces) {
+    battleForces = std::move(forces);
+    ShowLevelLabel();
+    if (GameInfo::playerMode == PlayerMode::Single) playerCount = 1;
+    else if (GameInfo::playerMode == PlayerMode::Dual) playerCount = 2;
+    auto& teams = BattleManager::AllTeams;
+    teamOutsiders = teams.size() > 0 ? teams[0] : nullptr;
+    teamBlue = teams.size() > 1 ? teams[1] : nullptr;
+    teamRed = teams.size() > 2 ? teams[2] : nullptr;
+    blueWaveNum = redWaveNum = outsidersWaveNum = 0;
+    unlockedCards.clear();
+    if (GameInfo::CurrentGame) unlockedCards = collection::UnlockedCardsForWaves(GameInfo::CurrentGame->GetGameType());
+    SpawnedPowerUps = 0;
+    CheckNextWave();
+}
+
+void AbstractGameMode::OnPlayersKilled() {
+    GameInfo::battleStats.TeamWinner = 2;
+    if (BattleManager::Instance) BattleManager::Instance->EndAfterSomeTime();
+    InvokePlayerKilled();
+}
+
+void AbstractGameMode::Spawn(const Wave& wave, const DelegateSpawner& method) {
+    for (UnitControlType entry : wave.UnitHardness) {
+        std::shared_ptr<Unit> definition;
+        if (!unlockedCards.empty())
+            definition = unlockedCards[size_t(engine::Random::Range(0, int(unlockedCards.size())))];
+        else
+            // The catalogue must hold a card for level 1; without one the factory builds the
+            // definition it holds rather than the battle failing.
+            engine::Debug::LogWarning("GameMode: no unlocked card to spawn a wave from");
+        method(entry, definition, nullptr);
+    }
+}
+
+void AbstractGameMode::Spawn(const std::vector<std::shared_ptr<Unit>>& units, const Wave& wave,
+                             const DelegateSpawner& method) {
+    for (size_t i = 0; i < wave.UnitHardness.size(); ++i)
+        method(wave.UnitHardness[i], i < units.size() ? units[i] : nullptr, nullptr);
+}
+
+void AbstractGameMode::InvokePlayerKilled() {
+    if (BattleHooks::OnPlayerKilled) BattleHooks::OnPlayerKilled();
+}
+
+void AbstractGameMode::EndBattle() {
+    if (BattleHooks::OnPlayerModePlayed) BattleHooks::OnPlayerModePlayed(GameInfo::playerMode);
+    if (BattleManager::Instance) BattleManager::Instance->EndAfterSomeTime();
+}
+
+int AbstractGameMode::CountOf(const Team* team) { return team ? team->UnitCount() : 0; }
+
+void AbstractGameMode::ShowLabel(const std::string& text) {
+    if (BattleHooks::ShowLevelLabel) BattleHooks::ShowLevelLabel(text);
+}
+
+void AbstractGameMode::CheckTableWaves() {
+    BattleManager* manager = BattleManager::Instance;
+    auto spawner = [manager](int team) -> DelegateSpawner {
+        return [manager, team](UnitControlType c, std::shared_ptr<Unit> data, UnitFactory* f) -> engine::GameObject* {
+            if (!manager) return nullptr;
+            if (team == TeamBlue) return manager->CreateBlue(c, std::move(data), f);
+            if (team == TeamRed) return manager->CreateRed(c, std::move(data), f);
+            return manager->CreateOutsider(c, std::move(data), f);
+        };
+    };
+    if (CountOf(teamBlue) <= playerCount) {
+        if (size_t(blueWaveNum) < BlueWaveCount()) Spawn(battleForces->Blue[size_t(blueWaveNum)], spawner(TeamBlue));
+        blueWaveNum += 1;
+    }
+    if (CountOf(teamRed) <= playerCount) {
+        if (size_t(redWaveNum) < RedWaveCount()) Spawn(battleForces->Red[size_t(redWaveNum)], spawner(TeamRed));
+        redWaveNum += 1;
+    }
+    if (CountOf(teamOutsiders) == 0) {
+        if (size_t(outsidersWaveNum) < OutsiderWaveCount())
+            Spawn(battleForces->Outsiders[size_t(outsidersWaveNum)], spawner(TeamOutsiders));
+        outsidersWaveNum += 1;
+    }
+}
+
+bool AbstractGameMode::BlueBeaten() const { return CountOf(teamBlue) == 0 && size_t(blueWaveNum) > BlueWaveCount(); }
+
+bool AbstractGameMode::RedBeaten() const { return CountOf(teamRed) == 0 && size_t(redWaveNum) > RedWaveCount(); }
+
+void AbstractGameMode::SharedPlayersKilled() {
+    if (GameInfo::playerMode == PlayerMode::Dual && GameInfo::PlayersInOneTeam) {
+        GameInfo::battleStats.TeamWinner = 2;
+        if (BattleManager::Instance) BattleManager::Instance->EndAfterSomeTime();
+    } else if (GameInfo::playerMode == PlayerMode::Single) {
+        if (BattleHooks::ShowRespawnPanel) BattleHooks::ShowRespawnPanel();
+    }
+    InvokePlayerKilled();
+}
+
+void AbstractGameMode::TrySpawnPowerUp() {
+    if (SpawnedPowerUps > 1) return;
+    ResourcesManager* resources = ResourcesManager::Instance();
+    if (!resources || !resources->TankPowerDropper) return;
+    BattleManager* manager = BattleManager::Instance;
+    // The carrier enters from the left edge at a whole height from -5 down to -9.
+    int y = -5 - engine::Random::Range(0, 5);
+    engine::GameObject* carrier = SpawnTemplate(resources->TankPowerDropper, nullptr);
+    if (!carrier) return;
+    carrier->transform.SetPosition({-15.0f, float(y)});
+    if (!manager || manager->GetPowerSpawnPoints().empty()) return;
+    const auto& points = manager->GetPowerSpawnPoints();
+    engine::Vector2 drop = points[size_t(engine::Random::Range(0, int(points.size())))];
+    if (BattleHooks::AimPowerUpCarrier) BattleHooks::AimPowerUpCarrier(carrier, drop);
+}
+
+}  // namespace game

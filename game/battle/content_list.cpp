@@ -1,0 +1,94 @@
+#include "game/battle/content_list.h"
+
+#include <iomanip>
+#include <ostream>
+
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "engine/resources/template_builder.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/abstract_minigame.h"
+#include "game/battle/catalogue_entry.h"
+#include "game/units/unit.h"
+#include "game/units/upgradable_value.h"
+
+namespace game {
+namespace {
+
+const char* RarityName(CardType type) {
+    switch (type) {
+        case CardType::Common: return "Common";
+        case CardType::Rare: return "Rare";
+        case CardType::Epic: return "Epic";
+        case CardType::Legendary: return "Legendary";
+    }
+    return "?";
+}
+
+std::shared_ptr<CatalogueEntry> EntryForKind(const std::string& kind) {
+    GameType type;
+    if (kind == "tanks" || kind == "tank") type = GameType::Tanks;
+    else if (kind == "ships" || kind == "ship") type = GameType::Ships;
+    else if (kind == "soldiers" || kind == "soldier") type = GameType::Soldiers;
+    else return nullptr;
+    return std::dynamic_pointer_cast<CatalogueEntry>(AbstractMinigame::GetGameByType(type));
+}
+
+// Reports every load failure recorded since the last clear; true when there was one.
+bool ReportErrors(std::ostream& err) {
+    const auto& errors = engine::Resources::Errors();
+    for (const engine::LoadError& e : errors) err << e.text << "\n";
+    return !errors.empty();
+}
+
+}  // namespace
+
+int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& err) {
+    std::shared_ptr<CatalogueEntry> entry = EntryForKind(kind);
+    if (!entry) {
+        err << "unknown content kind '" << kind << "' (expected tanks, ships or soldiers)\n";
+        return 2;
+    }
+    const MinigameTable& table = entry->Table();
+    bool broken = false;
+
+    engine::Resources::ClearErrors();
+    std::vector<std::shared_ptr<Unit>> units = entry->GetAllUnitsData();
+    broken |= ReportErrors(err);
+    out << kind << ": " << units.size() << " unit definitions in " << table.units << "\n";
+    const char* valueNames[] = {"HP", "Damage", "Speed", "RotateSpeed", "ReloadSpeed"};
+    for (const auto& unit : units) {
+        out << "  " << std::left << std::setw(14) << unit->FileName << " " << std::setw(18)
+            << ("\"" + unit->DisplayName + "\"") << " " << std::setw(9) << RarityName(unit->cardType)
+            << " unlocks at " << std::setw(3) << unit->UnlocksAt;
+        auto values = static_cast<const Unit&>(*unit).GetUpgradableValues();
+        for (size_t i = 0; i < values.size(); ++i)
+            out << " " << valueNames[i] << " " << (values[i] ? values[i]->DefaultValue() : 0.0f);
+        out << "\n";
+    }
+    if (units.empty()) {
+        err << table.units << ": no unit definitions\n";
+        broken = true;
+    }
+
+    engine::Resources::ClearErrors();
+    std::vector<std::shared_ptr<engine::Template>> maps = entry->GetAllMaps();
+    broken |= ReportErrors(err);
+    out << "maps: " << maps.size() << " in " << table.maps << "\n";
+    for (const auto& map : maps) {
+        // Build each map's tree without a world, so a broken field is found here, not mid-battle.
+        engine::TemplateBuilder builder;
+        std::unique_ptr<engine::GameObject> tree = builder.BuildTemplate(*map);
+        out << "  " << map->GetName() << (tree && builder.Ok() ? "" : "  (broken)") << "\n";
+        for (const std::string& line : builder.Errors()) err << line << "\n";
+        if (!tree || !builder.Ok()) broken = true;
+    }
+    if (maps.empty()) {
+        err << table.maps << ": no maps\n";
+        broken = true;
+    }
+    engine::Resources::ClearErrors();
+    return broken ? 1 : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/battle/ship_factory.h"
+
+#include "engine/core/log.h"
+#include "engine/pathfinding/ai_destination_setter.h"
+#include "engine/pathfinding/seeker.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/sprite.h"
+#include "engine/resources/template.h"
+#include "engine/scene/engine.h"
+#include "game/battle/abstract_minigame.h"
+#include "game/battle/battle_manager.h"
+#include "game/battle/i_team_group.h"
+#include "game/battle/ship_team.h"
+#include "game/control/control_type.h"
+#include "game/control/driver_registry.h"
+#include "game/units/ship.h"
+#include "game/units/unit_body.h"
+
+namespace game {
+namespace {
+
+void ShowSprite(engine::GameObject* object, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!object || !sprite) return;
+    if (auto* r = object->GetComponent<engine::SpriteRenderer>()) r->sprite = engine::SpriteHandle::Load(sprite->GetPath());
+}
+
+void Tint(engine::GameObject* object, engine::Color color) {
+    if (!object) return;
+    if (auto* r = object->GetComponent<engine::SpriteRenderer>()) r->color = color;
+}
+
+template <class T>
+void RemoveAll(engine::GameObject* object, engine::Engine& world) {
+    for (T* c : object->GetComponents<T>()) {
+        c->SetEnabled(false);  // never starts: a still ship must not join a team
+        world.Destroy(c);
+    }
+}
+
+const ShipTeam* StillBlueTeam() {
+    // The team objects belong to the kind's team group, which outlives this call.
+    if (auto entry = AbstractMinigame::GetGameByType(GameType::Ships))
+        if (auto group = entry->GetTeamGroup()) {
+            std::vector<Team*> teams = group->GetTeamsList();
+            if (teams.size() > 1) return dynamic_cast<const ShipTeam*>(teams[1]);
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+ShipFactory::ShipFactory(std::shared_ptr<engine::Template> unitTemplate_, std::shared_ptr<Unit> unitData)
+    : UnitFactory(std::move(unitTemplate_), unitData) {
+    SetUnitData(std::move(unitData));
+}
+
+std::shared_ptr<Unit> ShipFactory::GetUnitData() const { return ShipData; }
+
+void ShipFactory::SetUnitData(std::shared_ptr<Unit> data) {
+    if (auto ship = std::dynamic_pointer_cast<Ship>(data)) ShipData = std::move(ship);
+}
+
+const char* ShipFactory::DriverName(UnitControlType type) {
+    switch (type) {
+        case UnitControlType::PlayerInput: return "ShipPlayerInput";
+        case UnitControlType::Easy:
+        case UnitControlType::Medium:
+        case UnitControlType::Hard: return "ShipEasyAI";
+    }
+    return nullptr;
+}
+
+ControlType* ShipFactory::SetControlCore(engine::GameObject* unit, UnitControlType aIDifficulty) {
+    const char* name = DriverName(aIDifficulty);
+    if (!unit || !name) return nullptr;
+    // Ships distinguish no difficulties: every computer ship is the easy one.
+    UnitControlType kind = aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
+    return DriverRegistry::Attach(GameType::Ships, kind, name, *unit);
+}
+
+void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails, const ShipTeam* team) {
+    if (!ship) return;
+    for (int n = 1; n <= 3; ++n) {
+        engine::GameObject* sail = ship->Find("sail" + std::to_string(n));
+        if (!sail) continue;
+        SailType s = size_t(n - 1) < sails.size() ? sails[size_t(n - 1)] : SailType::None;
+        if (s == SailType::None) sail->SetActive(false);
+        else if (team) ShowSprite(sail, s == SailType::Small ? team->smallFlags.fullHP : team->Flags.fullHP);
+    }
+    if (sails.size() > 1 && sails[1] == SailType::Small)
+        if (engine::GameObject* nest = ship->Find("sail2/nest"))
+            if (auto* world = engine::Engine::Current()) world->Destroy(nest);
+}
+
+engine::GameObject* ShipFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                                std::shared_ptr<Unit> data) {
+    if (data) SetUnitData(std::move(data));
+    if (!engine::Engine::Current() || !unitTemplate) return nullptr;
+    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    if (!unit) return nullptr;
+    unit->tag = TeamTag(TeamNumber);
+    UnitBody* body = unit->GetComponent<UnitBody>();
+    if (body) {
+        body->TeamNumber = TeamNumber;
+        body->ID = TakeNextUnitID();
+        body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
+        if (ShipData) body->SetUnitData(ShipData->Clone());
+    }
+    ControlType* driver = SetControlCore(unit, aIDifficulty);
+    if (body && driver) {
+        body->Control = driver;
+        driver->SetUnitBody(body);
+    }
+    if (ShipData) {
+        Tint(unit, ShipData->hullColor);
+        SetupSails(unit, ShipData->sails, dynamic_cast<const ShipTeam*>(BattleManager::GetMyTeam(TeamNumber)));
+    }
+    engine::Debug::Log(engine::Debug::Format("ShipFactory: Created ", unit->name, " with data `",
+                                             ShipData ? ShipData->FileName : std::string(), "`"));
+    return unit;
+}
+
+engine::GameObject* ShipFactory::CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) {
+    if (data) SetUnitData(std::move(data));
+    engine::Engine* world = engine::Engine::Current();
+    if (!world || !unitTemplate) return nullptr;
+    engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
+    if (!unit) return nullptr;
+    for (auto* trail : unit->GetComponentsInChildren<engine::TrailRenderer>(true)) trail->emitting = false;
+    RemoveAll<UnitBody>(unit, *world);
+    RemoveAll<engine::Rigidbody2D>(unit, *world);
+    RemoveAll<engine::AIDestinationSetter>(unit, *world);
+    RemoveAll<engine::Seeker>(unit, *world);
+    if (ShipData) {
+        Tint(unit, ShipData->hullColor);
+        SetupSails(unit, ShipData->sails, StillBlueTeam());
+    }
+    float scale = ShipData ? static_cast<float>(ShipData->Scale) : 1.0f;
+    unit->transform.localPosition = {0, 0};
+    unit->transform.localScale = {scale, scale};
+    unit->transform.localRotation = -45.0f;
+    engine::Debug::Log(engine::Debug::Format("ShipFactory: Created static ", unit->name, " `",
+                                             ShipData ? ShipData->FileName : std::string(), "`"));
+    return unit;
+}
+
+}  // namespace game

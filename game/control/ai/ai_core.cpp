@@ -1,0 +1,63 @@
+#include "game/control/ai/ai_core.h"
+
+#include "engine/reflect/reflect.h"
+#include "engine/scene/game_object.h"
+#include "game/control/ai/ai_targets.h"
+#include "game/control/ai/target_finder_closest.h"
+#include "game/control/ai/target_finder_random.h"
+#include "game/control/target_watching_module.h"
+#include "game/runtime/ranger.h"
+#include "game/units/unit_body.h"
+
+namespace game {
+
+AICore::AICore() : targetFinderLogic(std::make_unique<TargetFinderRandom>()) {}
+AICore::~AICore() = default;
+
+void AICore::Describe(engine::TypeDescriptor<AICore>& d) {
+    d.Base<ControlType>();
+    d.Field("attackDistance", &AICore::attackDistance);
+    d.Field("maxAttackAngle", &AICore::maxAttackAngle);
+    d.Field("checkData", &AICore::checkData);
+}
+
+void AICore::StartUp() {
+    ControlType::StartUp();
+    RandomStatsSetting();
+    StartCoroutine(DetectTarget());
+    std::vector<int> kinds{0, 1};
+    if (Varnok::Ranger::Choose(kinds) == 0) targetFinderLogic = std::make_unique<TargetFinderClosest>();
+    else targetFinderLogic = std::make_unique<TargetFinderRandom>();
+}
+
+std::vector<int> AICore::SearchedTeams() const {
+    if (const UnitBody* body = GetUnitBody()) return body->OpponentTeamsNumbers;
+    return {};
+}
+
+engine::GameObject* AICore::FindTarget() {
+    if (targetFinderLogic) SetTarget(targetFinderLogic->FindTarget(gameObject(), SearchedTeams()));
+    return target.Get();
+}
+
+void AICore::SetTarget(engine::GameObject* t) {
+    if (!AITargets::IsPresent(t)) return;
+    target = t;
+    if (targetWatchingModule) targetWatchingModule->SetTarget(t);
+}
+
+float AICore::SqrDistanceTo(const engine::GameObject* t) const {
+    if (!t) return 0.0f;
+    return (t->transform.GetPosition() - transform().GetPosition()).SqrMagnitude();
+}
+
+bool AICore::HasTarget() const { return AITargets::IsPresent(target.Get()); }
+
+engine::Routine AICore::DetectTarget() {
+    for (;;) {
+        co_await engine::WaitForSeconds(targetDetectionDelay);
+        FindTarget();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/control/ai/tank_hard_ai.h"
+
+#include "engine/reflect/component_registry.h"
+#include "engine/reflect/reflect.h"
+#include "game/control/target_watching_module.h"
+#include "game/units/tank_body.h"
+
+namespace game {
+
+namespace {
+constexpr float HardAttackDistance = 11.0f;
+// Squared distance under which a loaded tank stops to face its target instead of driving on.
+constexpr float FaceWhenCloserSqr = 4.0f;
+}  // namespace
+
+void TankHardAI::Describe(engine::TypeDescriptor<TankHardAI>& d) { d.Base<TankAIGroup>(); }
+REGISTER_COMPONENT(TankHardAI);
+
+void TankHardAI::StartUp() {
+    attackDistance = HardAttackDistance;
+    TankAIGroup::StartUp();
+}
+
+void TankHardAI::Update() {
+    if (HasTarget()) CheckPath();
+}
+
+void TankHardAI::FixedUpdate() {
+    TankBody* body = Body.Get();
+    if (!HasTarget() || !body) return;
+    engine::GameObject* t = target.Get();
+    RotateCannonTowards(t);
+    float d2 = SqrDistanceTo(t);
+    if (d2 > attackDistance * attackDistance) {
+        FollowRoute();
+        return;
+    }
+    if (targetWatchingModule && targetWatchingModule->SeeEnemyInRange(gameObject())) {
+        FaceTarget(0.0f);
+        body->Shoot();
+    } else if (body->Reloaded) {
+        if (d2 < FaceWhenCloserSqr) FaceTarget(0.0f);
+        else FollowRoute();
+    } else {
+        FaceTarget(0.0f);
+    }
+}
+
+}  // namespace game

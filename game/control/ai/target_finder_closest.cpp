@@ -1,0 +1,29 @@
+#include "game/control/ai/target_finder_closest.h"
+
+#include <limits>
+
+#include "engine/scene/game_object.h"
+#include "game/control/ai/ai_targets.h"
+
+namespace game {
+
+engine::GameObject* TargetFinderClosest::FindTarget(const engine::GameObject* thisVehicle,
+                                                    const std::vector<int>& OpponentTeamsNumbers) const {
+    float best = std::numeric_limits<float>::infinity();
+    engine::GameObject* chosen = nullptr;
+    if (!thisVehicle) return nullptr;
+    engine::Vector2 own = thisVehicle->transform.GetPosition();
+    for (int n : OpponentTeamsNumbers)
+        for (engine::GameObject* u : AITargets::LiveUnitsOf(n)) {
+            if (u == thisVehicle) continue;
+            float d = (u->transform.GetPosition() - own).SqrMagnitude();
+            // Strictly closer only: ties keep the unit found first.
+            if (d < best) {
+                best = d;
+                chosen = u;
+            }
+        }
+    return chosen;
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/units/boss/boss_body.h"
+
+#include "engine/reflect/reflect.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/control/control_type.h"
+#include "game/units/controller_pool.h"
+
+namespace game {
+
+namespace {
+constexpr int BossTeam = 2;
+constexpr float ExplosionScale = 2.0f;
+}  // namespace
+
+std::function<void()> BossBody::OnBossKilled;
+
+BossBody::BossBody() = default;
+BossBody::~BossBody() = default;
+
+void BossBody::Describe(engine::TypeDescriptor<BossBody>& d) {
+    d.Base<UnitBody>();
+    d.Field("HP", &BossBody::HP);
+    d.Field("Speed", &BossBody::Speed);
+    d.Field("Damage", &BossBody::Damage);
+    d.Field("ReloadSpeed", &BossBody::ReloadSpeed);
+    d.Field("privateCanvas", &BossBody::privateCanvas);
+}
+
+void BossBody::Awake() {
+    TeamNumber = BossTeam;
+    // Every unit carries its team's tag: the others' line-of-fire tests recognise it by that.
+    gameObject()->tag = "Team" + std::to_string(BossTeam);
+    // The template carries the driver; either side of the link may have been left out there.
+    if (!Control) Control = gameObject()->GetComponent<ControlType>();
+    if (ControlType* driver = Control.Get(); driver && !driver->GetUnitBody()) driver->SetUnitBody(this);
+}
+
+void BossBody::Start() {
+    UnitBody::Start();
+    SetUpKind();
+    redrawToken = OnUIStatsChanged.AddListener([this] { RedrawHP(); });
+    fullHP = HP;
+    RedrawHP();
+}
+
+void BossBody::OnDestroy() {
+    UnitBody::OnDestroy();
+    OnUIStatsChanged.RemoveListener(redrawToken);
+    // The canvas may already be gone with the scene; that is fine.
+    if (engine::GameObject* canvas = privateCanvas.Get(); canvas && !canvas->IsDestroying())
+        if (auto* world = engine::Engine::Current()) world->Destroy(canvas);
+}
+
+void BossBody::RedrawHP() {
+    if (healthBar) healthBar(HP, fullHP);
+}
+
+void BossBody::Shoot() {
+    if (!Reloaded || IsDead()) return;
+    FireGuns();
+    Reloaded = false;
+    StartCoroutine(GunReloading());
+}
+
+engine::Routine BossBody::GunReloading() {
+    co_await engine::WaitForSeconds(ReloadSpeed);
+    Reloaded = true;
+}
+
+void BossBody::ReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, false); }
+
+void BossBody::CriticalReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, true); }
+
+void BossBody::TakeDamage(float damage, int shooterID, bool isCrit) {
+    // A boss that died this frame takes no more hits: one credit, one explosion, one event.
+    if (IsDead()) return;
+    HP -= damage;
+    OnUIStatsChanged.Invoke();
+    ShowDamagePopup(static_cast<int>(damage), isCrit);
+    if (HP > 0.0f) return;
+    if (!Die(shooterID)) return;
+    engine::GameObject* boom = nullptr;
+    if (ControllerPool* pool = ControllerPool::Instance)
+        boom = pool->Spawn(ControllerPool::Explosion, transform().GetPosition(), transform().GetRotation(), 0);
+    if (OnBossKilled) OnBossKilled();
+    if (boom) boom->transform.localScale = {ExplosionScale, ExplosionScale};
+    if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
+}
+
+}  // namespace game
