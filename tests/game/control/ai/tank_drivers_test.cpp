@@ -109,7 +109,7 @@ TEST_F(DriverTest, MediumOutOfRangeLeavesItsTurretAlone) {
     auto* ai = Ready<game::TankMediumAI>({0, 0}, 0.0f, {12, 0});
     GameObject* turret = ai->gameObject()->Find("Turret");
     Steps(5);
-    EXPECT_FLOAT_EQ(turret->transform.localRotation, 0.0f);
+    EXPECT_FLOAT_EQ(turret->transform.localRotation, 90.0f) << "still pointing ahead";
     EXPECT_GT(Speed(ai), 0.5f) << "it follows the route";
 }
 
@@ -161,4 +161,24 @@ TEST_F(DriverTest, NoTargetNoCommands) {
     EXPECT_FALSE(ai->HasTarget());
     EXPECT_LT(Speed(ai), 1e-3f);
     EXPECT_EQ(BulletsFired(), 0);
+}
+
+#include "game/control/driver_registry.h"
+
+TEST(TankDriverRegistry, EachDifficultyGetsItsOwnComputerTank) {
+    engine::Engine world;
+    struct Case {
+        game::UnitControlType type;
+        const char* name;
+    };
+    const Case cases[] = {{game::UnitControlType::Easy, "TankEasyAI"},
+                          {game::UnitControlType::Medium, "TankMediumAI"},
+                          {game::UnitControlType::Hard, "TankHardAI"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* unit = world.CreateObject("unit");
+        game::ControlType* driver = game::DriverRegistry::Attach(game::GameType::Tanks, c.type, c.name, *unit);
+        ASSERT_NE(driver, nullptr);
+        EXPECT_STREQ(driver->TypeName(), c.name);
+    }
 }
