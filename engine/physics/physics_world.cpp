@@ -146,7 +146,8 @@ public:
 };
 
 PhysicsWorld::PhysicsWorld()
-    : world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+    : owner(Engine::Current()),
+      world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
       listener(std::make_unique<Listener>(*this)),
       filter(std::make_unique<Filter>()),
       pairs(std::make_unique<Pairs>()) {
@@ -364,7 +365,7 @@ void PhysicsWorld::FlushEvents() {
 }
 
 void PhysicsWorld::DeliverQueued() {
-    Engine* engine = Engine::Current();
+    Engine* engine = owner;
     if (!engine || delivering) return;
     delivering = true;
     // Handlers may queue more (a disabled collider ends its touches); they are delivered too.
@@ -398,7 +399,7 @@ void PhysicsWorld::DeliverQueued() {
 
 void PhysicsWorld::Dispatch() {
     DeliverQueued();
-    Engine* engine = Engine::Current();
+    Engine* engine = owner;
     if (!engine) return;
     delivering = true;
     for (size_t i = 0; i < pairs->SlotCount(); ++i) {

@@ -13,12 +13,14 @@ class b2Contact;
 namespace engine {
 
 class Collider2D;
+class Engine;
 class Rigidbody2D;
 
 /// The 2D physics world (top-down, no gravity) over Box2D. The engine steps it after every
 /// FixedUpdate; game code uses Rigidbody2D, the colliders and Physics2D rather than this class.
 class PhysicsWorld {
 public:
+    /// Made by the engine, which must be the current one.
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -63,6 +65,7 @@ private:
     void Dispatch();
     void DeliverQueued();
 
+    Engine* owner;  // the engine that made this world; its objects get the calls
     std::unique_ptr<b2World> world;
     std::unique_ptr<Listener> listener;
     std::unique_ptr<Filter> filter;

@@ -21,6 +21,8 @@ std::unique_ptr<GameObject> BuildDetached(const Template& templ) {
     return root;
 }
 
+std::unique_ptr<GameObject> Template::Build() const { return BuildDetached(*this); }
+
 namespace {
 GameObject* Place(const Template& templ, GameObject* parent, const Vector2* position, float rotation) {
     Engine* world = Engine::Current();

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 
@@ -29,8 +29,8 @@ std::shared_ptr<Template> Template::FromJson(const nlohmann::ordered_json& root,
 std::shared_ptr<Template> Template::Parse(const std::string& text, std::string path) {
     nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Debug::LogError(
-            Debug::Format(path.empty() ? std::string("<template>") : path, ": not a JSON object"));
+        std::string shown = path.empty() ? std::string("<template>") : path;
+        Resources::ReportError(shown, shown + ": not a JSON object");
         return nullptr;
     }
     return FromJson(root, std::move(path));

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "engine/resources/resources.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/synchronizer_registry.h"
-#include "game/persistence/unit_catalogue.h"
 #include "game/units/unit.h"
 
 namespace game {
@@ -13,13 +13,20 @@ REGISTER_SYNCHRONIZER(UnitSynchronizer, SyncOrder::Units);
 
 std::function<std::vector<std::shared_ptr<Unit>>()> UnitSynchronizer::Catalogue;
 
+std::vector<std::shared_ptr<Unit>> UnitSynchronizer::LoadCatalogue(const std::string& folder) {
+    std::vector<std::shared_ptr<Unit>> units;
+    for (auto& asset : engine::Resources::LoadFolder(folder, true, engine::Resources::Query<Unit>()))
+        if (auto unit = std::dynamic_pointer_cast<Unit>(asset)) units.push_back(std::move(unit));
+    return units;
+}
+
 std::string UnitSynchronizer::path() const { return SaveManager::UnitPath(); }
 
 void UnitSynchronizer::Init() {
     std::string folder = path(), error;
     if (!engine::Files::DirectoryExists(folder) && !engine::Files::CreateDirectory(folder, &error))
         engine::Debug::LogError("Cannot create the unit folder " + folder + ": " + error);
-    AllUnitsArr = Catalogue ? Catalogue() : UnitCatalogue::LoadAll();
+    AllUnitsArr = Catalogue ? Catalogue() : LoadCatalogue(SaveManager::UnitLocalResourcesPath);
     for (auto& unit : AllUnitsArr) unit->Clear();
     Reload();
 }

@@ -20,6 +20,9 @@ public:
 
     /// Where the definitions come from; the authored catalogue unless a test or tool replaces it.
     static std::function<std::vector<std::shared_ptr<Unit>>()> Catalogue;
+    /// Every unit definition (Tank, Ship, Soldier) in a resource folder and its subfolders, in path
+    /// order; the catalogue is the folder UnitLocalResourcesPath.
+    static std::vector<std::shared_ptr<Unit>> LoadCatalogue(const std::string& folder);
 
     /// The unit folder.
     std::string path() const override;

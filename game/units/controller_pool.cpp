@@ -92,9 +92,10 @@ engine::GameObject* ControllerPool::TakeOut(const std::string& tag, engine::Vect
     if (!object) object = MakeCopy(tag);
     if (!object) return nullptr;
     if (auto* p = object->GetComponent<Poolable>()) p->inPool = false;
+    // Enabled first, then placed: a copy coming alive for the first time resets its own rotation.
+    object->SetActive(true);
     object->transform.SetPosition(position);
     if (rotate) object->transform.SetRotation(rotation);
-    object->SetActive(true);
     return object;
 }
 

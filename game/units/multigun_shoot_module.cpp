@@ -1,6 +1,7 @@
 #include "game/units/multigun_shoot_module.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "game/units/shoot_ship_default.h"
 
 namespace game {

@@ -1,9 +1,12 @@
 #include "game/units/ship.h"
 
 #include "engine/reflect/reflect.h"
+#include "engine/resources/asset_registry.h"
 #include "game/units/unit_enum_names.h"
 
 namespace game {
+
+REGISTER_ASSET(Ship);
 
 Ship::Ship() : sails(3, SailType::None) {}
 

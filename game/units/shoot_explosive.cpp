@@ -1,5 +1,6 @@
 #include "game/units/shoot_explosive.h"
 
+#include "engine/scene/game_object.h"
 #include "game/units/controller_pool.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/units/shoot_module.h"
 
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/game_object.h"
 #include "game/runtime/sounds_container.h"
 #include "game/units/bullet_poolable.h"

@@ -1,6 +1,7 @@
 #include "game/units/shoot_splash.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/game_object.h"
 #include "game/units/controller_pool.h"
 
 namespace game {

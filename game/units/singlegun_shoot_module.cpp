@@ -1,6 +1,7 @@
 #include "game/units/singlegun_shoot_module.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "game/units/shoot_automatic.h"
 #include "game/units/shoot_default.h"
 #include "game/units/shoot_explosive.h"

@@ -1,9 +1,12 @@
 #include "game/units/soldier.h"
 
 #include "engine/reflect/reflect.h"
-#include "engine/render/sprite_codec.h"
+#include "engine/resources/asset_registry.h"
+#include "engine/resources/sprite.h"
 
 namespace game {
+
+REGISTER_ASSET(Soldier);
 
 void Soldier::Describe(engine::TypeDescriptor<Soldier>& d) {
     d.Base<WarUnit>();

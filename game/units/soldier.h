@@ -2,8 +2,11 @@
 
 #include <memory>
 
-#include "engine/render/sprite_handle.h"
 #include "game/units/war_unit.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -12,8 +15,8 @@ class Soldier : public WarUnit {
 public:
     Soldier() = default;
 
-    engine::SpriteHandle body;
-    engine::SpriteHandle gun;
+    std::shared_ptr<engine::Sprite> body;
+    std::shared_ptr<engine::Sprite> gun;
     /// When false the factory makes the gun's vertical scale equal to its horizontal one; when true
     /// the gun keeps the unit template's scale.
     bool screw = true;

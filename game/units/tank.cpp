@@ -1,9 +1,12 @@
 #include "game/units/tank.h"
 
 #include "engine/reflect/reflect.h"
-#include "engine/render/sprite_codec.h"
+#include "engine/resources/asset_registry.h"
+#include "engine/resources/sprite.h"
 
 namespace game {
+
+REGISTER_ASSET(Tank);
 
 void Tank::Describe(engine::TypeDescriptor<Tank>& d) {
     d.Base<WarUnit>();

@@ -2,8 +2,11 @@
 
 #include <memory>
 
-#include "engine/render/sprite_handle.h"
 #include "game/units/war_unit.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -12,8 +15,8 @@ class Tank : public WarUnit {
 public:
     Tank() = default;
 
-    engine::SpriteHandle hull;
-    engine::SpriteHandle turret;
+    std::shared_ptr<engine::Sprite> hull;
+    std::shared_ptr<engine::Sprite> turret;
 
     std::shared_ptr<Unit> Clone() const override;
     std::shared_ptr<Unit> CreateEmpty() const override;

@@ -1,6 +1,7 @@
 #include "game/units/tank_body.h"
 
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/engine.h"

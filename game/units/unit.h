@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/reflect_fwd.h"
+#include "engine/resources/asset.h"
 #include "game/units/card_type.h"
 #include "game/units/feature_type.h"
 
@@ -19,10 +20,10 @@ class UnitFactory;
 class AbstractMinigame;
 class UpgradableValue;
 
-/// A unit definition: one collectable card (a kind of tank, ship or soldier) with its authored
-/// values and the player's progress on it (cards collected, card level, value levels). The
-/// collection shares one object per card; battles work on a Clone() and never touch it.
-class Unit {
+/// A unit definition: one collectable card (a kind of tank, ship or soldier), an authored asset
+/// with the player's progress on it (cards collected, card level, value levels). The collection
+/// shares one object per card; battles work on a Clone() and never touch it.
+class Unit : public engine::Asset {
 public:
     Unit() = default;
     virtual ~Unit();
@@ -43,9 +44,9 @@ public:
     int Scale = 300;
     FeatureType featureType = FeatureType::Default;
 
-    /// A new factory of the unit's kind, given data as its definition (data may be null: the factory
+    /// A new factory of the unit's kind, given data as its definition (data may be empty: the factory
     /// is then told the definition when it builds). Defined by the battle catalogue.
-    std::unique_ptr<UnitFactory> GetFactory(Unit* data) const;
+    std::unique_ptr<UnitFactory> GetFactory(std::shared_ptr<Unit> data) const;
     /// A new catalogue entry of the unit's kind. Defined by the battle catalogue.
     std::unique_ptr<AbstractMinigame> GetMinigame() const;
 

@@ -5,6 +5,7 @@
 #include "../units/combat_fixture.h"
 #include "engine/resources/template.h"
 #include "game/battle/tank_factory.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/control/driver_registry.h"
 
 using namespace combat_test;

@@ -19,14 +19,22 @@
 #include "game/persistence/progress_events.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/settings_synchronizer.h"
-#include "game/persistence/unit_catalogue.h"
+#include "engine/resources/resources.h"
 #include "game/persistence/unit_synchronizer.h"
 
 namespace game::testing {
 
-/// The fixture unit definitions (two tanks, a ship, a soldier).
-inline std::string FixtureUnitsFolder() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "units").string();
+/// The test data folder; its "units" hold the fixture definitions (two tanks, a ship, a soldier).
+inline std::string TestDataFolder() {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
+}
+
+/// The fixture definitions, read from the test data folder (the resource root is restored after).
+inline std::vector<std::shared_ptr<Unit>> FixtureUnits() {
+    engine::Resources::SetRoot(TestDataFolder());
+    auto units = UnitSynchronizer::LoadCatalogue("units");
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    return units;
 }
 
 inline std::string ReadText(const std::string& path) {
@@ -51,7 +59,7 @@ protected:
         root = pattern;
         engine::Files::SetPersistentDataPath(root);
         SaveManager::CipherType = std::make_shared<EmptyEncoding>();
-        UnitSynchronizer::Catalogue = [] { return UnitCatalogue::LoadFolder(FixtureUnitsFolder()); };
+        UnitSynchronizer::Catalogue = [] { return FixtureUnits(); };
         GameProgressData::GameInit = nullptr;
         ProgressEvents::Clear();
     }

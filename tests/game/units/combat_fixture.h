@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -24,6 +26,7 @@
 #include "game/units/controller_pool.h"
 #include "game/units/explosive_bullet.h"
 #include "game/units/particle_poolable.h"
+#include "game/units/pool_dict.h"
 #include "game/units/popup_damage.h"
 #include "engine/resources/audio_clip.h"
 #include "game/units/shoot_module.h"
@@ -87,6 +90,7 @@ inline std::unique_ptr<engine::GameObject> MakeTankTree(const std::string& name 
 inline std::unique_ptr<engine::GameObject> MakeBulletTree(const std::string& name, bool explosive = false) {
     auto o = engine::GameObject::Create(name);
     auto* rb = o->AddComponent<engine::Rigidbody2D>();
+    rb->SetMass(0.01f);  // shells barely push what they hit
     rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.05f);
     if (explosive) o->AddComponent<game::ExplosiveBullet>();

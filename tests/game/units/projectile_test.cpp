@@ -70,6 +70,7 @@ TEST_F(ProjectileTest, HitsAnEnemyWithTheShootersIdAndGoesBack) {
 
 TEST_F(ProjectileTest, CriticalHitsDealDoubleDamageBetweenThirtySixAndFortyFour) {
     auto* enemy = MakeTank(2, {0, 3}, MakeTankData(10000));
+    enemy->gameObject()->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     Step();
     int crits = 0;
     for (int i = 0; i < 60 && crits < 3; ++i) {
@@ -168,6 +169,7 @@ TEST_F(ProjectileTest, ExplosionFallsOffWithDistanceAndSparesNobody) {
     EXPECT_EQ(crate->shooters, (std::vector<int>{0})) << "a burst breaks with shooter id 0, once";
     EXPECT_EQ(Queued("Explosion"), explosions - 1);
     EXPECT_TRUE(shell->IsInPool()) << "back in the pool, not destroyed";
+    Step();
     EXPECT_GT(enemy->rb->velocity().Magnitude(), 0.0f) << "pushed away";
 }
 

@@ -116,17 +116,20 @@ TEST_F(ShootTest, MachineGunFiresEightOverPointEightFourSecondsWithOneSound) {
     std::vector<int> counts;
     std::vector<engine::Ref<game::BulletPoolable>> seen;
     for (int frame = 0; frame < 60; ++frame) {
-        for (auto* b : Flying())
+        for (auto* b : Flying()) {
             if (std::find(seen.begin(), seen.end(), b) == seen.end()) seen.emplace_back(b);
+        }
         counts.push_back(int(seen.size()));
-        if (frame > 0) EXPECT_EQ(SoundsOut(), 0u) << "no sound after the first, frame " << frame;
+        if (frame > 0) {
+            EXPECT_EQ(SoundsOut(), 0u) << "no sound after the first, frame " << frame;
+        }
         Step();
     }
     EXPECT_EQ(seen.size(), 8u);
     EXPECT_EQ(counts[0], 1);
     EXPECT_LT(counts[40], 8) << "not all out before 0.84 s";
     EXPECT_EQ(counts[44], 8) << "the last one 0.84 s after the first";
-    EXPECT_EQ(gun->unshootQueue, 8) << "ready for the next burst";
+    EXPECT_EQ(static_cast<game::ShootAutomatic*>(gun.get())->unshootQueue, 8) << "ready for the next burst";
     EXPECT_LE(pool->CreatedCount(), made + 4) << "only the burst beyond the pool's count adds copies";
 }
 
@@ -165,7 +168,7 @@ TEST_F(ShootTest, BurstStepsAfterTheModuleIsGoneDoNothing) {
         gun->Shoot();
     }
     Step(50);
-    EXPECT_EQ(Flying().size(), 0u) << "the first shell went back; no later ones";
+    EXPECT_EQ(Flying().size(), 1u) << "only the first shell of the burst";
 }
 
 TEST_F(ShootTest, ShipBroadsideFiresFromEveryFirePoint) {

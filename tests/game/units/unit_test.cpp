@@ -7,12 +7,12 @@
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
-#include "game/persistence/unit_catalogue.h"
 #include "game/persistence/unit_synchronizer.h"
 #include "game/units/ship.h"
 #include "game/units/soldier.h"
 #include "game/units/tank.h"
 #include "game/units/upgradable_value.h"
+#include "game/persistence/save_manager.h"
 #include "game/persistence/temp_data_folder.h"
 
 namespace game {
@@ -118,7 +118,7 @@ TEST(Unit, ClearResetsAllProgress) {
 }
 
 TEST(Unit, AuthoredDefinitionsReadFromTheCatalogue) {
-    auto units = UnitCatalogue::LoadFolder(testing::FixtureUnitsFolder());
+    auto units = testing::FixtureUnits();
     ASSERT_EQ(units.size(), 4u);
     // Path order: Ships, Soldiers, Tanks.
     EXPECT_EQ(units[0]->FileName, "Corsair");
@@ -143,7 +143,7 @@ TEST(Unit, AuthoredDefinitionsReadFromTheCatalogue) {
 
 TEST(Unit, TheGameCatalogueReadsWhole) {
     engine::LogCapture log;
-    auto units = UnitCatalogue::LoadAll();
+    auto units = UnitSynchronizer::LoadCatalogue(SaveManager::UnitLocalResourcesPath);
     EXPECT_EQ(log.Errors(), 0u);
     EXPECT_FALSE(units.empty());
     for (auto& unit : units) {
