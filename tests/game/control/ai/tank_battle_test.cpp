@@ -82,8 +82,10 @@ TEST_F(TankBattleTest, HardBeatsEasyMostOfTheTimeOneOnOne) {
         auto* easy = SpawnTank<game::TankEasyAI>(easyTeam, fight % 4 < 2 ? b : a, 180.0f, v);
         engine::Ref<GameObject> hardRef(hard->gameObject()), easyRef(easy->gameObject());
         for (int i = 0; i < 90 * 50 && hardRef && easyRef; ++i) Steps(1);
-        if (hardRef && !easyRef) ++hardWins;
-        else if (easyRef && !hardRef) ++easyWins;
+        if (hardRef && !easyRef)
+            ++hardWins;
+        else if (easyRef && !hardRef)
+            ++easyWins;
     }
     EXPECT_GE(hardWins, fights * 2 / 3) << "hard " << hardWins << ", easy " << easyWins;
     EXPECT_LT(easyWins, hardWins);

@@ -74,10 +74,14 @@ TEST_F(DriverTest, NoTankFiresThroughAnAlly) {
         SetUp();
         SpawnDummy(1, {0, 2.5f});  // a friend between the tank and its enemy
         game::TankAIGroup* ai = nullptr;
-        if (c.kind == 0) ai = Ready<game::TankEasyAI>({0, 0}, 0.0f, {0, 5});
-        else if (c.kind == 1) ai = Ready<game::TankMediumAI>({0, 0}, 0.0f, {0, 5});
-        else ai = Ready<game::TankHardAI>({0, 0}, 0.0f, {0, 5});
+        if (c.kind == 0)
+            ai = Ready<game::TankEasyAI>({0, 0}, 0.0f, {0, 5});
+        else if (c.kind == 1)
+            ai = Ready<game::TankMediumAI>({0, 0}, 0.0f, {0, 5});
+        else
+            ai = Ready<game::TankHardAI>({0, 0}, 0.0f, {0, 5});
         Steps(3);
+        EXPECT_TRUE(ai->HasTarget());
         EXPECT_EQ(BulletsFired(), 0);
     }
 }
@@ -134,7 +138,9 @@ TEST_F(DriverTest, HardRangeIncludesExactlyEleven) {
         auto* ai = Ready<game::TankHardAI>({0, 0}, 0.0f, {0, c.distance});
         Steps(1);
         EXPECT_EQ(BulletsFired(), c.fires ? 1 : 0);
-        if (!c.fires) EXPECT_GT(Speed(ai), 0.5f) << "out of range it drives";
+        if (!c.fires) {
+            EXPECT_GT(Speed(ai), 0.5f) << "out of range it drives";
+        }
     }
 }
 
@@ -177,7 +183,8 @@ TEST(TankDriverRegistry, EachDifficultyGetsItsOwnComputerTank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* unit = world.CreateObject("unit");
-        game::ControlType* driver = game::DriverRegistry::Attach(game::GameType::Tanks, c.type, c.name, *unit);
+        game::ControlType* driver =
+            game::DriverRegistry::Attach(game::GameType::Tanks, c.type, c.name, *unit);
         ASSERT_NE(driver, nullptr);
         EXPECT_STREQ(driver->TypeName(), c.name);
     }

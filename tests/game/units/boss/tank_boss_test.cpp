@@ -147,8 +147,8 @@ TEST_F(TankBossTest, DeathRaisesTheBossEventOnceAndLeavesTheTeam) {
 TEST_F(TankBossTest, EngagesOnlyBlueUnitsWithinReachEvenBehindWalls) {
     game::TankBossBody* boss = MakeBoss({0, 0});
     Wall({0, 3}, {6, 0.5f});
-    SpawnDummy(2, {0, -4});     // its own side
-    SpawnDummy(0, {-3, 0});     // outsiders are not searched
+    SpawnDummy(2, {0, -4});                    // its own side
+    SpawnDummy(0, {-3, 0});                    // outsiders are not searched
     GameObject* blue = SpawnDummy(1, {0, 8});  // within 10, behind the wall
     auto* ai = boss->gameObject()->GetComponent<game::TankBossAI>();
     ASSERT_NE(ai, nullptr);
@@ -208,4 +208,45 @@ TEST_F(TankBossTest, StopsCommandingOnceTheBlueSideIsGone) {
     EXPECT_EQ(BulletsFired(), fired);
     EXPECT_LT(boss->gameObject()->GetComponent<engine::Rigidbody2D>()->velocity().Magnitude(), 0.1f)
         << "it coasts to a stop under its damping";
+}
+
+#include "engine/resources/template.h"
+
+TEST_F(TankBossTest, ComesReadyMadeFromItsTemplate) {
+    const char* text = R"({
+      "$type": "Template", "name": "Tank Boss", "position": [0, 0],
+      "components": [
+        {"type": "Rigidbody2D", "bodyType": "Dynamic"},
+        {"type": "CircleCollider2D"},
+        {"type": "TankBossBody", "HP": 800, "Speed": 1.2, "Damage": 20, "ReloadSpeed": 1.5,
+         "RotationSpeed": 1.5, "cannons": [{"ref": "Left"}, {"ref": "Right"}]},
+        {"type": "Seeker"},
+        {"type": "TankBossAI", "Body": {"ref": ""}}
+      ],
+      "children": [
+        {"name": "Left", "position": [-0.5, 0],
+         "components": [{"type": "TankCannonBody", "damage": 30, "firepoint": {"ref": "Left/firepoint"}}],
+         "children": [{"name": "firepoint", "position": [0, 1.2]}]},
+        {"name": "Right", "position": [0.5, 0],
+         "components": [{"type": "TankCannonBody", "damage": 40, "firepoint": {"ref": "Right/firepoint"}}],
+         "children": [{"name": "firepoint", "position": [0, 1.2]}]},
+        {"name": "Decoration", "components": [{"type": "TankCannonBody"}]}
+      ]})";
+    auto templ = engine::Template::Parse(text, "Tank Boss");
+    ASSERT_NE(templ, nullptr);
+    auto tree = templ->Build();
+    ASSERT_NE(tree, nullptr);
+    GameObject* root = world->Adopt(std::move(tree));
+    auto* body = root->GetComponent<game::TankBossBody>();
+    auto* ai = root->GetComponent<game::TankBossAI>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->Body.Get(), body);
+    EXPECT_FLOAT_EQ(body->HP, 800.0f);
+    ASSERT_EQ(body->cannons.size(), 2u) << "the listed guns only";
+    SpawnDummy(1, {0, 6});
+    Seconds(2.1f);
+    EXPECT_EQ(body->TeamNumber, 2);
+    EXPECT_TRUE(ai->HasTarget());
+    EXPECT_EQ(BulletsFired(), 2);
 }
