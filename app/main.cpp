@@ -1,4 +1,5 @@
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
+#include "game/battle/battle_simulation.h"
+#include "game/battle/content_list.h"
 
 namespace {
 
@@ -30,6 +33,34 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
+game::GameType KindOf(const std::string& kind) {
+    if (kind == "ships") return game::GameType::Ships;
+    if (kind == "soldiers") return game::GameType::Soldiers;
+    return game::GameType::Tanks;
+}
+
+game::GameMode ModeOf(const std::string& mode) {
+    if (mode == "custom") return game::GameMode::CustomBattle;
+    if (mode == "survival") return game::GameMode::Survival;
+    if (mode == "tutorial") return game::GameMode::Tutorial;
+    return game::GameMode::Battle;
+}
+
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+int RunSimulation(const Options& options, uint64_t seed) {
+    game::SimulationSettings settings;
+    settings.kind = KindOf(options.kind);
+    settings.mode = ModeOf(options.mode);
+    settings.level = options.level;
+    settings.players = options.players;
+    settings.maxSeconds = options.maxSeconds;
+    settings.seed = seed;
+    engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
+    game::SimulationReport report = game::RunSimulation(settings);
+    std::cout << report.ToJson() << std::endl;
+    return report.ended ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,12 +75,13 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options->seed)
-        engine::Random::InitState(*options->seed);
-    else
-        engine::Random::Randomize();
+    // Unseeded runs still report their seed, so any battle can be fought again.
+    uint64_t seed = options->seed ? *options->seed : std::random_device{}();
+    engine::Random::InitState(seed);
     engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot() : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
 
+    if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    if (options->simulate) return RunSimulation(*options, seed);
     return RunHeadless(*options);
 }

@@ -2,7 +2,6 @@
 // bare Box2D, and prints how much the layer (transform sync and contact calls) costs on top.
 
 #include <benchmark/benchmark.h>
-
 #include <box2d/box2d.h>
 
 #include <atomic>
@@ -66,8 +65,10 @@ Layout MakeLayout(int n) {
 // The four walls: centre and size.
 std::vector<std::pair<Vector2, Vector2>> Walls(float half) {
     float len = 2 * half + 2;
-    return {{{0, half + 0.5f}, {len, 1}}, {{0, -half - 0.5f}, {len, 1}},
-            {{half + 0.5f, 0}, {1, len}}, {{-half - 0.5f, 0}, {1, len}}};
+    return {{{0, half + 0.5f}, {len, 1}},
+            {{0, -half - 0.5f}, {len, 1}},
+            {{half + 0.5f, 0}, {1, len}},
+            {{-half - 0.5f, 0}, {1, len}}};
 }
 
 void RawBox2D(benchmark::State& state) {

@@ -27,21 +27,19 @@ BOX = "BoxCollider2D"
 CIRCLE = "CircleCollider2D"
 
 
-def sprite(path, order, color=None, size=None, tiled=False):
+def sprite(path, order, color=None, size=None):
     c = {"type": SPRITE, "sprite": {"asset": path}, "sortingOrder": order}
     if color:
         c["color"] = color
     if size:
         c["size"] = size
-    if tiled:
-        c["drawMode"] = "Tiled"
     return c
 
 
 def box(name, x, y, w, h, rot=0.0, look="Sprites/Obstacles/wall", order=2, color=None):
     return {"name": name, "position": [round(x, 3), round(y, 3)], "rotation": rot,
             "components": [{"type": BOX, "size": [round(w, 3), round(h, 3)]},
-                           sprite(look, order, color, [round(w, 3), round(h, 3)], tiled=True)]}
+                           sprite(look, order, color, [round(w, 3), round(h, 3)])]}
 
 
 def circle(name, x, y, r, look, order=2, color=None):
@@ -107,7 +105,7 @@ class Map:
     def write(self):
         name = self.name
         children = [{"name": "Ground", "position": [self.cx, self.cy],
-                     "components": [sprite(self.ground, -10, self.ground_color, [self.w, self.h], tiled=True)]}]
+                     "components": [sprite(self.ground, -10, self.ground_color, [self.w, self.h])]}]
         children.append({"name": "Obstacles", "children": self.obstacles})
         for key, (x, y) in self.spawners.items():
             children.append(point(key, x, y))

@@ -101,8 +101,7 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() {
     // Partners forget this collider, so their lists do not grow with every projectile.
     for (ObjectId id : ignored)
-        if (auto* other = static_cast<Collider2D*>(Object::Resolve(id)))
-            std::erase(other->ignored, GetId());
+        if (auto* other = static_cast<Collider2D*>(Object::Resolve(id))) std::erase(other->ignored, GetId());
     ignored.clear();
 }
 
@@ -221,8 +220,10 @@ void Collider2D::ShapeChanged() {
     // Same pieces, new outlines: reshaped in place, so touches in progress go on rather than
     // ending and beginning again (a turning child collider would otherwise flicker every step).
     for (size_t i = 0; i < fixtures.size(); ++i) {
-        if (list.pieces[i].circle) *static_cast<b2CircleShape*>(fixtures[i]->GetShape()) = list.pieces[i].round;
-        else *static_cast<b2PolygonShape*>(fixtures[i]->GetShape()) = list.pieces[i].polygon;
+        if (list.pieces[i].circle)
+            *static_cast<b2CircleShape*>(fixtures[i]->GetShape()) = list.pieces[i].round;
+        else
+            *static_cast<b2PolygonShape*>(fixtures[i]->GetShape()) = list.pieces[i].polygon;
     }
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refits the broad-phase boxes
     if (rigidbody) rigidbody->UpdateMass();
@@ -297,8 +298,10 @@ Rect Collider2D::bounds() const {
         for (int child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB a;
             shape->ComputeAABB(&a, body->GetTransform(), child);
-            if (first) box = a;
-            else box.Combine(a);
+            if (first)
+                box = a;
+            else
+                box.Combine(a);
             first = false;
         }
     }
@@ -306,7 +309,9 @@ Rect Collider2D::bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
-bool Collider2D::IsTouching(const Collider2D* other) const { return world && world->AreTouching(this, other); }
+bool Collider2D::IsTouching(const Collider2D* other) const {
+    return world && world->AreTouching(this, other);
+}
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
     for (b2Fixture* f : fixtures)

@@ -74,7 +74,8 @@ private:
     bool firstOnly;
 };
 
-std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, ContactFilter2D filter, bool firstOnly) {
+std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, ContactFilter2D filter,
+                                 bool firstOnly) {
     PhysicsWorld* w = QueryWorld();
     if (!w) return {};
     b2AABB box;
@@ -111,16 +112,21 @@ std::vector<Collider2D*> PointOverlap(PhysicsWorld& w, Vector2 p, ContactFilter2
 
 class RayQuery : public b2RayCastCallback {
 public:
-    RayQuery(ContactFilter2D f, const std::vector<Collider2D*>& skip_, bool all_) : filter(f), skip(skip_), all(all_) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    RayQuery(ContactFilter2D f, const std::vector<Collider2D*>& skip_, bool all_)
+        : filter(f), skip(skip_), all(all_) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         if (!Passes(fixture, filter)) return -1.0f;
         Collider2D* c = ColliderOf(fixture);
         if (std::find(skip.begin(), skip.end(), c) != skip.end()) return -1.0f;
         if (all) {
             // A collider in several pieces is reported once, at its nearest piece.
-            auto it = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit2D& h) { return h.collider == c; });
-            if (it == hits.end()) hits.push_back({c, FromB2(point), FromB2(normal), 0.0f, fraction});
-            else if (fraction < it->fraction) *it = {c, FromB2(point), FromB2(normal), 0.0f, fraction};
+            auto it = std::find_if(hits.begin(), hits.end(),
+                                   [c](const RaycastHit2D& h) { return h.collider == c; });
+            if (it == hits.end())
+                hits.push_back({c, FromB2(point), FromB2(normal), 0.0f, fraction});
+            else if (fraction < it->fraction)
+                *it = {c, FromB2(point), FromB2(normal), 0.0f, fraction};
             return 1.0f;
         }
         if (hits.empty()) hits.push_back({});
@@ -137,7 +143,8 @@ private:
 
 // Box2D never reports a shape from inside; the colliders holding the origin are either reported
 // at distance 0 or skipped altogether (a concave collider would otherwise be hit from within).
-std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D filter, bool all) {
+std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D filter,
+                               bool all) {
     std::vector<RaycastHit2D> hits;
     PhysicsWorld* w = QueryWorld();
     float len = direction.Magnitude();
@@ -155,7 +162,8 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
 
     RayQuery q(filter, inside, all);
     w->Box2D().RayCast(&q, ToB2(origin), ToB2(origin + dir * reach));
-    std::sort(q.hits.begin(), q.hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    std::sort(q.hits.begin(), q.hits.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     for (RaycastHit2D& h : q.hits) {
         h.distance = h.fraction * reach;
         hits.push_back(h);
@@ -201,7 +209,8 @@ bool BoxShape(Vector2 size, b2PolygonShape& box) {
 }
 }  // namespace
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, ContactFilter2D filter) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle,
+                                                  ContactFilter2D filter) {
     b2PolygonShape box;
     if (!BoxShape(size, box)) return {};
     return Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, false);

@@ -55,7 +55,8 @@ public:
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, ContactFilter2D filter = {});
 
     /// Colliders overlapping (or touching) a circle, each once.
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, ContactFilter2D filter = {});
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                     ContactFilter2D filter = {});
     static Collider2D* OverlapCircle(Vector2 point, float radius, ContactFilter2D filter = {});
     /// Colliders overlapping (or touching) a box of the given size turned by angle degrees.
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,

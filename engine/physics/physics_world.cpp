@@ -55,7 +55,8 @@ ContactData ReadContact(b2Contact* c, const Collider2D* a) {
         d.pointCount = n;
         d.normal = flipped ? -FromB2(wm.normal) : FromB2(wm.normal);
         for (int i = 0; i < n; ++i) d.points[i] = FromB2(wm.points[i]);
-        b2Vec2 rv = bb->GetLinearVelocityFromWorldPoint(wm.points[0]) - ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        b2Vec2 rv = bb->GetLinearVelocityFromWorldPoint(wm.points[0]) -
+                    ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
         d.relativeVelocity = FromB2(rv);
     } else {
         d.relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
@@ -90,14 +91,16 @@ template <class Call>
 void DeliverTo(Engine& engine, Collider2D* self, Rigidbody2D* selfBody, const Call& call) {
     GameObject* object = self->gameObject();
     engine.DeliverToComponents(object, call);
-    if (selfBody && selfBody->gameObject() != object) engine.DeliverToComponents(selfBody->gameObject(), call);
+    if (selfBody && selfBody->gameObject() != object)
+        engine.DeliverToComponents(selfBody->gameObject(), call);
 }
 
 void DeliverCollision(Engine& engine, Phase phase, const Collision2D& collision, Rigidbody2D* selfBody) {
     Collider2D* self = collision.otherCollider;
     switch (phase) {
         case Phase::Enter:
-            DeliverTo(engine, self, selfBody, [&collision](Component& c) { c.OnCollisionEnter2D(collision); });
+            DeliverTo(engine, self, selfBody,
+                      [&collision](Component& c) { c.OnCollisionEnter2D(collision); });
             break;
         case Phase::Stay:
             DeliverTo(engine, self, selfBody, [&collision](Component& c) { c.OnCollisionStay2D(collision); });
@@ -262,7 +265,8 @@ void PhysicsWorld::OnEnd(b2Contact* contact) {
         if (pair->representative == contact) {
             // Another piece of the pair still touches; find it for the stay calls.
             pair->representative = nullptr;
-            for (b2ContactEdge* edge = contact->GetFixtureA()->GetBody()->GetContactList(); edge; edge = edge->next) {
+            for (b2ContactEdge* edge = contact->GetFixtureA()->GetBody()->GetContactList(); edge;
+                 edge = edge->next) {
                 b2Contact* c = edge->contact;
                 if (c == contact || !c->IsTouching()) continue;
                 Collider2D* ca = ColliderOf(c->GetFixtureA());
@@ -415,10 +419,12 @@ void PhysicsWorld::Dispatch() {
         } else {
             if (!p->representative) continue;
             ContactData d = ReadContact(p->representative, a);
-            DeliverCollision(*engine, Phase::Stay, MakeCollision(a, b, a->rigidbody, b->rigidbody, d, true), a->rigidbody);
+            DeliverCollision(*engine, Phase::Stay, MakeCollision(a, b, a->rigidbody, b->rigidbody, d, true),
+                             a->rigidbody);
             p = &pairs->Slot(i);
             if (!p->inUse || p->a != a || p->b != b) continue;
-            DeliverCollision(*engine, Phase::Stay, MakeCollision(b, a, b->rigidbody, a->rigidbody, d, false), b->rigidbody);
+            DeliverCollision(*engine, Phase::Stay, MakeCollision(b, a, b->rigidbody, a->rigidbody, d, false),
+                             b->rigidbody);
         }
     }
     delivering = false;

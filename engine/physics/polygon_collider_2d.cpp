@@ -64,7 +64,8 @@ std::vector<std::vector<Vector2>> DecomposePolygon(std::vector<Vector2> outline)
         // A fan from the first corner, in pieces of at most eight corners.
         for (size_t start = 1; start + 1 < n; start += kMaxCorners - 2) {
             std::vector<Vector2> piece{outline[0]};
-            for (size_t k = start; k < n && piece.size() < size_t(kMaxCorners); ++k) piece.push_back(outline[k]);
+            for (size_t k = start; k < n && piece.size() < size_t(kMaxCorners); ++k)
+                piece.push_back(outline[k]);
             pieces.push_back(std::move(piece));
         }
         return pieces;
@@ -97,7 +98,8 @@ std::vector<std::vector<Vector2>> DecomposePolygon(std::vector<Vector2> outline)
 
 REGISTER_COMPONENT(PolygonCollider2D);
 
-PolygonCollider2D::PolygonCollider2D() : pointsValue{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+PolygonCollider2D::PolygonCollider2D()
+    : pointsValue{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
 
 void PolygonCollider2D::Describe(TypeDescriptor<PolygonCollider2D>& d) {
     d.Base<Collider2D>();

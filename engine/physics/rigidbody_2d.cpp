@@ -19,9 +19,12 @@ namespace {
 
 b2BodyType BodyTypeToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -51,7 +54,8 @@ void Rigidbody2D::Describe(TypeDescriptor<Rigidbody2D>& d) {
 bool Rigidbody2D::EnsureBody() {
     if (body) return true;
     GameObject* object = gameObject();
-    if (!object || !object->IsAttached() || object->IsDestroying() || !object->IsActiveInHierarchy()) return false;
+    if (!object || !object->IsAttached() || object->IsDestroying() || !object->IsActiveInHierarchy())
+        return false;
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return false;
     world = w;
@@ -113,7 +117,8 @@ void Rigidbody2D::OnEnable() {
     // Colliders already in the world below this object (static, or on a body further up)
     // now belong to this body.
     for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>())
-        if (c->InWorld() && c->rigidbody != this && c->gameObject()->GetComponentInParent<Rigidbody2D>() == this) {
+        if (c->InWorld() && c->rigidbody != this &&
+            c->gameObject()->GetComponentInParent<Rigidbody2D>() == this) {
             c->Detach();
             c->Attach();
         }
@@ -230,8 +235,10 @@ void Rigidbody2D::SetRotation(float degrees) {
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!EnsureBody()) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
-    else body->ApplyForceToCenter(engine::ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
+    else
+        body->ApplyForceToCenter(engine::ToB2(force), true);
 }
 
 void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
@@ -241,15 +248,19 @@ void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
     if (!EnsureBody()) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulse(engine::ToB2(force), engine::ToB2(worldPoint), true);
-    else body->ApplyForce(engine::ToB2(force), engine::ToB2(worldPoint), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulse(engine::ToB2(force), engine::ToB2(worldPoint), true);
+    else
+        body->ApplyForce(engine::ToB2(force), engine::ToB2(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!EnsureBody() || freezeRotationValue) return;
     float t = torque * Mathf::Deg2Rad;
-    if (mode == ForceMode2D::Impulse) body->ApplyAngularImpulse(t, true);
-    else body->ApplyTorque(t, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyAngularImpulse(t, true);
+    else
+        body->ApplyTorque(t, true);
 }
 
 void Rigidbody2D::MovePosition(Vector2 world) {

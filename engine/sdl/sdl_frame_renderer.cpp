@@ -32,6 +32,48 @@ bool FileExists(const std::string& f) {
     return true;
 }
 
+bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// Draws a textured quad (corners in SDL coordinates: lower-left, lower-right, upper-right,
+// upper-left as seen by the game) as one turned, flipped rectangle copy when it is one: exact on
+// every renderer, with no seam between two triangles. False when the quad is skewed or its
+// picture coordinates do not map a rectangle, so the caller draws triangles instead.
+bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
+    const SDL_FPoint &p0 = v[0].position, &p1 = v[1].position, &p2 = v[2].position, &p3 = v[3].position;
+    float ex = p1.x - p0.x, ey = p1.y - p0.y, fx = p3.x - p0.x, fy = p3.y - p0.y;
+    float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w < 0.5f || h < 0.5f) return false;
+    if (std::fabs(ex * fx + ey * fy) > 0.01f * w * h) return false;  // not square-cornered
+    if (!Near(p2.x, p1.x + fx, 0.5f) || !Near(p2.y, p1.y + fy, 0.5f)) return false;
+    const SDL_FPoint &t0 = v[0].tex_coord, &t1 = v[1].tex_coord, &t2 = v[2].tex_coord, &t3 = v[3].tex_coord;
+    if (!Near(t0.y, t1.y, 1e-4f) || !Near(t0.x, t3.x, 1e-4f) || !Near(t2.x, t1.x, 1e-4f) || !Near(t2.y, t3.y, 1e-4f))
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+            v[i].color.a != v[0].color.a)
+            return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(t0.x, t1.x), u1 = std::max(t0.x, t1.x), q0 = std::min(t0.y, t3.y), q1 = std::max(t0.y, t3.y);
+    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(q0 * th)), int(std::lround((u1 - u0) * tw)),
+                 int(std::lround((q1 - q0) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;  // nothing of the picture shows
+    int flip = SDL_FLIP_NONE;
+    if (t0.x > t1.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (t3.y > t0.y) flip |= SDL_FLIP_VERTICAL;
+    // The upper edge should lie counter-clockwise of the lower one; a mirrored quad flips.
+    if (ex * fy - ey * fx > 0) flip ^= SDL_FLIP_VERTICAL;
+    SDL_FPoint centre{(p0.x + p2.x) / 2, (p0.y + p2.y) / 2};
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(tex, v[0].color.a);
+    SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 // One piece of a laid-out line: a run's text between breaks.
 struct Piece {
     std::string text;
@@ -155,12 +197,27 @@ void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
     }
     std::vector<SDL_Vertex> v;
     v.reserve(cmd.vertices.size());
-    for (const DrawVertex& d : cmd.vertices) {
-        SDL_Vertex s = ToSdl(d, height);
+    const auto& in = cmd.vertices;
+    for (size_t i = 0; i < in.size();) {
+        // Quads come as (0, 1, 2) (0, 2, 3): copy those whole where possible.
+        if (tex && i + 6 <= in.size() && in[i].position == in[i + 3].position && in[i + 2].position == in[i + 4].position) {
+            SDL_Vertex q[4] = {ToSdl(in[i], height), ToSdl(in[i + 1], height), ToSdl(in[i + 2], height), ToSdl(in[i + 5], height)};
+            // Keep the drawing order: triangles gathered so far go first.
+            if (!v.empty()) {
+                SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+                v.clear();
+            }
+            if (CopyQuad(renderer, tex, q)) {
+                i += 6;
+                continue;
+            }
+        }
+        SDL_Vertex s = ToSdl(in[i], height);
         if (magenta) s.color = {255, 0, 255, 255};
         v.push_back(s);
+        ++i;
     }
-    SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+    if (!v.empty()) SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
 void FrameRenderer::DrawText(const TextBlock& b, int height) {
@@ -260,10 +317,12 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
     auto blit = [&](const TextTexture* t, float x, float y, Color c) {
         if (!t || !t->texture) return;
         SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        // Corners as the game sees a quad: lower-left, lower-right, upper-right, upper-left.
+        SDL_FPoint p[4] = {at(x, y + t->height), at(x + t->width, y + t->height), at(x + t->width, y), at(x, y)};
+        SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         SDL_Vertex v[4];
-        SDL_FPoint p[4] = {at(x, y), at(x + t->width, y), at(x + t->width, y + t->height), at(x, y + t->height)};
-        SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int i = 0; i < 4; ++i) v[i] = {p[i], col, uv[i]};
+        if (CopyQuad(renderer, t->texture, v)) return;
         int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer, t->texture, v, 4, idx, 6);
     };

@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/pathfinding/pathfinder.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_manager.h"
@@ -29,7 +31,9 @@ HeadlessBattleResult RunHeadlessBattle(float maxSeconds, std::ostream& out) {
             ended = true;
             engine::Time::timeScale = 0.0f;
         };
+    // The authored scene when there is one; otherwise the battle's own objects made in code.
     world.SetSceneLoader([](engine::Engine& w, const std::string& name) {
+        if (engine::Resources::Exists("scenes/" + name)) return engine::SceneFiles::Load(w, name);
         return name == "BattleScene" && BuildBattleScene(w);
     });
     if (!world.LoadSceneNow("BattleScene")) {

@@ -26,8 +26,10 @@ void AICore::StartUp() {
     RandomStatsSetting();
     StartCoroutine(DetectTarget());
     std::vector<int> kinds{0, 1};
-    if (Varnok::Ranger::Choose(kinds) == 0) targetFinderLogic = std::make_unique<TargetFinderClosest>();
-    else targetFinderLogic = std::make_unique<TargetFinderRandom>();
+    if (Varnok::Ranger::Choose(kinds) == 0)
+        targetFinderLogic = std::make_unique<TargetFinderClosest>();
+    else
+        targetFinderLogic = std::make_unique<TargetFinderRandom>();
 }
 
 std::vector<int> AICore::SearchedTeams() const {

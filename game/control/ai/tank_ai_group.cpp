@@ -33,7 +33,8 @@ constexpr float PerLevelCut = 0.07f;
 constexpr float LowestShare = 0.1f;
 
 float Rescaled(float value, float low, float high, int level) {
-    float v = engine::Random::Range(low * value, high * value) - PerLevelCut * value * static_cast<float>(level);
+    float v =
+        engine::Random::Range(low * value, high * value) - PerLevelCut * value * static_cast<float>(level);
     return std::max(v, LowestShare * value);
 }
 
@@ -65,7 +66,8 @@ void TankAIGroup::StartUp() {
     }
     // The line-of-fire rays start inside the unit's own collider; they must not report it.
     engine::Physics2D::queriesStartInColliders = false;
-    targetWatchingModule = std::make_unique<TargetWatchingModule>(attackDistance, maxAttackAngle, WatchedTeams());
+    targetWatchingModule =
+        std::make_unique<TargetWatchingModule>(attackDistance, maxAttackAngle, WatchedTeams());
     AICore::StartUp();
 }
 

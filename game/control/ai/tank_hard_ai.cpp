@@ -39,8 +39,10 @@ void TankHardAI::FixedUpdate() {
         FaceTarget(0.0f);
         body->Shoot();
     } else if (body->Reloaded) {
-        if (d2 < FaceWhenCloserSqr) FaceTarget(0.0f);
-        else FollowRoute();
+        if (d2 < FaceWhenCloserSqr)
+            FaceTarget(0.0f);
+        else
+            FollowRoute();
     } else {
         FaceTarget(0.0f);
     }

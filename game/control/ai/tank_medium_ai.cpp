@@ -51,8 +51,10 @@ void TankMediumAI::FixedUpdate() {
         FaceTarget(aimCalcError);
         body->Shoot();
     } else if (body->Reloaded) {
-        if (d2 < FaceWhenCloserSqr) FaceTarget(0.0f);
-        else FollowRoute();
+        if (d2 < FaceWhenCloserSqr)
+            FaceTarget(0.0f);
+        else
+            FollowRoute();
     } else {
         FaceTarget(0.0f);
     }

@@ -82,7 +82,8 @@ void BossBody::TakeDamage(float damage, int shooterID, bool isCrit) {
     if (!Die(shooterID)) return;
     engine::GameObject* boom = nullptr;
     if (ControllerPool* pool = ControllerPool::Instance)
-        boom = pool->Spawn(ControllerPool::Explosion, transform().GetPosition(), transform().GetRotation(), 0);
+        boom =
+            pool->Spawn(ControllerPool::Explosion, transform().GetPosition(), transform().GetRotation(), 0);
     if (OnBossKilled) OnBossKilled();
     if (boom) boom->transform.localScale = {ExplosionScale, ExplosionScale};
     if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());

@@ -30,7 +30,8 @@ void TankBossBody::SetUpKind() {
     rotateModule = std::make_unique<RotateModule>(gameObject(), rb.Get(), RotationSpeed, false);
     movementModule = std::make_unique<MoveModule>(gameObject(), rb.Get(), Speed);
     if (cannons.empty())
-        for (TankCannonBody* c : gameObject()->GetComponentsInChildren<TankCannonBody>(true)) cannons.emplace_back(c);
+        for (TankCannonBody* c : gameObject()->GetComponentsInChildren<TankCannonBody>(true))
+            cannons.emplace_back(c);
 }
 
 void TankBossBody::RotateGuns(engine::GameObject* target) {
@@ -49,8 +50,9 @@ void TankBossBody::FireGuns() {
         engine::GameObject* fp = cannon->firepoint.Get();
         if (!fp) fp = cannon->gameObject()->Find("firepoint");
         if (!fp) continue;
-        engine::GameObject* shot = pool->SpawnBullet(fp->transform.GetPosition(), fp->transform.GetRotation(), ID,
-                                                     cannon->damage, TeamNumber, ControllerPool::BulletDefault);
+        engine::GameObject* shot =
+            pool->SpawnBullet(fp->transform.GetPosition(), fp->transform.GetRotation(), ID, cannon->damage,
+                              TeamNumber, ControllerPool::BulletDefault);
         if (!shot || !own) continue;
         if (auto* bullet = shot->GetComponent<BulletPoolable>()) bullet->IgnoreShooter(own);
     }

@@ -1,9 +1,8 @@
-#include "physics_fixture.h"
-
 #include <box2d/b2_world.h>
 
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
+#include "physics_fixture.h"
 
 using namespace physics_test;
 
@@ -139,7 +138,7 @@ TEST_F(PhysicsFixture, ChildColliderUsesItsPlaceAndTheLossyScale) {
     tank->transform.localScale = {2, 2};
     tank->AddComponent<Rigidbody2D>();
     GameObject* turret = world.CreateObject("Turret", tank);
-    turret->transform.localPosition = {1, 0};  // 2 world units right of the tank
+    turret->transform.localPosition = {1, 0};           // 2 world units right of the tank
     auto* box = turret->AddComponent<BoxCollider2D>();  // 1 x 1 local, 2 x 2 in the world
     EXPECT_EQ(Physics2D::OverlapPoint({2.9f, 0.9f}), box);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
@@ -229,9 +228,11 @@ TEST_F(PhysicsFixture, TemplateFieldsConfigureTheComponents) {
         const char* json;
     };
     const Case cases[] = {
-        {"Rigidbody2D", R"({"bodyType":"Kinematic","mass":3,"linearDrag":0.5,"angularDrag":1,"freezeRotation":true,
+        {"Rigidbody2D",
+         R"({"bodyType":"Kinematic","mass":3,"linearDrag":0.5,"angularDrag":1,"freezeRotation":true,
                            "gravityScale":0,"collisionDetectionMode":"Continuous","velocity":[1,2],"angularVelocity":0})"},
-        {"BoxCollider2D", R"({"size":[2,3],"offset":[0.5,0],"isTrigger":true,"friction":0.1,"bounciness":0.5})"},
+        {"BoxCollider2D",
+         R"({"size":[2,3],"offset":[0.5,0],"isTrigger":true,"friction":0.1,"bounciness":0.5})"},
         {"CircleCollider2D", R"({"radius":1.5})"},
         {"PolygonCollider2D", R"({"points":[[0,0],[2,0],[0,2]]})"},
     };
@@ -265,7 +266,8 @@ TEST_F(PhysicsFixture, TemplateFieldsConfigureTheComponents) {
     ReadContext bad;
     bad.strictKeys = true;
     Rigidbody2D other;
-    ReadFields(*ComponentRegistry::Find("Rigidbody2D")->fields, &other, Json::parse(R"({"bodyType":"Floating"})"), bad);
+    ReadFields(*ComponentRegistry::Find("Rigidbody2D")->fields, &other,
+               Json::parse(R"({"bodyType":"Floating"})"), bad);
     EXPECT_FALSE(bad.Ok());
 }
 

@@ -22,14 +22,16 @@ struct DestroyOnHit : Component {
 
 /// Switches its own collider off on the first touch, as a pooled projectile does.
 struct DisableColliderOnTrigger : Component {
-    void OnTriggerEnter2D(Collider2D*) override { gameObject()->GetComponent<Collider2D>()->SetEnabled(false); }
+    void OnTriggerEnter2D(Collider2D*) override {
+        gameObject()->GetComponent<Collider2D>()->SetEnabled(false);
+    }
 };
 
 /// Destroys its own object on every stay call and counts them.
 struct DestroySelfOnStay : Component {
-    int stays = 0;
+    int* stays = nullptr;
     void OnCollisionStay2D(const Collision2D&) override {
-        ++stays;
+        ++*stays;
         Engine::Current()->Destroy(gameObject());
     }
 };
@@ -139,10 +141,11 @@ TEST_F(PhysicsFixture, TriggerHandlerMayDestroyTheOtherObject) {
 
 TEST_F(PhysicsFixture, DestroyedObjectGetsNoMoreCallsInTheSameFrame) {
     GameObject* ball = Ball("Ball", {0, 0});
-    auto* probe = ball->AddComponent<DestroySelfOnStay>();
+    int stays = 0;
+    ball->AddComponent<DestroySelfOnStay>()->stays = &stays;
     Wall("Wall", {1.0f, 0}, {1, 4});  // already touching the ball
-    world.RunFrames(1, 0.1f);  // five physics steps in one frame
-    EXPECT_EQ(probe->stays, 1);
+    world.RunFrames(1, 0.1f);         // five physics steps in one frame
+    EXPECT_EQ(stays, 1);
 }
 
 TEST_F(PhysicsFixture, DestroyingAnObjectWhileTouchingEndsTheTouchForTheOther) {
@@ -254,7 +257,8 @@ TEST_F(PhysicsFixture, ConcaveColliderTouchesAsOnePair) {
     GameObject* ball = Ball("Ball", {0, 0}, 0.5f);
     GameObject* wall = Make("Ell", {3, 0});
     // An L whose two arms both lie in the ball's way.
-    wall->AddComponent<PolygonCollider2D>()->SetPoints({{-0.5f, -2}, {1.5f, -2}, {1.5f, 2}, {0.5f, 2}, {0.5f, -1}, {-0.5f, -1}});
+    wall->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-0.5f, -2}, {1.5f, -2}, {1.5f, 2}, {0.5f, 2}, {0.5f, -1}, {-0.5f, -1}});
     wall->AddComponent<ContactLog>()->lines = &lines;
     ball->GetComponent<Rigidbody2D>()->SetVelocity({5, -1.5f});
     Steps(50);
@@ -278,4 +282,37 @@ TEST_F(PhysicsFixture, ReshapingAColliderKeepsItsTouches) {
     EXPECT_GT(Count("Zone:TriggerStay:Turret"), 30u);
     EXPECT_NEAR(turret->transform.GetRotation(), 80.0f, 1e-3f);
     EXPECT_EQ(Physics2D::OverlapPoint({-0.9f, 0.1f}), box) << "the box turned with its object";
+}
+
+TEST_F(PhysicsFixture, TouchingObjectsDestroyedTogetherHearNothing) {
+    GameObject* a = Ball("A", {0, 0});
+    GameObject* b = Ball("B", {0.8f, 0});
+    Steps(2);
+    ASSERT_EQ(Count("A:CollisionEnter:B"), 1u);
+    lines.clear();
+    world.Destroy(a);
+    world.Destroy(b);
+    Steps(3);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(world.Physics().TouchingPairCount(), 0u);
+}
+
+TEST_F(PhysicsFixture, SceneChangeDropsTouchesWithoutCalls) {
+    int loads = 0;
+    world.SetSceneLoader([&](Engine&, const std::string&) {
+        ++loads;
+        Ball("A", {0, 0});
+        Ball("B", {0.8f, 0});
+        Wall("Zone", {0, 0}, {4, 4}, /*trigger=*/true);
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Field"));
+    Steps(3);
+    lines.clear();
+    world.LoadScene("Field");  // at the end of the next frame
+    Steps(3);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(Count("Zone:TriggerExit:A"), 0u) << "the old scene's objects are gone without calls";
+    EXPECT_EQ(Count("Zone:TriggerEnter:A"), 1u) << "the new scene's touches begin";
+    EXPECT_EQ(world.Physics().BodyCount(), 2u);
 }

@@ -60,7 +60,9 @@ struct PhysicsFixture : ::testing::Test {
         o->AddComponent<ContactLog>()->lines = &lines;
         return o;
     }
-    size_t Count(const std::string& line) const { return size_t(std::count(lines.begin(), lines.end(), line)); }
+    size_t Count(const std::string& line) const {
+        return size_t(std::count(lines.begin(), lines.end(), line));
+    }
     void Steps(int n) { world.RunFrames(n); }
 };
 

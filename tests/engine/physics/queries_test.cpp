@@ -43,8 +43,14 @@ TEST_F(QueryFixture, RaycastAllListsEachColliderOnceNearestFirst) {
     Box("A", {2, 0});
     GameObject* ell = Make("L", {5, 0});
     // Concave: the ray crosses both arms of the U, yet the collider is reported once.
-    ell->AddComponent<PolygonCollider2D>()->SetPoints(
-        {{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {0.2f, 1}, {0.2f, -0.5f}, {-0.2f, -0.5f}, {-0.2f, 1}, {-0.5f, 1}});
+    ell->AddComponent<PolygonCollider2D>()->SetPoints({{-0.5f, -1},
+                                                       {0.5f, -1},
+                                                       {0.5f, 1},
+                                                       {0.2f, 1},
+                                                       {0.2f, -0.5f},
+                                                       {-0.2f, -0.5f},
+                                                       {-0.2f, 1},
+                                                       {-0.5f, 1}});
     auto hits = Physics2D::RaycastAll({0, 0.5f}, {1, 0}, 20);
     std::vector<std::string> order;
     for (auto& h : hits) order.push_back(Name(h.collider));
@@ -61,7 +67,8 @@ TEST_F(QueryFixture, TriggersAreSkippedUnlessAsked) {
     withTriggers.useTriggers = true;
     EXPECT_EQ(Name(Physics2D::Raycast({0, 0}, {1, 0}, 20, withTriggers).collider), "Zone");
     EXPECT_TRUE(Physics2D::OverlapCircleAll({2, 0}, 0.2f).empty());
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({2, 0}, 0.2f, withTriggers)), std::vector<std::string>{"Zone"});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({2, 0}, 0.2f, withTriggers)),
+              std::vector<std::string>{"Zone"});
 }
 
 TEST_F(QueryFixture, RayFromInsideAColliderFollowsTheStartInCollidersOption) {
@@ -78,7 +85,8 @@ TEST_F(QueryFixture, RayFromInsideAColliderFollowsTheStartInCollidersOption) {
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-6f);
 
     Physics2D::queriesStartInColliders = false;
-    EXPECT_EQ(Name(Physics2D::Raycast({0, 0}, {1, 0}, 10).collider), "Enemy") << "the own collider is skipped";
+    EXPECT_EQ(Name(Physics2D::Raycast({0, 0}, {1, 0}, 10).collider), "Enemy")
+        << "the own collider is skipped";
     // From inside one arm of the U towards the other: the collider it starts in is skipped whole.
     EXPECT_EQ(Name(Physics2D::Raycast({-0.75f, 5}, {1, 0}, 10).collider), "none");
 }
@@ -97,7 +105,8 @@ TEST_F(QueryFixture, OverlapCircleFindsWhatLiesWithinTheRadius) {
     Box("Outside", {5, 5});
     GameObject* off = Box("Disabled", {-1, 0});
     off->GetComponent<Collider2D>()->SetEnabled(false);
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 2.0f)), (std::vector<std::string>{"Inside", "Touching"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 2.0f)),
+              (std::vector<std::string>{"Inside", "Touching"}));
     EXPECT_NE(Physics2D::OverlapCircle({0, 0}, 2.0f), nullptr);
     EXPECT_EQ(Physics2D::OverlapCircle({10, 10}, 2.0f), nullptr);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, -1).empty());

@@ -5,8 +5,8 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/game_object.h"
 #include "game/control/abstract_move_module.h"
-#include "game/control/ai/i_target_finder.h"
 #include "game/control/ai/ai_fixture.h"
+#include "game/control/ai/i_target_finder.h"
 #include "game/control/ai/tank_easy_ai.h"
 #include "game/control/ai/tank_hard_ai.h"
 #include "game/control/ai/tank_medium_ai.h"
@@ -157,8 +157,10 @@ namespace {
 engine::Path Route(std::vector<Vector2> points, bool error = false) {
     engine::Path p;
     p.vectorPath = std::move(points);
-    if (error) p.Fail("no route");
-    else p.state = engine::PathCompleteState::Complete;
+    if (error)
+        p.Fail("no route");
+    else
+        p.state = engine::PathCompleteState::Complete;
     return p;
 }
 

@@ -54,6 +54,15 @@ void AIFixture::SetUp() {
     pool = world->CreateObject("Pool");
     auto* p = pool->AddComponent<game::ControllerPool>();
     p->AddPool(game::ControllerPool::BulletDefault, MakeBullet, 0);
+    // Hand every copy out once far away and take it back, so the copies have woken up before
+    // the test's shots (a copy's first wake-up resets its rotation).
+    std::vector<engine::GameObject*> warm;
+    for (int i = 0; i < WarmBullets; ++i)
+        warm.push_back(p->SpawnBullet({1000.0f + 3.0f * float(i), 1000.0f}, 0.0f, 0, 0.0f, 0,
+                                      game::ControllerPool::BulletDefault));
+    for (engine::GameObject* b : warm)
+        if (b) p->Return(b->GetComponent<game::BulletPoolable>());
+    shotsFired = 0;
 }
 
 void AIFixture::TearDown() {
@@ -93,9 +102,14 @@ engine::GameObject* AIFixture::BuildTank(int team, engine::Vector2 pos, float ro
     body->OpponentTeamsNumbers = game::BattleManager::GetOpponentTeamsNumbers(team);
     body->SetUnitData(MakeTankData(v));
     tree->AddComponent<engine::Seeker>();
+    // A turret aims its right side (+x) at the target; the barrel's fire point sits there and
+    // faces that way.
     auto* turret = tree->AddChild(engine::GameObject::Create("Turret"));
     turret->AddComponent<game::TankCannonBody>();
-    turret->AddChild(engine::GameObject::Create("firepoint"))->transform.localPosition = {0.0f, 0.7f};
+    turret->transform.localRotation = 90.0f;
+    auto* firepoint = turret->AddChild(engine::GameObject::Create("firepoint"));
+    firepoint->transform.localPosition = {0.7f, 0.0f};
+    firepoint->transform.localRotation = -90.0f;
     return world->Adopt(std::move(tree));
 }
 

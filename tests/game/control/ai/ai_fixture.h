@@ -67,6 +67,9 @@ protected:
     void Steps(int n) { world->RunFrames(n); }
     void Seconds(float s) { world->RunFrames(static_cast<int>(s / 0.02f + 0.5f)); }
 
+    /// Projectiles made ready in the pool before each test.
+    static constexpr int WarmBullets = 40;
+
     std::unique_ptr<engine::Engine> world;
     game::Team teams[3];
     int nextId = 1;

@@ -74,10 +74,14 @@ TEST_F(DriverTest, NoTankFiresThroughAnAlly) {
         SetUp();
         SpawnDummy(1, {0, 2.5f});  // a friend between the tank and its enemy
         game::TankAIGroup* ai = nullptr;
-        if (c.kind == 0) ai = Ready<game::TankEasyAI>({0, 0}, 0.0f, {0, 5});
-        else if (c.kind == 1) ai = Ready<game::TankMediumAI>({0, 0}, 0.0f, {0, 5});
-        else ai = Ready<game::TankHardAI>({0, 0}, 0.0f, {0, 5});
+        if (c.kind == 0)
+            ai = Ready<game::TankEasyAI>({0, 0}, 0.0f, {0, 5});
+        else if (c.kind == 1)
+            ai = Ready<game::TankMediumAI>({0, 0}, 0.0f, {0, 5});
+        else
+            ai = Ready<game::TankHardAI>({0, 0}, 0.0f, {0, 5});
         Steps(3);
+        EXPECT_TRUE(ai->HasTarget());
         EXPECT_EQ(BulletsFired(), 0);
     }
 }
@@ -109,7 +113,7 @@ TEST_F(DriverTest, MediumOutOfRangeLeavesItsTurretAlone) {
     auto* ai = Ready<game::TankMediumAI>({0, 0}, 0.0f, {12, 0});
     GameObject* turret = ai->gameObject()->Find("Turret");
     Steps(5);
-    EXPECT_FLOAT_EQ(turret->transform.localRotation, 0.0f);
+    EXPECT_FLOAT_EQ(turret->transform.localRotation, 90.0f) << "still pointing ahead";
     EXPECT_GT(Speed(ai), 0.5f) << "it follows the route";
 }
 
@@ -134,7 +138,9 @@ TEST_F(DriverTest, HardRangeIncludesExactlyEleven) {
         auto* ai = Ready<game::TankHardAI>({0, 0}, 0.0f, {0, c.distance});
         Steps(1);
         EXPECT_EQ(BulletsFired(), c.fires ? 1 : 0);
-        if (!c.fires) EXPECT_GT(Speed(ai), 0.5f) << "out of range it drives";
+        if (!c.fires) {
+            EXPECT_GT(Speed(ai), 0.5f) << "out of range it drives";
+        }
     }
 }
 
@@ -161,4 +167,25 @@ TEST_F(DriverTest, NoTargetNoCommands) {
     EXPECT_FALSE(ai->HasTarget());
     EXPECT_LT(Speed(ai), 1e-3f);
     EXPECT_EQ(BulletsFired(), 0);
+}
+
+#include "game/control/driver_registry.h"
+
+TEST(TankDriverRegistry, EachDifficultyGetsItsOwnComputerTank) {
+    engine::Engine world;
+    struct Case {
+        game::UnitControlType type;
+        const char* name;
+    };
+    const Case cases[] = {{game::UnitControlType::Easy, "TankEasyAI"},
+                          {game::UnitControlType::Medium, "TankMediumAI"},
+                          {game::UnitControlType::Hard, "TankHardAI"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* unit = world.CreateObject("unit");
+        game::ControlType* driver =
+            game::DriverRegistry::Attach(game::GameType::Tanks, c.type, c.name, *unit);
+        ASSERT_NE(driver, nullptr);
+        EXPECT_STREQ(driver->TypeName(), c.name);
+    }
 }

@@ -125,10 +125,14 @@ TEST_F(FinderTest, RandomWithAnEmptyTeamFindsNothingHalfTheTime) {
     const int draws = 4000;
     for (int i = 0; i < draws; ++i) {
         GameObject* t = finder.FindTarget(me, {0, 2});
-        if (!t) ++none;
-        else if (t == a) ++hitA;
-        else if (t == b) ++hitB;
-        else ADD_FAILURE() << "picked " << t->name;
+        if (!t)
+            ++none;
+        else if (t == a)
+            ++hitA;
+        else if (t == b)
+            ++hitB;
+        else
+            ADD_FAILURE() << "picked " << t->name;
     }
     EXPECT_NEAR(none, draws / 2, draws / 20);
     EXPECT_NEAR(hitA, draws / 4, draws / 20);

@@ -1,0 +1,186 @@
+#include "game/battle/battle_simulation.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/reflect/component_registry.h"
+#include "engine/resources/scene_files.h"
+#include "engine/scene/engine.h"
+#include "game/battle/battle_forces.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_manager.h"
+#include "game/battle/battle_mode.h"
+#include "game/battle/collection_links.h"
+#include "game/battle/game_info.h"
+#include "game/battle/team.h"
+#include "game/battle/wave.h"
+#include "game/control/control_type.h"
+#include "game/control/driver_registry.h"
+#include "game/units/unit_body.h"
+
+namespace game {
+namespace {
+
+/// Counts the seat as a human player while its unit lives, as the touch and keyboard drivers do.
+class SimulatedSeat : public engine::Component {
+public:
+    void Start() override {
+        if (BattleManager::Instance) {
+            BattleManager::Instance->SetPlayerCount(BattleManager::Instance->PlayerCount() + 1);
+            counted = true;
+        }
+    }
+    void OnDestroy() override {
+        if (counted && BattleManager::Instance)
+            BattleManager::Instance->SetPlayerCount(BattleManager::Instance->PlayerCount() - 1);
+    }
+
+private:
+    bool counted = false;
+};
+
+/// The campaign at a chosen level; the map still comes from the saved progress.
+class FixedLevelBattleMode : public BattleMode {
+public:
+    explicit FixedLevelBattleMode(int level_) : level(level_) {}
+    void _Awake() override {
+        int savedLevel = 1;
+        std::string mapName;
+        bool haveEntry = collection::CampaignEntry(GameInfo::gameType, savedLevel, mapName);
+        GameInfo::SetLevel(level, GameInfo::CurrentGame);
+        if (haveEntry) GameInfo::SetMapName(mapName);
+    }
+
+private:
+    int level;
+};
+
+const char* DriverClass(GameType kind) {
+    switch (kind) {
+        case GameType::Tanks: return "TankMediumAI";
+        case GameType::Ships: return "ShipMediumAI";
+        case GameType::Soldiers: return "SoldierMediumAI";
+        default: return "";
+    }
+}
+
+/// Custom battles size both sides in the menus; the simulation uses an even fight.
+std::shared_ptr<BattleForces> CustomForces(int players) {
+    using U = UnitControlType;
+    std::vector<Wave> blue{Wave({U::Medium, U::Medium})};
+    if (players == 0) blue.front().UnitHardness.push_back(U::Medium);
+    std::vector<Wave> red{Wave({U::Medium, U::Medium, U::Medium}), Wave({U::Easy, U::Easy})};
+    return std::make_shared<BattleForces>(blue, red, std::vector<Wave>{});
+}
+
+}  // namespace
+
+const char* KindName(GameType kind) {
+    switch (kind) {
+        case GameType::Tanks: return "tanks";
+        case GameType::Ships: return "ships";
+        case GameType::Soldiers: return "soldiers";
+        default: return "?";
+    }
+}
+
+const char* ModeName(GameMode mode) {
+    switch (mode) {
+        case GameMode::Battle: return "battle";
+        case GameMode::CustomBattle: return "custom";
+        case GameMode::Survival: return "survival";
+        case GameMode::Tutorial: return "tutorial";
+        default: return "?";
+    }
+}
+
+std::string SimulationReport::ToJson() const {
+    nlohmann::ordered_json j;
+    j["kind"] = kind;
+    j["mode"] = mode;
+    j["level"] = level;
+    j["seed"] = seed;
+    j["ended"] = ended;
+    j["winner"] = winner;
+    j["timePlayed"] = timePlayed;
+    j["playerKills"] = playerKills;
+    j["unitsMade"] = {{"outsiders", unitsMade[0]}, {"blue", unitsMade[1]}, {"red", unitsMade[2]}};
+    j["unitsLeft"] = {{"outsiders", unitsLeft[0]}, {"blue", unitsLeft[1]}, {"red", unitsLeft[2]}};
+    j["frames"] = frames;
+    j["physicsSteps"] = physicsSteps;
+    j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
+    return j.dump();
+}
+
+SimulationReport RunSimulation(const SimulationSettings& s) {
+    auto wallStart = std::chrono::steady_clock::now();
+    SimulationReport report;
+    report.kind = KindName(s.kind);
+    report.mode = ModeName(s.mode);
+    report.seed = s.seed;
+
+    // The human seats get a computer driver that still counts as the player.
+    const std::string driverClass = DriverClass(s.kind);
+    ScopedDriver seat(s.kind, UnitControlType::PlayerInput, [&driverClass](engine::GameObject& unit) -> ControlType* {
+        unit.AddComponent<SimulatedSeat>();
+        const auto* entry = engine::ComponentRegistry::Find(driverClass);
+        if (!entry) return nullptr;
+        return dynamic_cast<ControlType*>(unit.AddComponent(entry->make()));
+    });
+
+    bool ended = false;
+    auto previousEnd = BattleHooks::EndBattle;
+    BattleHooks::EndBattle = [&ended] {
+        ended = true;
+        engine::Time::timeScale = 0.0f;
+    };
+
+    engine::Engine world;
+    engine::SceneFiles::Install(world);
+    world.LoadSceneNow(engine::SceneFiles::FirstScene());
+
+    GameInfo::SetGameType(s.kind);
+    GameInfo::SetGameMode(s.mode);
+    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
+                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
+    GameInfo::SetPlayersInOneTeam(true);
+    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
+    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players));
+
+    std::unordered_map<uint64_t, int> seen;  // every unit body that lived, by its object, with its team
+    if (world.LoadSceneNow("BattleScene")) {
+        const float frame = engine::Time::fixedDeltaTime;
+        while (!ended && engine::Time::timeSinceLevelLoad < s.maxSeconds) {
+            world.Step(frame);
+            ++report.frames;
+            for (UnitBody* body : world.FindObjectsOfType<UnitBody>())
+                if (body->TeamNumber >= 0 && body->TeamNumber <= 2) seen.emplace(body->gameObject()->GetInstanceID(), body->TeamNumber);
+        }
+    } else {
+        engine::Debug::LogError("The battle scene could not be prepared");
+    }
+    report.ended = ended;
+    report.level = GameInfo::Level;
+    report.winner = GameInfo::battleStats.TeamWinner;
+    report.timePlayed = GameInfo::battleStats.TimePlayed;
+    report.playerKills = GameInfo::battleStats.VehiclesDestroyed;
+    for (auto& [id, team] : seen) ++report.unitsMade[team];
+    for (size_t t = 0; t < 3 && t < BattleManager::AllTeams.size(); ++t)
+        if (Team* team = BattleManager::AllTeams[t]) {
+            int alive = 0;
+            for (auto& unit : team->TeamList)
+                if (unit) ++alive;
+            report.unitsLeft[t] = alive;
+        }
+    report.physicsSteps = engine::Time::fixedStepCount;
+
+    BattleHooks::EndBattle = previousEnd;
+    engine::Time::timeScale = 1.0f;
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return report;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "game/battle/game_enums.h"
+
+namespace game {
+
+/// One battle fought with no window and computer drivers in the human players' seats.
+struct SimulationSettings {
+    GameType kind = GameType::Tanks;
+    GameMode mode = GameMode::Battle;
+    /// Campaign level; empty: the one the saved progress has reached.
+    std::optional<int> level;
+    /// Human seats, each driven by a computer player that still counts as the human.
+    int players = 1;
+    /// Seconds of game time after which the run gives up.
+    double maxSeconds = 1800.0;
+    uint64_t seed = 0;
+};
+
+/// What a simulated battle came to, printed as one JSON line.
+struct SimulationReport {
+    std::string kind, mode;
+    int level = 0;
+    uint64_t seed = 0;
+    bool ended = false;
+    int winner = 0;
+    int timePlayed = 0;
+    int playerKills = 0;
+    int unitsMade[3] = {0, 0, 0};
+    int unitsLeft[3] = {0, 0, 0};
+    int64_t frames = 0;
+    int64_t physicsSteps = 0;
+    double wallSeconds = 0.0;
+
+    std::string ToJson() const;
+};
+
+/// Fights the battle in a fresh world, from the first scene through the battle scene. The
+/// settings' seed must already be in the shared random source.
+SimulationReport RunSimulation(const SimulationSettings& settings);
+
+const char* KindName(GameType kind);
+const char* ModeName(GameMode mode);
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/battle/content_list.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+
+namespace {
+
+const char* kTank = R"({"$type": "Tank", "DisplayName": "Tiny Gunner", "FileName": "TinyGunner", "cardType": "Rare",
+  "UnlocksAt": 3, "HP": {"_defaultValue": 100}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 3},
+  "RotateSpeed": {"_defaultValue": 90}, "ReloadSpeed": {"_defaultValue": 1.5}})";
+
+const char* kMap = R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
+  "MapName": "Field", "SpawnerRed": {"ref": "Red"}}], "children": [{"name": "Red"}]})";
+
+class ContentList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/skirmish-content-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root = pattern;
+        engine::Resources::SetRoot(root);
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        engine::Resources::ClearErrors();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::path file = std::filesystem::path(root) / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        engine::Resources::ClearCache();
+    }
+    int List(const std::string& kind) {
+        out.str("");
+        err.str("");
+        engine::LogCapture quiet;
+        return game::PrintContentList(kind, out, err);
+    }
+    std::string root;
+    std::ostringstream out, err;
+};
+
+}  // namespace
+
+TEST_F(ContentList, ListsDefinitionsWithBaseValuesAndMaps) {
+    Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
+    Write("Maps/Tanks/Field.json", kMap);
+    EXPECT_EQ(List("tanks"), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("TinyGunner"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Tiny Gunner\""), std::string::npos);
+    EXPECT_NE(text.find("Rare"), std::string::npos);
+    EXPECT_NE(text.find("unlocks at 3"), std::string::npos);
+    EXPECT_NE(text.find("HP 100 Damage 20 Speed 3 RotateSpeed 90 ReloadSpeed 1.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("Field"), std::string::npos);
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
+    Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
+    Write("Maps/Tanks/Field.json", R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
+      "MapName": 7}]})");
+    EXPECT_EQ(List("tanks"), 1);
+    EXPECT_NE(err.str().find("Field"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("MapName"), std::string::npos) << err.str();
+
+    Write("Maps/Tanks/Field.json", kMap);
+    Write("Unit Source/Units/Tanks/Broken.json", R"({"$type": "Tank", "UnlocksAt": "soon"})");
+    EXPECT_EQ(List("tanks"), 1);
+    EXPECT_NE(err.str().find("Broken"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("UnlocksAt"), std::string::npos) << err.str();
+}
+
+TEST_F(ContentList, UnknownKindAndEmptyKindAreErrors) {
+    EXPECT_EQ(List("planes"), 2);
+    EXPECT_NE(err.str().find("planes"), std::string::npos);
+    EXPECT_EQ(List("ships"), 1);  // nothing authored under the temporary root
+}

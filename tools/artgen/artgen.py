@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Generates the game's sprites (assets/Sprites/**.png) and sound effects (assets/Sounds/*.wav).
+
+Everything is drawn and synthesised here from shapes and noise; nothing is copied in. Run from
+anywhere: `python3 tools/artgen/artgen.py [--only sprites|sounds] [--filter TEXT]`. The output is
+deterministic, so regenerating changes only what the code changed.
+"""
+
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import sounds  # noqa: E402
+import units  # noqa: E402
+import world  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--only", choices=["sprites", "sounds"])
+    ap.add_argument("--filter", default="", help="only outputs whose path contains this text")
+    ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
+    args = ap.parse_args()
+    made = []
+
+    def sprite(path, canvas):
+        if args.filter not in path:
+            return
+        file = os.path.join(args.assets, "Sprites", path + ".png")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        canvas.save(file)
+        made.append(file)
+
+    def sound(name, samples):
+        if args.filter not in name:
+            return
+        file = os.path.join(args.assets, "Sounds", name + ".wav")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        sounds.save(file, samples)
+        made.append(file)
+
+    start = time.time()
+    if args.only != "sounds":
+        units.build(sprite)
+        world.build(sprite)
+    if args.only != "sprites":
+        sounds.build(sound)
+    print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")
+
+
+if __name__ == "__main__":
+    main()

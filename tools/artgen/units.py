@@ -1,0 +1,355 @@
+"""Tanks, ships, soldiers and the boss, seen from above and facing up. The parts that show a
+team's colour are drawn in white and light grey (the game tints them); tracks, guns and outlines
+stay dark so they read the same for every team."""
+
+import math
+
+from raster import Box, Canvas, Capsule, Circle, Ellipse, Poly, Ring, grey
+
+INK = grey(0.12)       # outlines
+TRACK = grey(0.22)
+TREAD = grey(0.38)
+BODY = grey(0.92)
+PLATE = grey(0.74)
+SHADE = grey(0.60)
+LIGHT = grey(1.0)
+GUN = grey(0.30)
+GUN_LIGHT = grey(0.45)
+
+
+def shaded(base, lo=0.82, top=0, bottom=128):
+    """A fill that is lighter towards the top-left, for a little volume."""
+    def f(x, y):
+        t = (y - top) / max(1, bottom - top)
+        k = 1.0 - (1.0 - lo) * t
+        return (base[0] * k, base[1] * k, base[2] * k, base[3])
+    return f
+
+
+# ---------------------------------------------------------------- tanks
+
+def tracks(c, cx, cy, half_gap, tw, hl, links=9):
+    for side in (-1, 1):
+        x = cx + side * (half_gap + tw / 2)
+        c.draw(Box(x, cy, tw / 2, hl, 4), TRACK, INK, 2)
+        step = (2 * hl - 8) / links
+        for i in range(links + 1):
+            y = cy - hl + 4 + i * step
+            c.paint(Box(x, y, tw / 2 - 2, 1.6), TREAD)
+
+
+def tank_hull(name, style):
+    c = Canvas(128, 128)
+    cx, cy = 64, 64
+    if style == "tiny":
+        tracks(c, cx, cy, 20, 12, 34, 7)
+        c.draw(Box(cx, cy, 22, 32, 7), shaded(BODY), INK, 2.5)
+        c.paint(Box(cx, cy + 18, 14, 6, 3), PLATE)
+        c.paint(Circle(cx - 12, cy - 24, 3), LIGHT)
+        c.paint(Circle(cx + 12, cy - 24, 3), LIGHT)
+    elif style == "hornet":
+        tracks(c, cx, cy, 18, 11, 44, 10)
+        body = Poly([(cx, cy - 54), (cx + 24, cy - 26), (cx + 24, cy + 40), (cx - 24, cy + 40), (cx - 24, cy - 26)])
+        c.draw(body, shaded(BODY), INK, 2.5)
+        c.paint(Poly([(cx, cy - 44), (cx + 12, cy - 26), (cx - 12, cy - 26)]), PLATE)
+        for side in (-1, 1):  # swept fins
+            c.draw(Poly([(cx + side * 24, cy + 10), (cx + side * 40, cy + 34), (cx + side * 24, cy + 34)]), PLATE, INK, 2)
+        c.paint(Box(cx, cy + 30, 14, 4, 2), SHADE)
+    elif style == "bulldog":
+        tracks(c, cx, cy, 30, 16, 50, 11)
+        c.draw(Box(cx, cy, 34, 50, 6), shaded(BODY), INK, 3)
+        c.paint(Box(cx, cy - 42, 30, 6, 3), PLATE)  # front armour
+        c.paint(Box(cx, cy + 42, 30, 5, 3), PLATE)
+        for y in (-22, 0, 22):
+            for side in (-1, 1):
+                c.paint(Circle(cx + side * 27, cy + y, 2.5), SHADE)
+    elif style == "longbow":
+        tracks(c, cx, cy, 20, 12, 56, 13)
+        c.draw(Box(cx, cy + 2, 24, 54, 8), shaded(BODY), INK, 2.5)
+        c.paint(Box(cx, cy + 36, 16, 12, 4), PLATE)
+        c.paint(Box(cx, cy - 44, 18, 4, 2), PLATE)
+        c.paint(Capsule(cx - 16, cy + 4, cx - 16, cy + 30, 2), SHADE)
+        c.paint(Capsule(cx + 16, cy + 4, cx + 16, cy + 30, 2), SHADE)
+    elif style == "thunder":
+        tracks(c, cx, cy, 24, 14, 48, 11)
+        body = Poly([(cx - 20, cy - 48), (cx + 20, cy - 48), (cx + 30, cy - 36), (cx + 30, cy + 44),
+                     (cx - 30, cy + 44), (cx - 30, cy - 36)])
+        c.draw(body, shaded(BODY), INK, 2.5)
+        for k in range(3):  # engine vents
+            c.paint(Box(cx, cy + 26 + k * 6, 18, 1.5), SHADE)
+        c.paint(Poly([(cx - 20, cy - 44), (cx + 20, cy - 44), (cx + 12, cy - 36), (cx - 12, cy - 36)]), PLATE)
+    elif style == "mortar":
+        tracks(c, cx, cy, 26, 14, 44, 10)
+        c.draw(Box(cx, cy, 30, 44, 10), shaded(BODY), INK, 2.5)
+        c.paint(Ring(cx, cy, 24, 5), PLATE)  # open fighting compartment
+        c.paint(Circle(cx, cy, 20), SHADE)
+        for side in (-1, 1):
+            c.paint(Box(cx + side * 18, cy + 36, 6, 4, 2), PLATE)
+    elif style == "boss":
+        return boss_hull(name)
+    return c
+
+
+def tank_turret(name, style):
+    c = Canvas(128, 128)
+    cx, cy = 64, 64
+    if style == "tiny":
+        c.draw(Capsule(cx, cy, cx, 22, 3.5), GUN_LIGHT, INK, 2)
+        c.draw(Circle(cx, cy, 15), shaded(BODY, top=49, bottom=79), INK, 2.5)
+        c.paint(Circle(cx + 4, cy + 4, 4), PLATE)
+    elif style == "hornet":
+        c.draw(Capsule(cx, cy, cx, 12, 4), GUN_LIGHT, INK, 2)
+        c.paint(Box(cx, 14, 6, 3, 1), GUN)
+        c.draw(Poly([(cx, cy - 24), (cx + 18, cy - 4), (cx + 14, cy + 16), (cx - 14, cy + 16), (cx - 18, cy - 4)]),
+               shaded(BODY, top=40, bottom=80), INK, 2.5)
+        c.paint(Circle(cx, cy + 2, 5), PLATE)
+    elif style == "bulldog":
+        c.draw(Box(cx, 26, 7, 22, 2), GUN_LIGHT, INK, 2)
+        c.paint(Box(cx, 8, 9, 5, 2), GUN)  # heavy muzzle
+        c.draw(Box(cx, cy + 2, 27, 24, 6), shaded(BODY, top=38, bottom=90), INK, 3)
+        c.paint(Box(cx - 10, cy + 10, 7, 6, 2), PLATE)
+        c.paint(Circle(cx + 11, cy + 10, 5), PLATE)
+    elif style == "longbow":
+        c.draw(Capsule(cx, cy, cx, 4, 3), GUN_LIGHT, INK, 2)
+        c.paint(Box(cx, 8, 6, 4, 1), GUN)   # muzzle brake
+        c.paint(Box(cx, 30, 4.5, 3, 1), GUN)
+        c.draw(Ellipse(cx, cy + 4, 18, 22), shaded(BODY, top=42, bottom=88), INK, 2.5)
+        c.paint(Box(cx, cy + 16, 10, 4, 2), PLATE)
+    elif style == "thunder":
+        for side in (-1, 1):
+            c.draw(Capsule(cx + side * 8, cy, cx + side * 8, 14, 3.5), GUN_LIGHT, INK, 2)
+        hexagon = Poly([(cx - 12, cy - 20), (cx + 12, cy - 20), (cx + 24, cy), (cx + 12, cy + 20), (cx - 12, cy + 20),
+                        (cx - 24, cy)])
+        c.draw(hexagon, shaded(BODY, top=44, bottom=84), INK, 2.5)
+        c.paint(Circle(cx, cy + 4, 6), PLATE)
+    elif style == "mortar":
+        c.draw(Circle(cx, cy - 10, 17), GUN_LIGHT, INK, 2.5)  # a fat upturned tube
+        c.paint(Circle(cx, cy - 10, 11), grey(0.08))
+        c.draw(Box(cx, cy + 14, 22, 12, 5), shaded(BODY, top=50, bottom=80), INK, 2.5)
+        c.paint(Box(cx, cy + 16, 12, 4, 2), PLATE)
+    elif style == "boss":
+        return boss_turret(name)
+    return c
+
+
+def boss_hull(name):
+    c = Canvas(192, 192)
+    cx, cy = 96, 96
+    for side in (-1, 1):
+        x = cx + side * 62
+        c.draw(Box(x, cy, 18, 84, 6), TRACK, INK, 3)
+        for i in range(17):
+            c.paint(Box(x, cy - 78 + i * 9.7, 15, 2), TREAD)
+    c.draw(Box(cx, cy, 46, 84, 10), shaded(BODY, top=12, bottom=180), INK, 3.5)
+    for side in (-1, 1):  # spikes on the front corners
+        c.draw(Poly([(cx + side * 30, cy - 82), (cx + side * 46, cy - 82), (cx + side * 40, cy - 96)]), PLATE, INK, 2)
+    c.paint(Box(cx, cy - 70, 40, 8, 3), PLATE)
+    c.paint(Box(cx, cy + 70, 40, 8, 3), PLATE)
+    for k in range(4):
+        c.paint(Box(cx, cy + 40 + k * 6, 30, 1.8), SHADE)
+    for y in (-40, -10, 20):
+        for side in (-1, 1):
+            c.paint(Circle(cx + side * 38, cy + y, 3.5), SHADE)
+    return c
+
+
+def boss_turret(name):
+    c = Canvas(192, 192)
+    cx, cy = 96, 96
+    for dx in (-16, 0, 16):
+        c.draw(Capsule(cx + dx, cy, cx + dx, 14, 5), GUN_LIGHT, INK, 2.5)
+        c.paint(Box(cx + dx, 16, 7, 4, 1), GUN)
+    c.draw(Circle(cx, cy + 6, 38), shaded(BODY, top=60, bottom=140), INK, 3.5)
+    c.paint(Ring(cx, cy + 6, 28, 4), PLATE)
+    c.paint(Circle(cx, cy + 6, 12), SHADE)
+    c.paint(Circle(cx - 20, cy + 28, 5), PLATE)
+    return c
+
+
+TANKS = {
+    "TinyGunner": "tiny",
+    "Hornet": "hornet",
+    "Bulldog": "bulldog",
+    "Longbow": "longbow",
+    "Thunder": "thunder",
+    "Mortar": "mortar",
+    "Boss": "boss",
+}
+
+
+# ---------------------------------------------------------------- ships
+
+WOOD_RIM = grey(0.45)
+DECK = grey(0.90)
+PLANK = grey(0.76)
+
+SHIPS = {
+    # name: (width, length, beam fraction of the widest point, guns per side, castle)
+    "Sloop": (60, 150, 0.55, 1, False),
+    "Brig": (70, 170, 0.5, 2, False),
+    "Frigate": (78, 200, 0.5, 3, False),
+    "Galleon": (96, 210, 0.55, 3, True),
+    "ManOWar": (92, 236, 0.5, 4, True),
+}
+
+
+def ship_hull(name):
+    w, l, beam, guns, castle = SHIPS[name]
+    W, H = w + 24, l + 24
+    c = Canvas(W, H)
+    cx, top, bottom = W / 2, 10, H - 12
+    half = w / 2
+    # A pointed bow, a broad middle, a squared stern.
+    pts = []
+    for i in range(13):
+        t = i / 12
+        y = top + t * (l * beam)
+        x = half * (1 - (1 - t) ** 2.2)
+        pts.append((cx + x, y))
+    pts += [(cx + half, bottom - 14), (cx + half * 0.8, bottom), (cx - half * 0.8, bottom), (cx - half, bottom - 14)]
+    pts += [(2 * cx - x, y) for (x, y) in reversed(pts[:13])]
+    hull = Poly(pts)
+    c.draw(hull, WOOD_RIM, INK, 2.5)
+    deck = hull.grow(-5)
+    c.paint(deck, DECK)
+    step = 9
+    x = cx - half
+    while x < cx + half:  # planks run bow to stern
+        c.paint(Box(x, (top + bottom) / 2, 0.7, l / 2) & deck, PLANK)
+        x += step
+    if castle:
+        c.draw(Box(cx, bottom - 22, half - 8, 16, 4), PLANK, WOOD_RIM, 2)
+        c.paint(Box(cx, bottom - 22, half - 14, 1.2), WOOD_RIM)
+    c.paint(Capsule(cx, top + 6, cx, top - 6, 2.2), WOOD_RIM)  # bowsprit
+    gap = (l * 0.6) / max(guns, 1)
+    for i in range(guns):
+        y = top + l * 0.3 + i * gap
+        for side in (-1, 1):
+            c.paint(Box(cx + side * (half - 2.5), y, 2.5, 4, 1), INK)
+    return c
+
+
+def sail(kind):
+    width, depth = (72, 22) if kind == "Small" else (104, 30)
+    W, H = width + 12, depth + 26
+    c = Canvas(W, H)
+    cx, cy = W / 2, H / 2 + 2
+    # Cloth bulging forward between the yard (a straight spar) and a curved leading edge.
+    cloth = Ellipse(cx, cy, width / 2, depth) & Box(cx, cy - depth / 2, width / 2, depth / 2 + 1)
+    c.draw(cloth, shaded(grey(1.0), lo=0.85, top=cy - depth, bottom=cy), INK, 2)
+    for k in (-1, 0, 1):
+        c.paint(Capsule(cx + k * width / 4, cy - 1, cx + k * width / 4.6, cy - depth * 0.8, 0.8), grey(0.78))
+    c.draw(Capsule(cx - width / 2 - 2, cy, cx + width / 2 + 2, cy, 2.5), grey(0.5), INK, 1.5)  # the yard
+    c.draw(Circle(cx, cy, 4.5), grey(0.45), INK, 1.5)  # the mast
+    return c
+
+
+def ship_cannon():
+    c = Canvas(24, 48)
+    c.draw(Box(12, 22, 5, 18, 2), GUN_LIGHT, INK, 2)
+    c.paint(Box(12, 6, 6.5, 3, 1), GUN)
+    c.draw(Circle(12, 38, 7), GUN, INK, 2)
+    return c
+
+
+# ---------------------------------------------------------------- soldiers
+
+SKIN = grey(0.95)
+VEST = grey(0.88)
+STRAP = grey(0.55)
+
+
+def soldier_body(style):
+    c = Canvas(96, 96)
+    cx, cy = 48, 52
+    shoulders = {"runner": 20, "gunner": 28, "breacher": 27}.get(style, 24)
+    # Arms reach forward to hold the gun.
+    for side in (-1, 1):
+        reach = 18 if style != "gunner" else 14
+        c.draw(Capsule(cx + side * (shoulders - 4), cy - 2, cx + side * 5, cy - reach - 12, 5), VEST, INK, 2)
+        c.draw(Circle(cx + side * 5, cy - reach - 12, 4.5), SKIN, INK, 1.5)
+    c.draw(Ellipse(cx, cy, shoulders, 13), shaded(VEST, top=cy - 13, bottom=cy + 13), INK, 2.5)
+    if style == "gunner":
+        for side in (-1, 1):
+            c.draw(Ellipse(cx + side * 22, cy, 9, 11), PLATE, INK, 2)
+    if style == "grenadier":
+        c.paint(Capsule(cx - 20, cy + 8, cx + 18, cy - 8, 2.5), STRAP)
+        for k in range(4):
+            c.draw(Circle(cx - 14 + k * 10, cy + 5 - k * 4.5, 3.2), grey(0.35), INK, 1)
+    if style == "breacher":
+        c.draw(Poly([(cx - 26, cy - 20), (cx + 26, cy - 20), (cx + 22, cy - 12), (cx - 22, cy - 12)]), PLATE, INK, 2)
+    # Head and headgear.
+    if style == "runner":
+        c.draw(Circle(cx, cy, 10), SKIN, INK, 2)
+        c.paint(Box(cx, cy - 2, 10, 2.5, 1), STRAP)   # headband
+        c.draw(Box(cx, cy - 11, 7, 3, 2), VEST, INK, 1.5)  # cap visor
+    elif style == "marksman":
+        hood = Circle(cx, cy, 13)
+        c.draw(hood, grey(0.8), INK, 2)
+        for k in range(9):  # ragged camouflage tufts
+            a = k * 2 * math.pi / 9
+            c.paint(Circle(cx + 12 * math.cos(a), cy + 12 * math.sin(a), 3.5), grey(0.7))
+        c.paint(Circle(cx, cy, 8), grey(0.9))
+    elif style == "gunner":
+        c.draw(Circle(cx, cy, 13), shaded(LIGHT, top=cy - 13, bottom=cy + 13), INK, 2.5)
+        c.paint(Box(cx, cy - 8, 9, 2, 1), SHADE)
+    elif style == "breacher":
+        c.draw(Circle(cx, cy, 12), shaded(LIGHT, top=cy - 12, bottom=cy + 12), INK, 2.5)
+        c.paint(Box(cx, cy - 7, 9, 3, 1.5), grey(0.2))  # visor
+    else:  # rookie and grenadier wear a plain helmet
+        c.draw(Circle(cx, cy, 11.5), shaded(LIGHT, top=cy - 12, bottom=cy + 12), INK, 2.5)
+        c.paint(Ring(cx, cy, 8, 1.5), SHADE)
+    return c
+
+
+def soldier_gun(style):
+    """The weapon, held in both hands in front of the soldier (the hands sit near y = 22)."""
+    c = Canvas(96, 96)
+    cx = 48
+    if style == "rookie":        # pistol
+        c.draw(Box(cx, 20, 4.5, 10, 1.5), GUN_LIGHT, INK, 2)
+        c.paint(Box(cx, 27, 3, 3, 1), GUN)
+    elif style == "runner":      # compact sub-machine gun
+        c.draw(Box(cx, 20, 4.5, 16, 1.5), GUN_LIGHT, INK, 2)
+        c.draw(Box(cx + 6, 24, 2.5, 5, 1), GUN, INK, 1.5)
+    elif style == "gunner":      # rotary machine gun
+        for dx in (-4.5, 0, 4.5):
+            c.draw(Box(cx + dx, 14, 2.2, 14, 1), GUN_LIGHT, INK, 1.2)
+        c.draw(Box(cx, 31, 10, 8, 3), GUN, INK, 2)
+        c.paint(Box(cx, 4, 8, 2, 1), GUN)
+    elif style == "marksman":    # long rifle with a scope
+        c.draw(Box(cx, 12, 3, 26, 1), GUN_LIGHT, INK, 2)
+        c.draw(Box(cx, 28, 4, 8, 1.5), GUN, INK, 1.5)
+        c.paint(Box(cx, 2, 4, 2, 1), GUN)
+    elif style == "grenadier":   # launcher with a fat tube
+        c.draw(Box(cx, 18, 8, 16, 3), GUN_LIGHT, INK, 2)
+        c.paint(Circle(cx, 6, 5.5), grey(0.08))
+    elif style == "breacher":    # double-barrelled shotgun
+        c.draw(Box(cx - 3, 18, 2.8, 16, 1), GUN_LIGHT, INK, 1.5)
+        c.draw(Box(cx + 3, 18, 2.8, 16, 1), GUN_LIGHT, INK, 1.5)
+        c.paint(Box(cx, 30, 6, 3, 1), GUN)
+    return c
+
+
+SOLDIERS = {
+    "Rookie": "rookie",
+    "Runner": "runner",
+    "Gunner": "gunner",
+    "Marksman": "marksman",
+    "Grenadier": "grenadier",
+    "Breacher": "breacher",
+}
+
+
+def build(out):
+    for name, style in TANKS.items():
+        out(f"Tanks/{name}_hull", tank_hull(name, style))
+        out(f"Tanks/{name}_turret", tank_turret(name, style))
+    for name in SHIPS:
+        out(f"Ships/{name}_hull", ship_hull(name))
+    out("Ships/Sail_Small", sail("Small"))
+    out("Ships/Sail_Large", sail("Large"))
+    out("Ships/cannon", ship_cannon())
+    for name, style in SOLDIERS.items():
+        out(f"Soldiers/{name}_body", soldier_body(style))
+        out(f"Soldiers/{name}_gun", soldier_gun(style))
