@@ -7,9 +7,11 @@
 namespace game {
 
 void ParticlePoolable::OnSpawn() {
-    // A random turn so repeated effects do not look stamped; the authored effect decides how it
-    // stops, so no timed return is started here.
+    // A random turn so repeated effects do not look stamped.
     transform().SetRotation(static_cast<float>(engine::Random::Range(0, 360)));
+    // The authored lifetime is how long the effect shows; nothing else puts it back, and an
+    // effect that never went back would make the pool grow with every hit.
+    StartCoroutine(ReturnToPoolAfter(lifetime));
 }
 
 void ParticlePoolable::Describe(engine::TypeDescriptor<ParticlePoolable>& d) { d.Base<Poolable>(); }
