@@ -115,6 +115,16 @@ std::string SimulationReport::ToJson() const {
     return j.dump();
 }
 
+void ApplyBattleChoices(const SimulationSettings& s) {
+    GameInfo::SetGameType(s.kind);
+    GameInfo::SetGameMode(s.mode);
+    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
+                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
+    GameInfo::SetPlayersInOneTeam(true);
+    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
+    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players));
+}
+
 SimulationReport RunSimulation(const SimulationSettings& s) {
     auto wallStart = std::chrono::steady_clock::now();
     SimulationReport report;
@@ -142,13 +152,7 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     engine::SceneFiles::Install(world);
     world.LoadSceneNow(engine::SceneFiles::FirstScene());
 
-    GameInfo::SetGameType(s.kind);
-    GameInfo::SetGameMode(s.mode);
-    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
-                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
-    GameInfo::SetPlayersInOneTeam(true);
-    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
-    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players));
+    ApplyBattleChoices(s);
 
     std::unordered_map<uint64_t, int> seen;  // every unit body that lived, by its object, with its team
     if (world.LoadSceneNow("BattleScene")) {

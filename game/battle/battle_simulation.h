@@ -40,6 +40,10 @@ struct SimulationReport {
     std::string ToJson() const;
 };
 
+/// Writes the battle's choices into the game state, as the menus do before the battle scene:
+/// kind, mode (a fixed campaign level when asked), player mode and, for custom battles, forces.
+void ApplyBattleChoices(const SimulationSettings& settings);
+
 /// Fights the battle in a fresh world, from the first scene through the battle scene. The
 /// settings' seed must already be in the shared random source.
 SimulationReport RunSimulation(const SimulationSettings& settings);
