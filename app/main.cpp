@@ -56,6 +56,7 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
     settings.players = options.players;
     settings.maxSeconds = options.maxSeconds;
     settings.seed = seed;
+    settings.forces = options.forces;
     return settings;
 }
 

@@ -67,9 +67,24 @@ const char* DriverClass(GameType kind) {
     }
 }
 
-/// Custom battles size both sides in the menus; the simulation uses an even fight.
-std::shared_ptr<BattleForces> CustomForces(int players) {
+std::vector<Wave> ParseWaves(const std::string& side) {
+    std::vector<Wave> waves(1);
+    for (char c : side) {
+        if (c == '/') waves.emplace_back();
+        else waves.back().UnitHardness.push_back(c == 'H' ? UnitControlType::Hard
+                                                 : c == 'M' ? UnitControlType::Medium : UnitControlType::Easy);
+    }
+    return waves;
+}
+
+/// Custom battles size both sides in the menus; the simulation takes them from the settings or
+/// fights an even battle.
+std::shared_ptr<BattleForces> CustomForces(int players, const std::string& forces) {
     using U = UnitControlType;
+    size_t colon = forces.find(':');
+    if (colon != std::string::npos)
+        return std::make_shared<BattleForces>(ParseWaves(forces.substr(0, colon)), ParseWaves(forces.substr(colon + 1)),
+                                              std::vector<Wave>{});
     std::vector<Wave> blue{Wave({U::Medium, U::Medium})};
     if (players == 0) blue.front().UnitHardness.push_back(U::Medium);
     std::vector<Wave> red{Wave({U::Medium, U::Medium, U::Medium}), Wave({U::Easy, U::Easy})};
@@ -122,7 +137,7 @@ void ApplyBattleChoices(const SimulationSettings& s) {
                                            : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
     GameInfo::SetPlayersInOneTeam(true);
     if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
-    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players));
+    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players, s.forces));
 }
 
 SimulationReport RunSimulation(const SimulationSettings& s) {

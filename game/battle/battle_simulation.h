@@ -20,6 +20,8 @@ struct SimulationSettings {
     /// Seconds of game time after which the run gives up.
     double maxSeconds = 1800.0;
     uint64_t seed = 0;
+    /// Custom-battle sides, "MM/M:EEH" (blue waves, colon, red waves); empty: an even fight.
+    std::string forces;
 };
 
 /// What a simulated battle came to, printed as one JSON line.
