@@ -134,6 +134,10 @@ void PlayerView::SetFill(engine::Image* image, float share) {
     if (image) image->fillAmount = engine::Mathf::Clamp01(share);
 }
 
+void PlayerView::MakeFillBar(engine::Image* image) {
+    if (image) image->type = engine::Image::Type::Filled;
+}
+
 engine::TweenHandle PlayerView::FillToFull(engine::Image* image, float duration, engine::TweenHandle running) {
     running.Kill();
     if (!image) return {};

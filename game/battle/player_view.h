@@ -94,6 +94,7 @@ protected:
     /// The shared parts of the concrete views: a fill set to a share, a fill run linearly to full,
     /// and the power-up bar.
     static void SetFill(engine::Image* image, float share);
+    static void MakeFillBar(engine::Image* image);
     static engine::TweenHandle FillToFull(engine::Image* image, float duration, engine::TweenHandle running);
     static void AddPowerUp(engine::GameObject* bar, PowerType t, float duration);
 

@@ -1,6 +1,7 @@
 #include "game/battle/respawn_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
@@ -12,7 +13,6 @@
 #include "game/battle/pause_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
-#include "game/runtime/coroutiner.h"
 
 namespace game {
 
@@ -57,8 +57,11 @@ void RespawnManager::ReInit() {
 }
 
 engine::Routine RespawnManager::Countdown() {
-    while (open) {
-        co_await Coroutiner::WaitForRealSeconds(1.0f);
+    // Each second is counted from the opening, not from the previous tick, so frame lengths do
+    // not add up into a late defeat.
+    const double opened = engine::Time::realtimeSinceStartup;
+    for (int second = 1; open; ++second) {
+        while (engine::Time::realtimeSinceStartup + 1e-6 < opened + second) co_await engine::WaitForNextFrame{};
         Tick();
     }
 }

@@ -17,6 +17,11 @@ void ShipPlayerView::Describe(engine::TypeDescriptor<ShipPlayerView>& d) {
 }
 REGISTER_COMPONENT(ShipPlayerView);
 
+void ShipPlayerView::Awake() {
+    MakeFillBar(Healthbar.Get());
+    MakeFillBar(ShootFillImg.Get());
+}
+
 void ShipPlayerView::HealthbarSet(float maxVal, float curVal) {
     if (maxVal != 0.0f) SetFill(Healthbar.Get(), curVal / maxVal);
 }

@@ -25,6 +25,9 @@ public:
     /// Hides both sticks and the reload fill.
     void ToPcMode() override;
 
+    /// The bars are fill images whatever the template says (a template cannot name an image's
+    /// kind: "type" names the component).
+    void Awake() override;
     const char* TypeName() const override { return "ShipPlayerView"; }
     static void Describe(engine::TypeDescriptor<ShipPlayerView>& d);
 

@@ -18,6 +18,11 @@ void TankPlayerView::Describe(engine::TypeDescriptor<TankPlayerView>& d) {
 }
 REGISTER_COMPONENT(TankPlayerView);
 
+void TankPlayerView::Awake() {
+    MakeFillBar(Healthbar.Get());
+    MakeFillBar(ShootFillImg.Get());
+}
+
 void TankPlayerView::HealthbarSet(float maxVal, float curVal) {
     if (maxVal != 0.0f) SetFill(Healthbar.Get(), curVal / maxVal);
 }

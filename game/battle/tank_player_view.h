@@ -27,6 +27,9 @@ public:
     /// Hides the move stick and the reload fill.
     void ToPcMode() override;
 
+    /// The bars are fill images whatever the template says (a template cannot name an image's
+    /// kind: "type" names the component).
+    void Awake() override;
     const char* TypeName() const override { return "TankPlayerView"; }
     static void Describe(engine::TypeDescriptor<TankPlayerView>& d);
 

@@ -21,6 +21,11 @@ void UniversalPlayerView::Describe(engine::TypeDescriptor<UniversalPlayerView>& 
 }
 REGISTER_COMPONENT(UniversalPlayerView);
 
+void UniversalPlayerView::Awake() {
+    MakeFillBar(Healthbar.Get());
+    MakeFillBar(ShootFillImg.Get());
+}
+
 void UniversalPlayerView::HealthbarSet(float maxVal, float curVal) {
     if (maxVal != 0.0f) SetFill(Healthbar.Get(), curVal / maxVal);
 }

@@ -28,6 +28,9 @@ public:
     void UsePowerUp(PowerType t, float duration) override;
     void ToPcMode() override;
 
+    /// The bars are fill images whatever the template says (a template cannot name an image's
+    /// kind: "type" names the component).
+    void Awake() override;
     const char* TypeName() const override { return "UniversalPlayerView"; }
     static void Describe(engine::TypeDescriptor<UniversalPlayerView>& d);
 
