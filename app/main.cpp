@@ -14,6 +14,10 @@
 #include "engine/sdl/window.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/content_list.h"
+#include "game/ads/ads_greenhouse.h"
+#include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/respawn_manager.h"
+#include "game/control/input/player_input_settings.h"
 
 namespace {
 
@@ -69,6 +73,8 @@ bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
 
 /// Renders the battle frame at the asked game time to a PNG, with no display.
 int RunScreenshot(const Options& options, uint64_t seed) {
+    // The sticks are part of what a player sees.
+    game::PlayerInputSettings::UseTouch();
     engine::Engine world;
     if (!StartBattle(world, options, seed)) return 1;
     while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
@@ -85,6 +91,9 @@ int RunWindowed(const Options& options, uint64_t seed) {
         return RunHeadless(options);
     }
     engine::sdl::InstallAudioDevice();
+    if (options.touch) game::PlayerInputSettings::UseTouch();
+    // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
+    game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
     int result = 0;
     {
         engine::Engine world;
@@ -128,6 +137,7 @@ int main(int argc, char** argv) {
     engine::Files::SetPersistentDataPath(options->dataDir);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    game::RespawnManager::ReviveWithGems = options->revive == "gems";
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);

@@ -33,6 +33,9 @@ struct SimulationReport {
     int winner = 0;
     int timePlayed = 0;
     int playerKills = 0;
+    /// What the result screen paid into the saved progress.
+    int coins = 0, exp = 0, gems = 0;
+    bool paid = false;
     int unitsMade[3] = {0, 0, 0};
     int unitsLeft[3] = {0, 0, 0};
     int64_t frames = 0;
