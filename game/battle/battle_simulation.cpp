@@ -67,9 +67,24 @@ const char* DriverClass(GameType kind) {
     }
 }
 
-/// Custom battles size both sides in the menus; the simulation uses an even fight.
-std::shared_ptr<BattleForces> CustomForces(int players) {
+std::vector<Wave> ParseWaves(const std::string& side) {
+    std::vector<Wave> waves(1);
+    for (char c : side) {
+        if (c == '/') waves.emplace_back();
+        else waves.back().UnitHardness.push_back(c == 'H' ? UnitControlType::Hard
+                                                 : c == 'M' ? UnitControlType::Medium : UnitControlType::Easy);
+    }
+    return waves;
+}
+
+/// Custom battles size both sides in the menus; the simulation takes them from the settings or
+/// fights an even battle.
+std::shared_ptr<BattleForces> CustomForces(int players, const std::string& forces) {
     using U = UnitControlType;
+    size_t colon = forces.find(':');
+    if (colon != std::string::npos)
+        return std::make_shared<BattleForces>(ParseWaves(forces.substr(0, colon)), ParseWaves(forces.substr(colon + 1)),
+                                              std::vector<Wave>{});
     std::vector<Wave> blue{Wave({U::Medium, U::Medium})};
     if (players == 0) blue.front().UnitHardness.push_back(U::Medium);
     std::vector<Wave> red{Wave({U::Medium, U::Medium, U::Medium}), Wave({U::Easy, U::Easy})};
@@ -115,6 +130,16 @@ std::string SimulationReport::ToJson() const {
     return j.dump();
 }
 
+void ApplyBattleChoices(const SimulationSettings& s) {
+    GameInfo::SetGameType(s.kind);
+    GameInfo::SetGameMode(s.mode);
+    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
+                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
+    GameInfo::SetPlayersInOneTeam(true);
+    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
+    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players, s.forces));
+}
+
 SimulationReport RunSimulation(const SimulationSettings& s) {
     auto wallStart = std::chrono::steady_clock::now();
     SimulationReport report;
@@ -142,13 +167,7 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     engine::SceneFiles::Install(world);
     world.LoadSceneNow(engine::SceneFiles::FirstScene());
 
-    GameInfo::SetGameType(s.kind);
-    GameInfo::SetGameMode(s.mode);
-    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
-                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
-    GameInfo::SetPlayersInOneTeam(true);
-    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
-    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players));
+    ApplyBattleChoices(s);
 
     std::unordered_map<uint64_t, int> seen;  // every unit body that lived, by its object, with its team
     if (world.LoadSceneNow("BattleScene")) {

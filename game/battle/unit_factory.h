@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/battle/game_type.h"
 #include "game/battle/unit_control_type.h"
 
 namespace engine {
@@ -49,15 +47,6 @@ public:
     static int TakeNextUnitID();
     /// Every team hostile to the given one (BattleManager::GetOpponentTeamsNumbers).
     static std::vector<int> OpponentsOf(int teamNumber);
-
-    /// Makes the concrete factory of one unit kind (TankFactory, ShipFactory, SoldierFactory).
-    using Maker = std::function<std::unique_ptr<UnitFactory>(std::shared_ptr<engine::Template> unitTemplate,
-                                                             std::shared_ptr<Unit> unitData)>;
-    /// Each concrete factory registers its kind once (at static initialisation); answers true.
-    static bool RegisterKind(GameType kind, Maker maker);
-    /// A new factory of the kind, or none (logged) when no factory of that kind is built in.
-    static std::unique_ptr<UnitFactory> MakeForKind(GameType kind, std::shared_ptr<engine::Template> unitTemplate,
-                                                    std::shared_ptr<Unit> unitData);
 };
 
 }  // namespace game
