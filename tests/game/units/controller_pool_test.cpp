@@ -79,7 +79,6 @@ TEST_F(PoolTest, ABurstLargerThanThePoolGrowsItOnce) {
 TEST_F(PoolTest, AnEarlyReturnCancelsTheTimedOneAndQueuesOnce) {
     engine::GameObject* o = pool->Spawn("Smoke", {0, 0}, 0, 0);
     auto* p = o->GetComponent<game::Poolable>();
-    p->OnSpawn();  // particle effects start no timed return; start one as a projectile would
     Step(10);
     p->ReturnToPool();
     p->ReturnToPool();
@@ -97,6 +96,16 @@ TEST_F(PoolTest, ProjectileGoesBackAfterItsLifetime) {
     Step(20);
     EXPECT_FALSE(o->IsActiveSelf());
     EXPECT_EQ(Queued("Bullet"), 4u);
+}
+
+TEST_F(PoolTest, EffectsComeBackSoHitsDoNotGrowThePool) {
+    size_t made = pool->CreatedCount();
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 4; ++i) pool->Spawn("Smoke", {0, 0}, 0, 0);
+        Step(110);
+    }
+    EXPECT_EQ(Queued("Smoke"), 4u);
+    EXPECT_EQ(pool->CreatedCount(), made);
 }
 
 TEST_F(PoolTest, ParticleEffectTurnsToAWholeRandomAngle) {
