@@ -44,6 +44,9 @@ struct TankFactoryTest : CombatFixture {
 }  // namespace
 
 TEST_F(TankFactoryTest, GivesIdsTagsOpponentsAndAPrivateCopy) {
+    // An idle driver: a computer player would rescale the copy's health.
+    game::ScopedDriver idle(game::GameType::Tanks, UnitControlType::Easy,
+                            [](engine::GameObject& u) { return u.AddComponent<game::IdleControl>(); });
     manager->LastUnitID = 4;
     engine::GameObject* a = factory->CreateInstance(2, UnitControlType::Easy, nullptr);
     engine::GameObject* b = factory->CreateInstance(1, UnitControlType::Easy, nullptr);
