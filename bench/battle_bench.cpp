@@ -4,7 +4,6 @@
 // rhythm, and the report gives the median milliseconds per step of both and their ratio.
 
 #include <benchmark/benchmark.h>
-
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -54,7 +53,8 @@ constexpr int kMeasured = 240;
 /// Where tank i starts: blue on the left, red on the right, in columns.
 Vector2 StartOf(int i, int n) {
     int side = i % 2, k = i / 2, rows = std::max(1, int(std::ceil(std::sqrt(n / 2.0))));
-    return {(side ? 6.0f : -6.0f) + (side ? 1.8f : -1.8f) * float(k / rows), -float(rows) + 1.8f * float(k % rows)};
+    return {(side ? 6.0f : -6.0f) + (side ? 1.8f : -1.8f) * float(k / rows),
+            -float(rows) + 1.8f * float(k % rows)};
 }
 
 /// The bench's driver: every step aims the turret and the hull at its opposite number, drives
@@ -111,7 +111,10 @@ std::unique_ptr<engine::GameObject> Effect(const char* name) {
 void Walls(engine::Engine& world, float half) {
     struct W {
         Vector2 at, size;
-    } walls[] = {{{0, half}, {2 * half, 1}}, {{0, -half}, {2 * half, 1}}, {{half, 0}, {1, 2 * half}}, {{-half, 0}, {1, 2 * half}}};
+    } walls[] = {{{0, half}, {2 * half, 1}},
+                 {{0, -half}, {2 * half, 1}},
+                 {{half, 0}, {1, 2 * half}},
+                 {{-half, 0}, {1, 2 * half}}};
     for (auto& w : walls) {
         auto* o = world.CreateObject("Wall");
         o->transform.SetPosition(w.at);
@@ -139,10 +142,14 @@ std::vector<double> GameBattle(int n) {
     auto* pool = world.CreateObject("Pool")->AddComponent<game::ControllerPool>();
     int shells = n * 2;
     pool->AddPool(game::ControllerPool::BulletDefault, ShellTree, shells);
-    pool->AddPool(game::ControllerPool::Smoke, [] { return Effect<game::ParticlePoolable>("Smoke"); }, n);
-    pool->AddPool(game::ControllerPool::Explosion, [] { return Effect<game::ParticlePoolable>("Explosion"); }, 4);
-    pool->AddPool(game::ControllerPool::PopupDamage, [] { return Effect<game::PopupDamage>("PopupDamage"); }, n);
-    pool->AddPool(game::ControllerPool::Sound, [] { return Effect<game::SoundPoolable>("Sound"); }, n);
+    pool->AddPool(
+        game::ControllerPool::Smoke, [] { return Effect<game::ParticlePoolable>("Smoke"); }, n);
+    pool->AddPool(
+        game::ControllerPool::Explosion, [] { return Effect<game::ParticlePoolable>("Explosion"); }, 4);
+    pool->AddPool(
+        game::ControllerPool::PopupDamage, [] { return Effect<game::PopupDamage>("PopupDamage"); }, n);
+    pool->AddPool(
+        game::ControllerPool::Sound, [] { return Effect<game::SoundPoolable>("Sound"); }, n);
     Walls(world, 8.0f + float(n) / 8.0f);
 
     auto data = std::make_shared<game::Tank>();
@@ -170,7 +177,8 @@ std::vector<double> GameBattle(int n) {
         drivers.push_back(driver);
         units.push_back(unit);
     }
-    for (int i = 0; i < n; ++i) drivers[size_t(i)]->target = units[size_t(i % 2 ? i - 1 : std::min(i + 1, n - 1))];
+    for (int i = 0; i < n; ++i)
+        drivers[size_t(i)]->target = units[size_t(i % 2 ? i - 1 : std::min(i + 1, n - 1))];
 
     std::vector<double> ms;
     for (int f = 0; f < kWarmup + kMeasured; ++f) {

@@ -12,9 +12,10 @@ using game::ControllerPool;
 using PoolTest = CombatFixture;
 
 TEST(PoolNames, AreTheFixedStrings) {
-    EXPECT_EQ(ControllerPool::RequiredPoolNames(),
-              (std::vector<std::string>{"Bullet", "BulletShotgun", "BulletExplosive", "BulletAutomatic",
-                                        "BulletSniper", "Explosion", "Smoke", "Hit", "PopupDamage", "Sound"}));
+    EXPECT_EQ(
+        ControllerPool::RequiredPoolNames(),
+        (std::vector<std::string>{"Bullet", "BulletShotgun", "BulletExplosive", "BulletAutomatic",
+                                  "BulletSniper", "Explosion", "Smoke", "Hit", "PopupDamage", "Sound"}));
     EXPECT_STREQ(ControllerPool::BulletDefault, "Bullet");
     const game::SoldierPoolDict& s = game::PoolDict::soldier;
     EXPECT_EQ(s.PopupDamage, "PopupDamage");
@@ -60,7 +61,8 @@ TEST_F(PoolTest, ABurstLargerThanThePoolGrowsItOnce) {
     world.Destroy(world.Find("Pool"));
     Step();
     auto* small = world.CreateObject("Small")->AddComponent<ControllerPool>();
-    small->AddPool("Bullet", [] { return MakeBulletTree("Bullet"); }, 2);
+    small->AddPool(
+        "Bullet", [] { return MakeBulletTree("Bullet"); }, 2);
     EXPECT_EQ(small->CreatedCount(), 2u);
     std::vector<engine::GameObject*> out;
     for (int i = 0; i < 3; ++i) out.push_back(small->SpawnBullet({float(i) * 3, 0}, 0, 1, 10, 1, "Bullet"));
