@@ -5,15 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/persistence/game_progress_data.h"
-#include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
-#include "game/persistence/temp_data_folder.h"
 #include "game/persistence/unit_synchronizer.h"
 #include "game/units/ship.h"
 #include "game/units/soldier.h"
 #include "game/units/tank.h"
 #include "game/units/upgradable_value.h"
+#include "game/persistence/save_manager.h"
+#include "game/persistence/temp_data_folder.h"
 
 namespace game {
 namespace {
@@ -90,11 +90,7 @@ TEST(Unit, LoadFromJsonTakesProgressAndRecomputesTheRest) {
 }
 
 TEST(Unit, LoadFromJsonRefusesWhatIsNotItsRecord) {
-    const char* bad[] = {"",
-                         "{",
-                         "[1,2]",
-                         R"({"CardsAmount":"many"})",
-                         R"({"HP":3})",
+    const char* bad[] = {"", "{", "[1,2]", R"({"CardsAmount":"many"})", R"({"HP":3})",
                          R"({"HP":{"SaveableValues":{"CurrentLevel":1.5}}})"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -14,9 +14,12 @@ TEST(UpgradableValue, ValueCompoundsPerLevelInSinglePrecision) {
         int level;
         float expected;
     } cases[] = {
-        {100, 10, false, 0, 100.0f},        {100, 10, false, 2, 100.0f * 1.21f},
-        {100, 10, true, 2, 100.0f / 1.21f}, {50, 25, true, 1, 40.0f},  // 0.8 of the default
-        {7.5f, 25, true, 0, 7.5f},          {1.8f, 4, true, 10, 1.8f * float(std::pow(1.04f, -10.0))},
+        {100, 10, false, 0, 100.0f},
+        {100, 10, false, 2, 100.0f * 1.21f},
+        {100, 10, true, 2, 100.0f / 1.21f},
+        {50, 25, true, 1, 40.0f},  // 0.8 of the default
+        {7.5f, 25, true, 0, 7.5f},
+        {1.8f, 4, true, 10, 1.8f * float(std::pow(1.04f, -10.0))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.defaultValue << " +" << c.increaser << "% level " << c.level);
