@@ -8,7 +8,8 @@ namespace game {
 
 void ShootSplash::Shoot() {
     for (int i = 0; i < shotCount; ++i)
-        ShootOne(firepoint.Get(), ControllerPool::BulletShotgun, static_cast<float>(engine::Random::Range(-15, 15)));
+        ShootOne(firepoint.Get(), ControllerPool::BulletShotgun,
+                 static_cast<float>(engine::Random::Range(-15, 15)));
     PlayShotSound(firepoint.Get(), "ShootTankShotgun");
 }
 
