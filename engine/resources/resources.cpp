@@ -66,8 +66,10 @@ resources_internal::Loaded ReadJsonAsset(const std::string& rel, const std::stri
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The library's text starts with its own error code in brackets; people need the rest.
+    } catch (const Json::exception& e) {
+        // Bad syntax, and numbers too large for a double ("1e999"), which the library reports
+        // as out of range rather than as a parse error. Its text starts with its own error code
+        // in brackets; people need the rest.
         std::string what = e.what();
         if (size_t close = what.find("] "); what.starts_with("[") && close != std::string::npos)
             what = what.substr(close + 2);

@@ -35,7 +35,8 @@ void ShowBody(engine::GameObject* unit, const Soldier* soldier) {
 
 }  // namespace
 
-SoldierFactory::SoldierFactory(std::shared_ptr<engine::Template> unitTemplate_, std::shared_ptr<Unit> unitData)
+SoldierFactory::SoldierFactory(std::shared_ptr<engine::Template> unitTemplate_,
+                               std::shared_ptr<Unit> unitData)
     : UnitFactory(std::move(unitTemplate_), unitData) {
     SetUnitData(std::move(unitData));
 }
@@ -48,10 +49,12 @@ void SoldierFactory::SetUnitData(std::shared_ptr<Unit> data) {
 
 const char* SoldierFactory::DriverName(UnitControlType type) {
     switch (type) {
-        case UnitControlType::PlayerInput: return "SoldierPlayerInput";
+        case UnitControlType::PlayerInput:
+            return "SoldierPlayerInput";
         case UnitControlType::Easy:
         case UnitControlType::Medium:
-        case UnitControlType::Hard: return "SoldierEasyAI";
+        case UnitControlType::Hard:
+            return "SoldierEasyAI";
     }
     return nullptr;
 }
@@ -59,7 +62,8 @@ const char* SoldierFactory::DriverName(UnitControlType type) {
 ControlType* SoldierFactory::SetControlCore(engine::GameObject* unit, UnitControlType aIDifficulty) {
     const char* name = DriverName(aIDifficulty);
     if (!unit || !name) return nullptr;
-    UnitControlType kind = aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
+    UnitControlType kind =
+        aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
     return DriverRegistry::Attach(GameType::Soldiers, kind, name, *unit);
 }
 

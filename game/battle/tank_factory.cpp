@@ -1,5 +1,7 @@
 #include "game/battle/tank_factory.h"
 
+#include "engine/pathfinding/ai_destination_setter.h"
+#include "engine/pathfinding/seeker.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -7,8 +9,6 @@
 #include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
-#include "engine/pathfinding/ai_destination_setter.h"
-#include "engine/pathfinding/seeker.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/i_team_group.h"
@@ -69,15 +69,20 @@ void TankFactory::SetUnitData(std::shared_ptr<Unit> data) {
 
 const char* TankFactory::DriverName(UnitControlType type) {
     switch (type) {
-        case UnitControlType::PlayerInput: return "TankPlayerInput";
-        case UnitControlType::Easy: return "TankEasyAI";
-        case UnitControlType::Medium: return "TankMediumAI";
-        case UnitControlType::Hard: return "TankHardAI";
+        case UnitControlType::PlayerInput:
+            return "TankPlayerInput";
+        case UnitControlType::Easy:
+            return "TankEasyAI";
+        case UnitControlType::Medium:
+            return "TankMediumAI";
+        case UnitControlType::Hard:
+            return "TankHardAI";
     }
     return nullptr;
 }
 
-engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) {
+engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                                std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
     engine::Engine* world = engine::Engine::Current();
     if (!world || !unitTemplate) return nullptr;

@@ -9,9 +9,9 @@ namespace game {
 void ParticlePoolable::OnSpawn() {
     // A random turn so repeated effects do not look stamped.
     transform().SetRotation(static_cast<float>(engine::Random::Range(0, 360)));
-    // The authored lifetime is how long the effect shows; nothing else puts it back, and an
-    // effect that never went back would make the pool grow with every hit.
-    StartCoroutine(ReturnToPoolAfter(lifetime));
+    // Back after its lifetime: nothing else puts a finished effect back, and a pool whose effects
+    // never came back would grow by one copy per hit.
+    Poolable::OnSpawn();
 }
 
 void ParticlePoolable::Describe(engine::TypeDescriptor<ParticlePoolable>& d) { d.Base<Poolable>(); }
