@@ -29,6 +29,7 @@
 #include "game/battle/wave.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
+#include "game/control/idle_control.h"
 #include "game/control/turret_module.h"
 #include "game/runtime/coroutiner.h"
 #include "game/runtime/dont_destroy_on_load.h"
@@ -93,7 +94,8 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world->Step(engine::Time::fixedDeltaTime);
     }
-    /// A tank of the definition from the kind's factory, standing still (no driver of its own).
+    /// A tank of the definition from the kind's factory, standing still: its seat gets a driver
+    /// that gives no commands.
     game::TankBody* MakeTank(const std::shared_ptr<game::Unit>& data, int team, int id, engine::Vector2 at,
                              float hp = 0) {
         std::shared_ptr<game::Unit> copy = data->Clone();
@@ -108,6 +110,8 @@ protected:
         return body;
     }
     std::unique_ptr<engine::Engine> world;
+    game::ScopedDriver still{game::GameType::Tanks, game::UnitControlType::PlayerInput,
+                             [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(Range, EveryTanksGunHitsTheTankItAimsAt) {
