@@ -9,9 +9,15 @@
 #include "engine/files/files.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
+#include "engine/core/time.h"
 #include "engine/scene/engine.h"
+#include "engine/sdl/window.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/content_list.h"
+#include "game/ads/ads_greenhouse.h"
+#include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/respawn_manager.h"
+#include "game/control/input/player_input_settings.h"
 
 namespace {
 
@@ -46,8 +52,7 @@ game::GameMode ModeOf(const std::string& mode) {
     return game::GameMode::Battle;
 }
 
-/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
-int RunSimulation(const Options& options, uint64_t seed) {
+game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
     game::SimulationSettings settings;
     settings.kind = KindOf(options.kind);
     settings.mode = ModeOf(options.mode);
@@ -55,6 +60,56 @@ int RunSimulation(const Options& options, uint64_t seed) {
     settings.players = options.players;
     settings.maxSeconds = options.maxSeconds;
     settings.seed = seed;
+    settings.forces = options.forces;
+    return settings;
+}
+
+/// The first scene, then the battle scene with the options' choices.
+bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
+    if (!StartScenes(world, "")) return false;
+    game::ApplyBattleChoices(SettingsOf(options, seed));
+    return world.LoadSceneNow("BattleScene");
+}
+
+/// Renders the battle frame at the asked game time to a PNG, with no display.
+int RunScreenshot(const Options& options, uint64_t seed) {
+    // The sticks are part of what a player sees.
+    game::PlayerInputSettings::UseTouch();
+    engine::Engine world;
+    if (!StartBattle(world, options, seed)) return 1;
+    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
+    if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
+    std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
+    return 0;
+}
+
+/// The game in a window; without a display it says so and runs headless.
+int RunWindowed(const Options& options, uint64_t seed) {
+    engine::sdl::Window window;
+    if (!window.Open()) {
+        std::cerr << "skirmish: no display could be opened; running headless instead\n";
+        return RunHeadless(options);
+    }
+    engine::sdl::InstallAudioDevice();
+    if (options.touch) game::PlayerInputSettings::UseTouch();
+    // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
+    game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
+    int result = 0;
+    {
+        engine::Engine world;
+        if (StartBattle(world, options, seed))
+            engine::sdl::RunWindowLoop(world, window, options.frames);
+        else
+            result = 1;
+    }
+    engine::sdl::ShutdownAudioDevice();
+    window.Close();
+    return result;
+}
+
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+int RunSimulation(const Options& options, uint64_t seed) {
+    game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
@@ -82,6 +137,9 @@ int main(int argc, char** argv) {
     engine::Files::SetPersistentDataPath(options->dataDir);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    game::RespawnManager::ReviveWithGems = options->revive == "gems";
     if (options->simulate) return RunSimulation(*options, seed);
-    return RunHeadless(*options);
+    if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
+    if (options->headless) return RunHeadless(*options);
+    return RunWindowed(*options, seed);
 }

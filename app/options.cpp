@@ -24,6 +24,19 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return false;
 }
 
+/// Two sides split by one colon; each a non-empty list of waves of E, M and H split by '/'.
+bool ValidForces(const std::string& v) {
+    size_t colon = v.find(':');
+    if (colon == std::string::npos || v.find(':', colon + 1) != std::string::npos) return false;
+    for (const std::string side : {v.substr(0, colon), v.substr(colon + 1)}) {
+        if (side.empty() || side.front() == '/' || side.back() == '/' || side.find("//") != std::string::npos)
+            return false;
+        for (char c : side)
+            if (c != 'E' && c != 'M' && c != 'H' && c != '/') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -47,7 +60,9 @@ std::string UsageText() {
            "  --revive gems       a simulated player who dies revives for gems\n"
            "  --screenshot FILE   render the battle frame at --after-seconds T to a PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5)\n"
-           "  --touch             touch drivers with on-screen sticks\n";
+           "  --touch             touch drivers with on-screen sticks\n"
+           "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
+           "                      (\"H:E\" is one hard blue tank against one easy red one)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -125,6 +140,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value()) return std::nullopt;
             if (!OneOf(v, {"battle", "custom", "survival", "tutorial"})) return bad("battle, custom, survival or tutorial");
             o.mode = v;
+        } else if (a == "--forces") {
+            if (!value()) return std::nullopt;
+            if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
+            o.forces = v;
+            o.mode = "custom";
         } else if (a == "--revive") {
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");

@@ -30,6 +30,8 @@ struct Options {
 
     bool touch = false;
     std::string revive;  // "" or "gems"
+    /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
+    std::string forces;
 };
 
 /// Parses argv; on a bad option returns nothing and fills error.

@@ -7,4 +7,10 @@ BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-}
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# A compiler job can take close to 1 GiB here: run no more jobs than the free memory holds.
+jobs=$(nproc)
+avail_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+mem_jobs=$(( avail_kb / 1048576 ))
+[ "$mem_jobs" -lt 1 ] && mem_jobs=1
+[ "$mem_jobs" -lt "$jobs" ] && jobs=$mem_jobs
+cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-$jobs}"

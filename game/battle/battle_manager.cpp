@@ -20,6 +20,7 @@ namespace game {
 
 BattleManager* BattleManager::Instance = nullptr;
 std::vector<Team*> BattleManager::AllTeams;
+std::shared_ptr<ITeamGroup> BattleManager::teamGroup;
 
 BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
@@ -44,7 +45,10 @@ void BattleManager::GameWorldPreparation() {
         engine::Debug::LogError("BattleManager: no current game to prepare the battle for");
         return;
     }
-    if (std::shared_ptr<ITeamGroup> group = g->GetTeamGroup()) AllTeams = group->GetTeamsList();
+    // The group is kept with the list, so the teams outlive the battle as the list does.
+    teamGroup = g->GetTeamGroup();
+    AllTeams = teamGroup ? teamGroup->GetTeamsList() : std::vector<Team*>{};
+    if (!teamGroup) engine::Debug::LogError("BattleManager: the unit kind has no team group");
     PrepareMap();
     SpawnTemplate(g->GetPool(), gameObject());
     UnitBody = g->GetPrefab();

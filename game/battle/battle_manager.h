@@ -22,6 +22,7 @@ namespace game {
 class CameraBounds2D;
 class ControlType;
 class IGameMode;
+class ITeamGroup;
 class Team;
 class Unit;
 class UnitBody;
@@ -120,6 +121,8 @@ private:
     engine::GameObject* CreateMap(const std::shared_ptr<engine::Template>& map);
 
     int _playerCount = 0;
+    /// The group whose teams AllTeams lists.
+    static std::shared_ptr<ITeamGroup> teamGroup;
 };
 
 }  // namespace game

@@ -42,9 +42,10 @@ HeadlessBattleResult RunHeadlessBattle(float maxSeconds, std::ostream& out) {
         return result;
     }
     const float frame = engine::Time::fixedDeltaTime;
-    while (!ended && result.seconds < maxSeconds) {
+    const int64_t frames = int64_t(maxSeconds / frame + 0.5f);
+    for (int64_t i = 0; i < frames && !ended; ++i) {
         world.Step(frame);
-        result.seconds += frame;
+        result.seconds = float(i + 1) * frame;
         if (previousEnd && engine::Time::timeScale == 0.0f) ended = true;
     }
     result.ended = ended;

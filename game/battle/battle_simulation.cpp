@@ -1,46 +1,29 @@
 #include "game/battle/battle_simulation.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/reflect/component_registry.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
 #include "game/battle/battle_forces.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_mode.h"
+#include "game/battle/battle_results.h"
 #include "game/battle/collection_links.h"
 #include "game/battle/game_info.h"
 #include "game/battle/team.h"
 #include "game/battle/wave.h"
-#include "game/control/control_type.h"
-#include "game/control/driver_registry.h"
+#include "game/control/input/player_input_settings.h"
 #include "game/units/unit_body.h"
 
 namespace game {
 namespace {
-
-/// Counts the seat as a human player while its unit lives, as the touch and keyboard drivers do.
-class SimulatedSeat : public engine::Component {
-public:
-    void Start() override {
-        if (BattleManager::Instance) {
-            BattleManager::Instance->SetPlayerCount(BattleManager::Instance->PlayerCount() + 1);
-            counted = true;
-        }
-    }
-    void OnDestroy() override {
-        if (counted && BattleManager::Instance)
-            BattleManager::Instance->SetPlayerCount(BattleManager::Instance->PlayerCount() - 1);
-    }
-
-private:
-    bool counted = false;
-};
 
 /// The campaign at a chosen level; the map still comes from the saved progress.
 class FixedLevelBattleMode : public BattleMode {
@@ -58,18 +41,24 @@ private:
     int level;
 };
 
-const char* DriverClass(GameType kind) {
-    switch (kind) {
-        case GameType::Tanks: return "TankMediumAI";
-        case GameType::Ships: return "ShipMediumAI";
-        case GameType::Soldiers: return "SoldierMediumAI";
-        default: return "";
+std::vector<Wave> ParseWaves(const std::string& side) {
+    std::vector<Wave> waves(1);
+    for (char c : side) {
+        if (c == '/') waves.emplace_back();
+        else waves.back().UnitHardness.push_back(c == 'H' ? UnitControlType::Hard
+                                                 : c == 'M' ? UnitControlType::Medium : UnitControlType::Easy);
     }
+    return waves;
 }
 
-/// Custom battles size both sides in the menus; the simulation uses an even fight.
-std::shared_ptr<BattleForces> CustomForces(int players) {
+/// Custom battles size both sides in the menus; the simulation takes them from the settings or
+/// fights an even battle.
+std::shared_ptr<BattleForces> CustomForces(int players, const std::string& forces) {
     using U = UnitControlType;
+    size_t colon = forces.find(':');
+    if (colon != std::string::npos)
+        return std::make_shared<BattleForces>(ParseWaves(forces.substr(0, colon)), ParseWaves(forces.substr(colon + 1)),
+                                              std::vector<Wave>{});
     std::vector<Wave> blue{Wave({U::Medium, U::Medium})};
     if (players == 0) blue.front().UnitHardness.push_back(U::Medium);
     std::vector<Wave> red{Wave({U::Medium, U::Medium, U::Medium}), Wave({U::Easy, U::Easy})};
@@ -107,12 +96,26 @@ std::string SimulationReport::ToJson() const {
     j["winner"] = winner;
     j["timePlayed"] = timePlayed;
     j["playerKills"] = playerKills;
+    j["coins"] = coins;
+    j["exp"] = exp;
+    j["gems"] = gems;
+    j["paid"] = paid;
     j["unitsMade"] = {{"outsiders", unitsMade[0]}, {"blue", unitsMade[1]}, {"red", unitsMade[2]}};
     j["unitsLeft"] = {{"outsiders", unitsLeft[0]}, {"blue", unitsLeft[1]}, {"red", unitsLeft[2]}};
     j["frames"] = frames;
     j["physicsSteps"] = physicsSteps;
     j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump();
+}
+
+void ApplyBattleChoices(const SimulationSettings& s) {
+    GameInfo::SetGameType(s.kind);
+    GameInfo::SetGameMode(s.mode);
+    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
+                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
+    GameInfo::SetPlayersInOneTeam(true);
+    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
+    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players, s.forces));
 }
 
 SimulationReport RunSimulation(const SimulationSettings& s) {
@@ -123,13 +126,8 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     report.seed = s.seed;
 
     // The human seats get a computer driver that still counts as the player.
-    const std::string driverClass = DriverClass(s.kind);
-    ScopedDriver seat(s.kind, UnitControlType::PlayerInput, [&driverClass](engine::GameObject& unit) -> ControlType* {
-        unit.AddComponent<SimulatedSeat>();
-        const auto* entry = engine::ComponentRegistry::Find(driverClass);
-        if (!entry) return nullptr;
-        return dynamic_cast<ControlType*>(unit.AddComponent(entry->make()));
-    });
+    auto savedSeats = std::to_array(PlayerInputSettings::Seats);
+    PlayerInputSettings::Seats[0] = PlayerInputSettings::Seats[1] = InputScheme::Computer;
 
     bool ended = false;
     auto previousEnd = BattleHooks::EndBattle;
@@ -142,22 +140,31 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     engine::SceneFiles::Install(world);
     world.LoadSceneNow(engine::SceneFiles::FirstScene());
 
-    GameInfo::SetGameType(s.kind);
-    GameInfo::SetGameMode(s.mode);
-    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
-                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
-    GameInfo::SetPlayersInOneTeam(true);
-    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
-    if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players));
+    ApplyBattleChoices(s);
 
     std::unordered_map<uint64_t, int> seen;  // every unit body that lived, by its object, with its team
+    BattleStatsCounter::LastPayout = {};
     if (world.LoadSceneNow("BattleScene")) {
+        // The battle canvas takes the end-of-battle slot when it comes alive; listen behind it.
+        if (auto canvasEnd = BattleHooks::EndBattle)
+            BattleHooks::EndBattle = [canvasEnd, &ended] {
+                canvasEnd();
+                ended = true;
+            };
         const float frame = engine::Time::fixedDeltaTime;
-        while (!ended && engine::Time::timeSinceLevelLoad < s.maxSeconds) {
+        // Real time is virtual here; it bounds a run whose game time stands still (a pause, the
+        // respawn panel) as well.
+        const int64_t frameLimit = int64_t((s.maxSeconds * 2.0 + 120.0) / frame);
+        while (!ended && engine::Time::timeSinceLevelLoad < s.maxSeconds && report.frames < frameLimit) {
             world.Step(frame);
             ++report.frames;
             for (UnitBody* body : world.FindObjectsOfType<UnitBody>())
                 if (body->TeamNumber >= 0 && body->TeamNumber <= 2) seen.emplace(body->gameObject()->GetInstanceID(), body->TeamNumber);
+        }
+        // The result screen counts and pays in the frames after the end menu opens.
+        for (int i = 0; ended && i < 10; ++i) {
+            world.Step(frame);
+            ++report.frames;
         }
     } else {
         engine::Debug::LogError("The battle scene could not be prepared");
@@ -167,6 +174,10 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     report.winner = GameInfo::battleStats.TeamWinner;
     report.timePlayed = GameInfo::battleStats.TimePlayed;
     report.playerKills = GameInfo::battleStats.VehiclesDestroyed;
+    report.coins = BattleStatsCounter::LastPayout.coins;
+    report.exp = BattleStatsCounter::LastPayout.exp;
+    report.gems = BattleStatsCounter::LastPayout.gems;
+    report.paid = BattleStatsCounter::LastPayout.paid;
     for (auto& [id, team] : seen) ++report.unitsMade[team];
     for (size_t t = 0; t < 3 && t < BattleManager::AllTeams.size(); ++t)
         if (Team* team = BattleManager::AllTeams[t]) {
@@ -178,6 +189,7 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     report.physicsSteps = engine::Time::fixedStepCount;
 
     BattleHooks::EndBattle = previousEnd;
+    std::copy(savedSeats.begin(), savedSeats.end(), PlayerInputSettings::Seats);
     engine::Time::timeScale = 1.0f;
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;

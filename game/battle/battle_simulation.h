@@ -20,6 +20,8 @@ struct SimulationSettings {
     /// Seconds of game time after which the run gives up.
     double maxSeconds = 1800.0;
     uint64_t seed = 0;
+    /// Custom-battle sides, "MM/M:EEH" (blue waves, colon, red waves); empty: an even fight.
+    std::string forces;
 };
 
 /// What a simulated battle came to, printed as one JSON line.
@@ -31,6 +33,9 @@ struct SimulationReport {
     int winner = 0;
     int timePlayed = 0;
     int playerKills = 0;
+    /// What the result screen paid into the saved progress.
+    int coins = 0, exp = 0, gems = 0;
+    bool paid = false;
     int unitsMade[3] = {0, 0, 0};
     int unitsLeft[3] = {0, 0, 0};
     int64_t frames = 0;
@@ -39,6 +44,10 @@ struct SimulationReport {
 
     std::string ToJson() const;
 };
+
+/// Writes the battle's choices into the game state, as the menus do before the battle scene:
+/// kind, mode (a fixed campaign level when asked), player mode and, for custom battles, forces.
+void ApplyBattleChoices(const SimulationSettings& settings);
 
 /// Fights the battle in a fresh world, from the first scene through the battle scene. The
 /// settings' seed must already be in the shared random source.

@@ -24,7 +24,8 @@ namespace {
 
 void ShowSprite(engine::GameObject* object, const std::shared_ptr<engine::Sprite>& sprite) {
     if (!object || !sprite) return;
-    if (auto* r = object->GetComponent<engine::SpriteRenderer>()) r->sprite = engine::SpriteHandle::Load(sprite->GetPath());
+    if (auto* r = object->GetComponent<engine::SpriteRenderer>())
+        r->sprite = engine::SpriteHandle::Load(sprite->GetPath());
 }
 
 void Tint(engine::GameObject* object, engine::Color color) {
@@ -65,10 +66,12 @@ void ShipFactory::SetUnitData(std::shared_ptr<Unit> data) {
 
 const char* ShipFactory::DriverName(UnitControlType type) {
     switch (type) {
-        case UnitControlType::PlayerInput: return "ShipPlayerInput";
+        case UnitControlType::PlayerInput:
+            return "ShipPlayerInput";
         case UnitControlType::Easy:
         case UnitControlType::Medium:
-        case UnitControlType::Hard: return "ShipEasyAI";
+        case UnitControlType::Hard:
+            return "ShipEasyAI";
     }
     return nullptr;
 }
@@ -77,18 +80,22 @@ ControlType* ShipFactory::SetControlCore(engine::GameObject* unit, UnitControlTy
     const char* name = DriverName(aIDifficulty);
     if (!unit || !name) return nullptr;
     // Ships distinguish no difficulties: every computer ship is the easy one.
-    UnitControlType kind = aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
+    UnitControlType kind =
+        aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
     return DriverRegistry::Attach(GameType::Ships, kind, name, *unit);
 }
 
-void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails, const ShipTeam* team) {
+void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails,
+                             const ShipTeam* team) {
     if (!ship) return;
     for (int n = 1; n <= 3; ++n) {
         engine::GameObject* sail = ship->Find("sail" + std::to_string(n));
         if (!sail) continue;
         SailType s = size_t(n - 1) < sails.size() ? sails[size_t(n - 1)] : SailType::None;
-        if (s == SailType::None) sail->SetActive(false);
-        else if (team) ShowSprite(sail, s == SailType::Small ? team->smallFlags.fullHP : team->Flags.fullHP);
+        if (s == SailType::None)
+            sail->SetActive(false);
+        else if (team)
+            ShowSprite(sail, s == SailType::Small ? team->smallFlags.fullHP : team->Flags.fullHP);
     }
     if (sails.size() > 1 && sails[1] == SailType::Small)
         if (engine::GameObject* nest = ship->Find("sail2/nest"))
@@ -98,25 +105,14 @@ void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailTyp
 engine::GameObject* ShipFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
                                                 std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    if (!engine::Engine::Current() || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    UnitBody* body = nullptr;
+    engine::GameObject* unit = BuildUnit(TeamNumber, ShipData.get(), &body);
     if (!unit) return nullptr;
-    unit->tag = TeamTag(TeamNumber);
-    UnitBody* body = unit->GetComponent<UnitBody>();
-    if (body) {
-        body->TeamNumber = TeamNumber;
-        body->ID = TakeNextUnitID();
-        body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
-        if (ShipData) body->SetUnitData(ShipData->Clone());
-    }
-    ControlType* driver = SetControlCore(unit, aIDifficulty);
-    if (body && driver) {
-        body->Control = driver;
-        driver->SetUnitBody(body);
-    }
+    Link(body, SetControlCore(unit, aIDifficulty));
     if (ShipData) {
         Tint(unit, ShipData->hullColor);
-        SetupSails(unit, ShipData->sails, dynamic_cast<const ShipTeam*>(BattleManager::GetMyTeam(TeamNumber)));
+        SetupSails(unit, ShipData->sails,
+                   dynamic_cast<const ShipTeam*>(BattleManager::GetMyTeam(TeamNumber)));
     }
     engine::Debug::Log(engine::Debug::Format("ShipFactory: Created ", unit->name, " with data `",
                                              ShipData ? ShipData->FileName : std::string(), "`"));

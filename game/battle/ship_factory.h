@@ -23,14 +23,16 @@ public:
 
     std::shared_ptr<Unit> GetUnitData() const override;
     void SetUnitData(std::shared_ptr<Unit> data) override;
-    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) override;
+    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                       std::shared_ptr<Unit> data) override;
     engine::GameObject* CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) override;
 
     /// Attaches ShipPlayerInput or ShipEasyAI (for every difficulty); none outside the table.
     static ControlType* SetControlCore(engine::GameObject* unit, UnitControlType aIDifficulty);
     /// Masts 1 to 3 ("sail1".."sail3"): hidden, small or large flag of the team; a small middle
     /// sail carries no crow's nest.
-    static void SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails, const ShipTeam* team);
+    static void SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails,
+                           const ShipTeam* team);
     static const char* DriverName(UnitControlType type);
 };
 

@@ -1,7 +1,7 @@
 #include "game/battle/ships_minigame.h"
 
 #include "game/battle/campaign_tables.h"
-#include "game/battle/unit_factory.h"
+#include "game/battle/ship_factory.h"
 #include "game/units/ship.h"
 
 namespace game {
@@ -32,7 +32,7 @@ std::type_index ShipsMinigame::GetUnitType() const { return typeid(Ship); }
 
 std::unique_ptr<UnitFactory> ShipsMinigame::GetFactory(std::shared_ptr<engine::Template> unitTemplate,
                                                      std::shared_ptr<Unit> unitData) const {
-    return UnitFactory::MakeForKind(GetGameType(), std::move(unitTemplate), std::move(unitData));
+    return std::make_unique<ShipFactory>(std::move(unitTemplate), std::move(unitData));
 }
 
 std::vector<BattleForces> ShipsMinigame::GetBattleForces() const { return ShipsCampaignTable(); }

@@ -35,7 +35,8 @@ void ShowBody(engine::GameObject* unit, const Soldier* soldier) {
 
 }  // namespace
 
-SoldierFactory::SoldierFactory(std::shared_ptr<engine::Template> unitTemplate_, std::shared_ptr<Unit> unitData)
+SoldierFactory::SoldierFactory(std::shared_ptr<engine::Template> unitTemplate_,
+                               std::shared_ptr<Unit> unitData)
     : UnitFactory(std::move(unitTemplate_), unitData) {
     SetUnitData(std::move(unitData));
 }
@@ -48,10 +49,12 @@ void SoldierFactory::SetUnitData(std::shared_ptr<Unit> data) {
 
 const char* SoldierFactory::DriverName(UnitControlType type) {
     switch (type) {
-        case UnitControlType::PlayerInput: return "SoldierPlayerInput";
+        case UnitControlType::PlayerInput:
+            return "SoldierPlayerInput";
         case UnitControlType::Easy:
         case UnitControlType::Medium:
-        case UnitControlType::Hard: return "SoldierEasyAI";
+        case UnitControlType::Hard:
+            return "SoldierEasyAI";
     }
     return nullptr;
 }
@@ -59,31 +62,18 @@ const char* SoldierFactory::DriverName(UnitControlType type) {
 ControlType* SoldierFactory::SetControlCore(engine::GameObject* unit, UnitControlType aIDifficulty) {
     const char* name = DriverName(aIDifficulty);
     if (!unit || !name) return nullptr;
-    UnitControlType kind = aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
+    UnitControlType kind =
+        aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
     return DriverRegistry::Attach(GameType::Soldiers, kind, name, *unit);
 }
 
 engine::GameObject* SoldierFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
                                                    std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    if (!engine::Engine::Current() || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    UnitBody* body = nullptr;
+    engine::GameObject* unit = BuildUnit(TeamNumber, _unit.get(), &body);
     if (!unit) return nullptr;
-    unit->tag = TeamTag(TeamNumber);
-    UnitBody* body = unit->GetComponent<UnitBody>();
-    if (body) {
-        if (BattleManager::Instance) {
-            body->TeamNumber = TeamNumber;
-            body->ID = TakeNextUnitID();
-            body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
-        }
-        if (_unit) body->SetUnitData(_unit->Clone());
-    }
-    ControlType* driver = SetControlCore(unit, aIDifficulty);
-    if (body && driver) {
-        body->Control = driver;
-        driver->SetUnitBody(body);
-    }
+    Link(body, SetControlCore(unit, aIDifficulty));
     ShowBody(unit, _unit.get());
     engine::Debug::Log(engine::Debug::Format("SoldierFactory: Created ", unit->name, " with data `",
                                              _unit ? _unit->FileName : std::string(), "`"));

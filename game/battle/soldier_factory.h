@@ -19,7 +19,8 @@ public:
 
     std::shared_ptr<Unit> GetUnitData() const override;
     void SetUnitData(std::shared_ptr<Unit> data) override;
-    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) override;
+    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                       std::shared_ptr<Unit> data) override;
     engine::GameObject* CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) override;
 
     /// Attaches SoldierPlayerInput or SoldierEasyAI (for every difficulty); none outside the table.

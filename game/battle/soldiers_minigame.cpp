@@ -1,7 +1,7 @@
 #include "game/battle/soldiers_minigame.h"
 
 #include "game/battle/campaign_tables.h"
-#include "game/battle/unit_factory.h"
+#include "game/battle/soldier_factory.h"
 #include "game/units/soldier.h"
 
 namespace game {
@@ -32,7 +32,7 @@ std::type_index SoldiersMinigame::GetUnitType() const { return typeid(Soldier); 
 
 std::unique_ptr<UnitFactory> SoldiersMinigame::GetFactory(std::shared_ptr<engine::Template> unitTemplate,
                                                      std::shared_ptr<Unit> unitData) const {
-    return UnitFactory::MakeForKind(GetGameType(), std::move(unitTemplate), std::move(unitData));
+    return std::make_unique<SoldierFactory>(std::move(unitTemplate), std::move(unitData));
 }
 
 std::vector<BattleForces> SoldiersMinigame::GetBattleForces() const { return SoldiersCampaignTable(); }

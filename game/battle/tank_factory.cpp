@@ -1,5 +1,7 @@
 #include "game/battle/tank_factory.h"
 
+#include "engine/pathfinding/ai_destination_setter.h"
+#include "engine/pathfinding/seeker.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -7,8 +9,6 @@
 #include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
-#include "engine/pathfinding/ai_destination_setter.h"
-#include "engine/pathfinding/seeker.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/i_team_group.h"
@@ -69,37 +69,26 @@ void TankFactory::SetUnitData(std::shared_ptr<Unit> data) {
 
 const char* TankFactory::DriverName(UnitControlType type) {
     switch (type) {
-        case UnitControlType::PlayerInput: return "TankPlayerInput";
-        case UnitControlType::Easy: return "TankEasyAI";
-        case UnitControlType::Medium: return "TankMediumAI";
-        case UnitControlType::Hard: return "TankHardAI";
+        case UnitControlType::PlayerInput:
+            return "TankPlayerInput";
+        case UnitControlType::Easy:
+            return "TankEasyAI";
+        case UnitControlType::Medium:
+            return "TankMediumAI";
+        case UnitControlType::Hard:
+            return "TankHardAI";
     }
     return nullptr;
 }
 
-engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) {
+engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                                std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    engine::Engine* world = engine::Engine::Current();
-    if (!world || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    UnitBody* body = nullptr;
+    engine::GameObject* unit = BuildUnit(TeamNumber, TankData.get(), &body);
     if (!unit) return nullptr;
-    unit->tag = TeamTag(TeamNumber);
-
-    TankBody* body = unit->GetComponent<TankBody>();
-    if (body) {
-        body->TeamNumber = TeamNumber;
-        body->ID = TakeNextUnitID();
-        body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
-        // The battle spends its own copy; the collection's record is never touched.
-        if (TankData) body->SetUnitData(TankData->Clone());
-    }
-    if (const char* driverName = DriverName(aIDifficulty)) {
-        ControlType* driver = DriverRegistry::Attach(GameType::Tanks, aIDifficulty, driverName, *unit);
-        if (body && driver) {
-            body->Control = driver;
-            driver->SetUnitBody(body);
-        }
-    }
+    if (const char* driverName = DriverName(aIDifficulty))
+        Link(body, DriverRegistry::Attach(GameType::Tanks, aIDifficulty, driverName, *unit));
 
     engine::Color tint = TeamColorOf(TeamNumber);
     Show(unit->Find("Turret"), TankData ? &TankData->turret : nullptr, tint);

@@ -20,7 +20,8 @@ public:
     std::shared_ptr<Unit> GetUnitData() const override;
     /// Takes a tank definition; a definition of another kind is ignored.
     void SetUnitData(std::shared_ptr<Unit> data) override;
-    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) override;
+    engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                       std::shared_ptr<Unit> data) override;
     engine::GameObject* CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) override;
 
     /// The driver class of a driver kind: TankPlayerInput, TankEasyAI, TankMediumAI, TankHardAI;

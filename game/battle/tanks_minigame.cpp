@@ -1,7 +1,7 @@
 #include "game/battle/tanks_minigame.h"
 
 #include "game/battle/campaign_tables.h"
-#include "game/battle/unit_factory.h"
+#include "game/battle/tank_factory.h"
 #include "game/units/tank.h"
 
 namespace game {
@@ -32,7 +32,7 @@ std::type_index TanksMinigame::GetUnitType() const { return typeid(Tank); }
 
 std::unique_ptr<UnitFactory> TanksMinigame::GetFactory(std::shared_ptr<engine::Template> unitTemplate,
                                                      std::shared_ptr<Unit> unitData) const {
-    return UnitFactory::MakeForKind(GetGameType(), std::move(unitTemplate), std::move(unitData));
+    return std::make_unique<TankFactory>(std::move(unitTemplate), std::move(unitData));
 }
 
 std::vector<BattleForces> TanksMinigame::GetBattleForces() const { return TanksCampaignTable(); }

@@ -1,9 +1,11 @@
 #include "game/battle/unit_factory.h"
 
-#include <map>
-
-#include "engine/core/log.h"
+#include "engine/resources/instantiate.h"
+#include "engine/scene/engine.h"
 #include "game/battle/battle_manager.h"
+#include "game/control/control_type.h"
+#include "game/units/unit.h"
+#include "game/units/unit_body.h"
 
 namespace game {
 
@@ -16,26 +18,26 @@ int UnitFactory::TakeNextUnitID() {
 
 std::vector<int> UnitFactory::OpponentsOf(int teamNumber) { return BattleManager::GetOpponentTeamsNumbers(teamNumber); }
 
-namespace {
-std::map<GameType, UnitFactory::Maker>& Makers() {
-    static std::map<GameType, UnitFactory::Maker> makers;
-    return makers;
-}
-}  // namespace
-
-bool UnitFactory::RegisterKind(GameType kind, Maker maker) {
-    Makers()[kind] = std::move(maker);
-    return true;
-}
-
-std::unique_ptr<UnitFactory> UnitFactory::MakeForKind(GameType kind, std::shared_ptr<engine::Template> unitTemplate,
-                                                      std::shared_ptr<Unit> unitData) {
-    auto it = Makers().find(kind);
-    if (it == Makers().end() || !it->second) {
-        engine::Debug::LogError(engine::Debug::Format("UnitFactory: no factory for unit kind ", int(kind)));
-        return nullptr;
+engine::GameObject* UnitFactory::BuildUnit(int TeamNumber, const Unit* data, UnitBody** body) const {
+    *body = nullptr;
+    if (!engine::Engine::Current() || !unitTemplate) return nullptr;
+    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    if (!unit) return nullptr;
+    unit->tag = TeamTag(TeamNumber);
+    if (UnitBody* b = unit->GetComponent<UnitBody>()) {
+        b->TeamNumber = TeamNumber;
+        b->ID = TakeNextUnitID();
+        b->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
+        if (data) b->SetUnitData(data->Clone());
+        *body = b;
     }
-    return it->second(std::move(unitTemplate), std::move(unitData));
+    return unit;
+}
+
+void UnitFactory::Link(UnitBody* body, ControlType* driver) {
+    if (!body || !driver) return;
+    body->Control = driver;
+    driver->SetUnitBody(body);
 }
 
 }  // namespace game

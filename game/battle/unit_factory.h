@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/battle/game_type.h"
 #include "game/battle/unit_control_type.h"
 
 namespace engine {
@@ -15,7 +13,9 @@ class Template;
 
 namespace game {
 
+class ControlType;
 class Unit;
+class UnitBody;
 
 /// Turns a unit definition into a unit on the battlefield, or into a still unit for the menus.
 /// One concrete factory per unit kind; the battle manager holds the one of the current kind.
@@ -50,14 +50,14 @@ public:
     /// Every team hostile to the given one (BattleManager::GetOpponentTeamsNumbers).
     static std::vector<int> OpponentsOf(int teamNumber);
 
-    /// Makes the concrete factory of one unit kind (TankFactory, ShipFactory, SoldierFactory).
-    using Maker = std::function<std::unique_ptr<UnitFactory>(std::shared_ptr<engine::Template> unitTemplate,
-                                                             std::shared_ptr<Unit> unitData)>;
-    /// Each concrete factory registers its kind once (at static initialisation); answers true.
-    static bool RegisterKind(GameType kind, Maker maker);
-    /// A new factory of the kind, or none (logged) when no factory of that kind is built in.
-    static std::unique_ptr<UnitFactory> MakeForKind(GameType kind, std::shared_ptr<engine::Template> unitTemplate,
-                                                    std::shared_ptr<Unit> unitData);
+protected:
+    /// The steps every kind shares: copies the unit template, tags it with its team and gives its
+    /// body the team number, a fresh id, the opponents and a private copy of the definition (the
+    /// battle spends the copy; the collection's record is never touched). Nullptr without a world
+    /// or a template; *body is the copy's body, or nullptr.
+    engine::GameObject* BuildUnit(int TeamNumber, const Unit* data, UnitBody** body) const;
+    /// Links a body and its driver both ways (either may be missing).
+    static void Link(UnitBody* body, ControlType* driver);
 };
 
 }  // namespace game

@@ -33,10 +33,13 @@ engine::Vector2 AbstractRotator::Position() const {
 void AbstractRotator::SteerAxis(engine::Vector2 direction, engine::Vector2 r) {
     engine::Vector2 d = NormalizeDirection(direction);
     // d × r (z of the cross product) is −sin of the angle from r to d, hence the negative factor.
-    if (auto* body = rb.Get()) body->SetAngularVelocity((d.x * r.y - d.y * r.x) * (rotateSpeed * AngularFactor));
+    if (auto* body = rb.Get())
+        body->SetAngularVelocity((d.x * r.y - d.y * r.x) * (rotateSpeed * AngularFactor));
 }
 
-void AbstractRotator::rotate(engine::Vector2 direction) { SteerAxis(direction, sideGunfire ? Right() : Up()); }
+void AbstractRotator::rotate(engine::Vector2 direction) {
+    SteerAxis(direction, sideGunfire ? Right() : Up());
+}
 
 void AbstractRotator::RotateTowards(const engine::GameObject* t, float calcError) {
     if (!t) return;
@@ -47,6 +50,8 @@ void AbstractRotator::RotateTowards(const engine::GameObject* t, float calcError
 
 void AbstractRotator::RotateTowards(engine::Vector2 direction, float calcError) { rotate(direction); }
 
-void AbstractRotator::RotateFrontly(engine::Vector2 direction, float calcError) { SteerAxis(direction, Up()); }
+void AbstractRotator::RotateFrontly(engine::Vector2 direction, float calcError) {
+    SteerAxis(direction, Up());
+}
 
 }  // namespace game

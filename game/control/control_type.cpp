@@ -20,6 +20,8 @@ void ControlType::StartUp() {
         colliders.emplace_back(c);
 }
 
-void ControlType::Describe(engine::TypeDescriptor<ControlType>& d) { d.Field("TeamNumber", &ControlType::TeamNumber); }
+void ControlType::Describe(engine::TypeDescriptor<ControlType>& d) {
+    d.Field("TeamNumber", &ControlType::TeamNumber);
+}
 
 }  // namespace game

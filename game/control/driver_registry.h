@@ -28,7 +28,8 @@ public:
     static Maker Register(GameType kind, UnitControlType type, Maker maker);
     template <class T>
     static Maker Register(GameType kind, UnitControlType type) {
-        return Register(kind, type, [](engine::GameObject& unit) -> ControlType* { return AddDriver<T>(unit); });
+        return Register(kind, type,
+                        [](engine::GameObject& unit) -> ControlType* { return AddDriver<T>(unit); });
     }
     /// Removes the maker of a kind and driver kind.
     static void Unregister(GameType kind, UnitControlType type);

@@ -7,8 +7,11 @@
 
 namespace game {
 
-TargetWatchingModule::TargetWatchingModule(float shootDistance_, float maxShootAngle_, std::vector<int> opponents)
-    : shootDistance(shootDistance_), maxShootAngle(maxShootAngle_), OpponentTeamsNumbers(std::move(opponents)) {}
+TargetWatchingModule::TargetWatchingModule(float shootDistance_, float maxShootAngle_,
+                                           std::vector<int> opponents)
+    : shootDistance(shootDistance_),
+      maxShootAngle(maxShootAngle_),
+      OpponentTeamsNumbers(std::move(opponents)) {}
 
 bool TargetWatchingModule::SeeEnemy(const engine::GameObject* own) const {
     const engine::GameObject* t = target.Get();

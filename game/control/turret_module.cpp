@@ -6,7 +6,8 @@
 
 namespace game {
 
-TurretModule::TurretModule(std::vector<engine::Ref<CannonBody>> turrets_, std::vector<int> opponents, float offset_)
+TurretModule::TurretModule(std::vector<engine::Ref<CannonBody>> turrets_, std::vector<int> opponents,
+                           float offset_)
     : turrets(std::move(turrets_)), offset(offset_), OpponentTeamsNumbers(std::move(opponents)) {}
 
 void TurretModule::RotateTurret(const engine::GameObject* t) {

@@ -48,7 +48,9 @@ void BulletPoolable::ClearIgnore() {
     ignoredCollider.Reset();
 }
 
-engine::Collider2D* BulletPoolable::OwnCollider() const { return gameObject()->GetComponent<engine::Collider2D>(); }
+engine::Collider2D* BulletPoolable::OwnCollider() const {
+    return gameObject()->GetComponent<engine::Collider2D>();
+}
 
 void BulletPoolable::ReturnToPool() {
     if (IsInPool()) return;
@@ -65,8 +67,10 @@ void BulletPoolable::Harm(engine::GameObject* other) {
     // A unit's collider may sit on a child of the body's object.
     UnitBody* body = other->GetComponentInParent<UnitBody>();
     if (!body || body->ID == ownerID || !BattleManager::IsEnemy(TeamNumber, body->TeamNumber)) return;
-    if (isCrit) body->CriticalReduceHP(2.0f * damage, ownerID);
-    else body->ReduceHP(damage, ownerID);
+    if (isCrit)
+        body->CriticalReduceHP(2.0f * damage, ownerID);
+    else
+        body->ReduceHP(damage, ownerID);
 }
 
 void BulletPoolable::OnHit(engine::GameObject* other) {

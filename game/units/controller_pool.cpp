@@ -16,9 +16,9 @@ namespace game {
 ControllerPool* ControllerPool::Instance = nullptr;
 
 const std::vector<std::string>& ControllerPool::RequiredPoolNames() {
-    static const std::vector<std::string> names = {BulletDefault, BulletShotgun, BulletExplosive, BulletAutomatic,
-                                                   BulletSniper,  Explosion,     Smoke,           Hit,
-                                                   PopupDamage,   Sound};
+    static const std::vector<std::string> names = {
+        BulletDefault, BulletShotgun, BulletExplosive, BulletAutomatic, BulletSniper, Explosion, Smoke, Hit,
+        PopupDamage,   Sound};
     return names;
 }
 
@@ -69,8 +69,10 @@ engine::GameObject* ControllerPool::MakeCopy(const std::string& tag) {
     engine::Engine* world = engine::Engine::Current();
     if (it == sources.end() || !world) return nullptr;
     std::unique_ptr<engine::GameObject> tree;
-    if (it->second.make) tree = it->second.make();
-    else if (it->second.templ) tree = engine::BuildDetached(*it->second.templ);
+    if (it->second.make)
+        tree = it->second.make();
+    else if (it->second.templ)
+        tree = engine::BuildDetached(*it->second.templ);
     if (!tree) return nullptr;
     // Copies wait disabled: they come alive (Awake) when first handed out.
     tree->SetActive(false);
@@ -99,7 +101,8 @@ engine::GameObject* ControllerPool::TakeOut(const std::string& tag, engine::Vect
     return object;
 }
 
-engine::GameObject* ControllerPool::Spawn(const std::string& tag, engine::Vector2 position, float rotation, int id) {
+engine::GameObject* ControllerPool::Spawn(const std::string& tag, engine::Vector2 position, float rotation,
+                                          int id) {
     engine::GameObject* object = TakeOut(tag, position, rotation, true);
     if (!object) return nullptr;
     if (auto* p = object->GetComponent<Poolable>()) {
@@ -110,8 +113,8 @@ engine::GameObject* ControllerPool::Spawn(const std::string& tag, engine::Vector
     return object;
 }
 
-engine::GameObject* ControllerPool::SpawnBullet(engine::Vector2 position, float rotation, int id, float damage,
-                                                int TeamNumber, const std::string& tag) {
+engine::GameObject* ControllerPool::SpawnBullet(engine::Vector2 position, float rotation, int id,
+                                                float damage, int TeamNumber, const std::string& tag) {
     engine::GameObject* object = TakeOut(tag, position, rotation, true);
     if (!object) return nullptr;
     if (auto* b = object->GetComponent<BulletPoolable>()) {
@@ -128,8 +131,9 @@ engine::GameObject* ControllerPool::SpawnBullet(engine::Vector2 position, float 
     return object;
 }
 
-engine::GameObject* ControllerPool::PlaySound(std::shared_ptr<engine::AudioClip> sound, engine::Vector2 position,
-                                              float volume, const std::string& tag) {
+engine::GameObject* ControllerPool::PlaySound(std::shared_ptr<engine::AudioClip> sound,
+                                              engine::Vector2 position, float volume,
+                                              const std::string& tag) {
     engine::GameObject* object = TakeOut(tag, position, 0.0f, false);
     if (!object) return nullptr;
     if (auto* s = object->GetComponent<SoundPoolable>()) {
@@ -171,7 +175,9 @@ void ControllerPool::Pool::Describe(engine::TypeDescriptor<Pool>& d) {
     d.Field("Count", &Pool::Count);
 }
 
-void ControllerPool::Describe(engine::TypeDescriptor<ControllerPool>& d) { d.Field("PoolsList", &ControllerPool::PoolsList); }
+void ControllerPool::Describe(engine::TypeDescriptor<ControllerPool>& d) {
+    d.Field("PoolsList", &ControllerPool::PoolsList);
+}
 
 REGISTER_COMPONENT(ControllerPool);
 

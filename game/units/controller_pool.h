@@ -67,11 +67,11 @@ public:
     /// None when there is no pool of that name.
     engine::GameObject* Spawn(const std::string& tag, engine::Vector2 position, float rotation, int id);
     /// Takes a projectile out with the shooter's id, damage and team, and launches it.
-    engine::GameObject* SpawnBullet(engine::Vector2 position, float rotation, int id, float damage, int TeamNumber,
-                                    const std::string& tag);
+    engine::GameObject* SpawnBullet(engine::Vector2 position, float rotation, int id, float damage,
+                                    int TeamNumber, const std::string& tag);
     /// Takes a sound player out at position and starts the sound ("Sound" is the pool callers pass).
-    engine::GameObject* PlaySound(std::shared_ptr<engine::AudioClip> sound, engine::Vector2 position, float volume,
-                                  const std::string& tag);
+    engine::GameObject* PlaySound(std::shared_ptr<engine::AudioClip> sound, engine::Vector2 position,
+                                  float volume, const std::string& tag);
     /// Takes an object back: queued under its pool name, then disabled.
     void Return(Poolable* p);
     /// The first authored record with that name, or none.
@@ -93,7 +93,8 @@ private:
         Maker make;
     };
     engine::GameObject* MakeCopy(const std::string& tag);
-    engine::GameObject* TakeOut(const std::string& tag, engine::Vector2 position, float rotation, bool rotate);
+    engine::GameObject* TakeOut(const std::string& tag, engine::Vector2 position, float rotation,
+                                bool rotate);
     void Fill(const std::string& tag, int count);
 
     std::map<std::string, Source> sources;

@@ -7,7 +7,8 @@
 namespace game {
 
 void MultigunShootModule::Setup(const std::vector<engine::GameObject*>& firepoints_, int ID_, float damage_,
-                                int TeamNumber_, const std::vector<engine::Ref<engine::Collider2D>>* colliders_) {
+                                int TeamNumber_,
+                                const std::vector<engine::Ref<engine::Collider2D>>* colliders_) {
     firepoints.clear();
     for (engine::GameObject* f : firepoints_) firepoints.emplace_back(f);
     ID = ID_;

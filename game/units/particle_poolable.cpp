@@ -7,9 +7,11 @@
 namespace game {
 
 void ParticlePoolable::OnSpawn() {
-    // A random turn so repeated effects do not look stamped; the authored effect decides how it
-    // stops, so no timed return is started here.
+    // A random turn so repeated effects do not look stamped.
     transform().SetRotation(static_cast<float>(engine::Random::Range(0, 360)));
+    // Back after its lifetime: nothing else puts a finished effect back, and a pool whose effects
+    // never came back would grow by one copy per hit.
+    Poolable::OnSpawn();
 }
 
 void ParticlePoolable::Describe(engine::TypeDescriptor<ParticlePoolable>& d) { d.Base<Poolable>(); }

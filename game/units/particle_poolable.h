@@ -5,7 +5,7 @@
 namespace game {
 
 /// A particle effect (explosion, smoke, hit): turned at random on spawn, back to the pool after
-/// its lifetime.
+/// its lifetime (2 s unless the template says otherwise).
 class ParticlePoolable : public Poolable {
 public:
     void OnSpawn() override;

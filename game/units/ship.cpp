@@ -2,6 +2,7 @@
 
 #include "engine/reflect/reflect.h"
 #include "engine/resources/asset_registry.h"
+#include "engine/resources/sprite.h"
 #include "game/units/unit_enum_names.h"
 
 namespace game {
@@ -12,6 +13,7 @@ Ship::Ship() : sails(3, SailType::None) {}
 
 void Ship::Describe(engine::TypeDescriptor<Ship>& d) {
     d.Base<Unit>();
+    d.Field("HullSprites", &Ship::HullSprites);
     d.Field("hullColor", &Ship::hullColor);
     d.Field("sails", &Ship::sails);
     d.Field("sideGunfire", &Ship::sideGunfire);

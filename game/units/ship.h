@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/battle/hp_sprites.h"
 #include "game/units/cannon.h"
 #include "game/units/sail_type.h"
 #include "game/units/unit.h"
@@ -15,6 +16,8 @@ class Ship : public Unit {
 public:
     Ship();
 
+    /// Hull looks at full, medium and low health; dead is the wreck.
+    HpSprites HullSprites;
     engine::Color hullColor = engine::Color::White();
     /// One entry per mast; the factory reads exactly three.
     std::vector<SailType> sails;

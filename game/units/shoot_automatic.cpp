@@ -1,7 +1,7 @@
 #include "game/units/shoot_automatic.h"
 
-#include "game/runtime/coroutiner.h"
 #include "engine/scene/game_object.h"
+#include "game/runtime/coroutiner.h"
 #include "game/units/controller_pool.h"
 
 namespace game {

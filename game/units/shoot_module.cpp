@@ -39,8 +39,8 @@ engine::GameObject* ShootModule::ShootOne(const engine::GameObject* firepoint, c
     ControllerPool* pool = ControllerPool::Instance;
     if (!pool || !firepoint) return nullptr;
     engine::GameObject* shot = pool->SpawnBullet(firepoint->transform.GetPosition(),
-                                                 firepoint->transform.GetRotation() + extraDegrees, ID, damage,
-                                                 TeamNumber, poolName);
+                                                 firepoint->transform.GetRotation() + extraDegrees, ID,
+                                                 damage, TeamNumber, poolName);
     if (!shot) return nullptr;  // no such pool: the shot is lost
     if (auto* bullet = shot->GetComponent<BulletPoolable>())
         if (!colliders.empty()) bullet->IgnoreShooter(colliders.front().Get());

@@ -6,7 +6,8 @@
 namespace game {
 
 void ShootShipDefault::Setup(const std::vector<engine::GameObject*>& firepoints_, int ID_, float damage_,
-                             int TeamNumber_, const std::vector<engine::Ref<engine::Collider2D>>* colliders_) {
+                             int TeamNumber_,
+                             const std::vector<engine::Ref<engine::Collider2D>>* colliders_) {
     MultigunShootModule::Setup(firepoints_, ID_, damage_, TeamNumber_, colliders_);
     defaultFirepoint = firepoints.empty() ? engine::Ref<engine::GameObject>() : firepoints.front();
 }

@@ -21,8 +21,9 @@ void SinglegunShootModule::Setup(engine::GameObject* firepoint_, int ID_, float 
 
 std::unique_ptr<SinglegunShootModule> SinglegunShootModule::Type2Class(game::ShootType type) {
     std::unique_ptr<SinglegunShootModule> all[] = {
-        std::make_unique<ShootDefault>(), std::make_unique<ShootExplosive>(), std::make_unique<ShootAutomatic>(),
-        std::make_unique<ShootSplash>(),  std::make_unique<ShootSniper>(),    std::make_unique<ShootMachineGun>(),
+        std::make_unique<ShootDefault>(),   std::make_unique<ShootExplosive>(),
+        std::make_unique<ShootAutomatic>(), std::make_unique<ShootSplash>(),
+        std::make_unique<ShootSniper>(),    std::make_unique<ShootMachineGun>(),
     };
     for (auto& module : all)
         if (module->ModuleType() == type) return std::move(module);

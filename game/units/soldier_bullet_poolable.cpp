@@ -10,7 +10,9 @@ std::string SoldierBulletPoolable::Effect() const { return PoolDict::soldier.Hit
 
 engine::Vector2 SoldierBulletPoolable::EffectScale() const { return {0.3f, 0.3f}; }
 
-void SoldierBulletPoolable::Describe(engine::TypeDescriptor<SoldierBulletPoolable>& d) { d.Base<BulletPoolable>(); }
+void SoldierBulletPoolable::Describe(engine::TypeDescriptor<SoldierBulletPoolable>& d) {
+    d.Base<BulletPoolable>();
+}
 
 REGISTER_COMPONENT(SoldierBulletPoolable);
 

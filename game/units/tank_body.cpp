@@ -47,7 +47,8 @@ void TankBody::Start() {
     turretModule = std::make_unique<TurretModule>(std::move(turrets), OpponentTeamsNumbers, 0.0f);
 
     shootModule = SinglegunShootModule::Type2Class(TankData->ShootType);
-    if (shootModule) shootModule->Setup(firepoint.Get(), ID, TankData->Damage.Value, TeamNumber, &BodyColliders);
+    if (shootModule)
+        shootModule->Setup(firepoint.Get(), ID, TankData->Damage.Value, TeamNumber, &BodyColliders);
 }
 
 void TankBody::Shoot() {

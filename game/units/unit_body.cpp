@@ -14,7 +14,8 @@ namespace game {
 
 void UnitBody::Start() {
     BodyColliders.clear();
-    for (engine::Collider2D* c : gameObject()->GetComponents<engine::Collider2D>()) BodyColliders.emplace_back(c);
+    for (engine::Collider2D* c : gameObject()->GetComponents<engine::Collider2D>())
+        BodyColliders.emplace_back(c);
     rb = gameObject()->GetComponent<engine::Rigidbody2D>();
     if (!dead) {
         BattleManager::AddUnitToList(gameObject(), TeamNumber);

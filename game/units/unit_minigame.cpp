@@ -1,8 +1,10 @@
 // The links from a unit definition to its kind's catalogue entry and factory.
+#include "game/battle/ship_factory.h"
 #include "game/battle/ships_minigame.h"
+#include "game/battle/soldier_factory.h"
 #include "game/battle/soldiers_minigame.h"
+#include "game/battle/tank_factory.h"
 #include "game/battle/tanks_minigame.h"
-#include "game/battle/unit_factory.h"
 #include "game/runtime/resources_manager.h"
 #include "game/units/ship.h"
 #include "game/units/soldier.h"
@@ -17,11 +19,11 @@ std::unique_ptr<UnitFactory> Unit::GetFactory(std::shared_ptr<Unit> data) const 
         return resources ? resources->*field : nullptr;
     };
     if (dynamic_cast<const Tank*>(this))
-        return UnitFactory::MakeForKind(GameType::Tanks, prefab(&ResourcesManager::TankPrefab), std::move(data));
+        return std::make_unique<TankFactory>(prefab(&ResourcesManager::TankPrefab), std::move(data));
     if (dynamic_cast<const Ship*>(this))
-        return UnitFactory::MakeForKind(GameType::Ships, prefab(&ResourcesManager::ShipPrefab), std::move(data));
+        return std::make_unique<ShipFactory>(prefab(&ResourcesManager::ShipPrefab), std::move(data));
     if (dynamic_cast<const Soldier*>(this))
-        return UnitFactory::MakeForKind(GameType::Soldiers, prefab(&ResourcesManager::SoldierPrefab), std::move(data));
+        return std::make_unique<SoldierFactory>(prefab(&ResourcesManager::SoldierPrefab), std::move(data));
     return nullptr;
 }
 

@@ -29,6 +29,10 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--level", "0"}, "a level of 1 or more"},
         {{"--max-seconds", "abc"}, "positive number"},
         {{"--wat"}, "unknown option '--wat'"},
+        {{"--forces", "HM"}, "blue and red waves"},
+        {{"--forces", "H:E:M"}, "blue and red waves"},
+        {{"--forces", "H/:E"}, "blue and red waves"},
+        {{"--forces", "X:E"}, "blue and red waves"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -36,4 +40,12 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         EXPECT_FALSE(ParseOptions(c.args, error));
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+}
+
+TEST(Options, ForcesChooseACustomBattle) {
+    std::string error;
+    auto o = ParseOptions({"--forces", "MM/H:EEE"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->mode, "custom");
+    EXPECT_EQ(o->forces, "MM/H:EEE");
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/control/control_type.h"
 #include "game/units/controller_pool.h"
+#include "game/units/feedback/health_bar_ui.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void BossBody::Describe(engine::TypeDescriptor<BossBody>& d) {
     d.Field("Damage", &BossBody::Damage);
     d.Field("ReloadSpeed", &BossBody::ReloadSpeed);
     d.Field("privateCanvas", &BossBody::privateCanvas);
+    d.Field("healthBar", &BossBody::healthBar);
 }
 
 void BossBody::Awake() {
@@ -41,6 +43,11 @@ void BossBody::Start() {
     SetUpKind();
     redrawToken = OnUIStatsChanged.AddListener([this] { RedrawHP(); });
     fullHP = HP;
+    if (!healthBar) healthBar = gameObject()->GetComponentInChildren<HealthBarUI>(true);
+    if (!healthBar)
+        if (engine::GameObject* canvas = privateCanvas.Get())
+            healthBar = canvas->GetComponentInChildren<HealthBarUI>(true);
+    if (HealthBarUI* bar = healthBar.Get()) bar->SetMaxHP(fullHP);
     RedrawHP();
 }
 
@@ -53,7 +60,7 @@ void BossBody::OnDestroy() {
 }
 
 void BossBody::RedrawHP() {
-    if (healthBar) healthBar(HP, fullHP);
+    if (HealthBarUI* bar = healthBar.Get()) bar->HealthbarSet(HP);
 }
 
 void BossBody::Shoot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
@@ -12,6 +13,8 @@ class GameObject;
 }
 
 namespace game {
+
+class HealthBarUI;
 
 /// Base of the boss bodies: a single strong enemy with plain authored values instead of a unit
 /// definition. It always belongs to team 2 and carries id 0 (no factory makes it), shows its own
@@ -33,9 +36,8 @@ public:
     bool Reloaded = true;
     /// The floating canvas carrying the health bar; destroyed with the boss.
     engine::Ref<engine::GameObject> privateCanvas;
-    /// Draws the health bar: called with the remaining and the full health. The health bar fills
-    /// it when it is made; without one nothing is drawn.
-    std::function<void(float hp, float full)> healthBar;
+    /// The boss's health bar; the first one below the boss (or on its canvas) when not set.
+    engine::Ref<HealthBarUI> healthBar;
 
     /// The achievement system's killed-boss event; empty while no achievement system exists.
     static std::function<void()> OnBossKilled;

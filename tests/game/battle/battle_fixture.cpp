@@ -121,6 +121,7 @@ void BattleFixture::SetUp() {
 
 void BattleFixture::TearDown() {
     world.reset();
+    BattleManager::AllTeams.clear();
     BattleHooks::Clear();
     GameInfo::ResetToDefaults();
     engine::Time::timeScale = 1.0f;

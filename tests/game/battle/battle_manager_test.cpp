@@ -1,8 +1,11 @@
 #include "game/battle/battle_manager.h"
 
+#include <sstream>
+
 #include "battle_fixture.h"
 #include "engine/core/log.h"
 #include "game/battle/abstract_game_mode.h"
+#include "game/battle/battle_scene.h"
 #include "game/battle/camera_bounds_2d.h"
 #include "game/battle/listen.h"
 #include "game/battle/team.h"
@@ -210,4 +213,17 @@ TEST_F(BattleFixture, ManagerLeavesWithItsScene) {
     ASSERT_TRUE(world->LoadSceneNow("Empty"));
     EXPECT_EQ(BattleManager::Instance, nullptr);
     for (Team* t : BattleManager::AllTeams) EXPECT_EQ(t->TeamList.size(), 0u);
+}
+
+TEST(HeadlessBattle, RunsFromTheGameStateAndStops) {
+    GameInfo::ResetToDefaults();
+    GameInfo::playerMode = PlayerMode::MultiOnline;  // no human unit: the computer sides fight alone
+    engine::LogCapture quiet;
+    std::ostringstream out;
+    HeadlessBattleResult result = RunHeadlessBattle(3.0f, out);
+    EXPECT_NE(out.str().find("battle:"), std::string::npos) << out.str();
+    EXPECT_NEAR(result.stats.TimePlayed, 3, 1);  // give or take the tick in flight
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(BattleManager::Instance, nullptr);
+    GameInfo::ResetToDefaults();
 }

@@ -5,6 +5,9 @@
 #include "engine/core/log.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_mode.h"
+#include "game/battle/ship_factory.h"
+#include "game/battle/soldier_factory.h"
+#include "game/battle/tank_factory.h"
 #include "game/battle/ships_minigame.h"
 #include "game/battle/soldiers_minigame.h"
 #include "game/battle/tanks_minigame.h"
@@ -151,6 +154,12 @@ TEST(Catalogue, FirstCampaignEntriesAndGrids) {
         EXPECT_EQ(g->PathfinderGridHeight(), c.height);
         EXPECT_EQ(g->GetViewsPath(), "UI Source/Views/Universal Views/");
     }
+}
+
+TEST(Catalogue, EachKindMakesItsOwnFactory) {
+    EXPECT_NE(dynamic_cast<TankFactory*>(TanksMinigame().GetFactory(nullptr, nullptr).get()), nullptr);
+    EXPECT_NE(dynamic_cast<ShipFactory*>(ShipsMinigame().GetFactory(nullptr, nullptr).get()), nullptr);
+    EXPECT_NE(dynamic_cast<SoldierFactory*>(SoldiersMinigame().GetFactory(nullptr, nullptr).get()), nullptr);
 }
 
 TEST(Catalogue, MapByNameFallsBackToTheDefault) {

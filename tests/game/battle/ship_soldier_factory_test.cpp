@@ -27,7 +27,8 @@ TEST(ShipAndSoldierFactories, EveryComputerUnitIsTheEasyOne) {
     });
     EXPECT_NE(game::ShipFactory::SetControlCore(world.CreateObject("ship"), UnitControlType::Hard), nullptr);
     EXPECT_EQ(asked, (std::vector<UnitControlType>{UnitControlType::Easy}));
-    EXPECT_EQ(game::ShipFactory::SetControlCore(world.CreateObject("ship"), static_cast<UnitControlType>(5)), nullptr);
+    EXPECT_EQ(game::ShipFactory::SetControlCore(world.CreateObject("ship"), static_cast<UnitControlType>(5)),
+              nullptr);
 }
 
 TEST(ShipAndSoldierFactories, SailsFollowTheMastsAndASmallMiddleSailHasNoNest) {
@@ -43,10 +44,13 @@ TEST(ShipAndSoldierFactories, SailsFollowTheMastsAndASmallMiddleSailHasNoNest) {
     team.Flags.fullHP->SetPath("Sprites/Sails/large_blue");
     team.smallFlags.fullHP = std::make_shared<engine::Sprite>();
     team.smallFlags.fullHP->SetPath("Sprites/Sails/small_blue");
-    game::ShipFactory::SetupSails(ship, {game::SailType::Large, game::SailType::Small, game::SailType::None}, &team);
+    game::ShipFactory::SetupSails(ship, {game::SailType::Large, game::SailType::Small, game::SailType::None},
+                                  &team);
     world.RunFrames(1);
-    EXPECT_EQ(ship->Find("sail1")->GetComponent<engine::SpriteRenderer>()->sprite.path, "Sprites/Sails/large_blue");
-    EXPECT_EQ(ship->Find("sail2")->GetComponent<engine::SpriteRenderer>()->sprite.path, "Sprites/Sails/small_blue");
+    EXPECT_EQ(ship->Find("sail1")->GetComponent<engine::SpriteRenderer>()->sprite.path,
+              "Sprites/Sails/large_blue");
+    EXPECT_EQ(ship->Find("sail2")->GetComponent<engine::SpriteRenderer>()->sprite.path,
+              "Sprites/Sails/small_blue");
     EXPECT_FALSE(ship->Find("sail3")->IsActiveSelf());
     EXPECT_EQ(ship->Find("sail2/nest"), nullptr);
 }

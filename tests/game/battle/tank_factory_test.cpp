@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "game/battle/tank_factory.h"
 
-#include "game/control/idle_control.h"
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "../units/combat_fixture.h"
-#include "engine/resources/template.h"
-#include "game/battle/tank_factory.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/template.h"
 #include "game/control/driver_registry.h"
 
 using namespace combat_test;
@@ -46,7 +45,7 @@ struct TankFactoryTest : CombatFixture {
 }  // namespace
 
 TEST_F(TankFactoryTest, GivesIdsTagsOpponentsAndAPrivateCopy) {
-    // A driver that leaves the copy's values alone (computer players rescale theirs).
+    // An idle driver: a computer player would rescale the copy's health.
     game::ScopedDriver idle(game::GameType::Tanks, UnitControlType::Easy,
                             [](engine::GameObject& u) { return u.AddComponent<game::IdleControl>(); });
     manager->LastUnitID = 4;
@@ -112,7 +111,7 @@ TEST_F(TankFactoryTest, AttachesTheDriverOfEachDifficultyAndLinksIt) {
 TEST_F(TankFactoryTest, AUnitWithoutARegisteredDriverStillGetsOne) {
     game::ScopedDriver none(game::GameType::Tanks, UnitControlType::Hard, nullptr);
     game::ControlType* fallback = game::DriverRegistry::Attach(game::GameType::Tanks, UnitControlType::Hard,
-                                                              "NoSuchDriver", *world.CreateObject("probe"));
+                                                               "NoSuchDriver", *world.CreateObject("probe"));
     EXPECT_NE(dynamic_cast<game::IdleControl*>(fallback), nullptr);
     engine::GameObject* unit = factory->CreateInstance(2, UnitControlType::Hard, nullptr);
     auto* body = unit->GetComponent<game::TankBody>();
@@ -132,7 +131,8 @@ TEST_F(TankFactoryTest, PaintsInTheTeamColour) {
     teams[2].TeamColor = {1, 0, 0, 1};
     engine::GameObject* unit = factory->CreateInstance(2, UnitControlType::Easy, nullptr);
     EXPECT_EQ(unit->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(unit->Find("Turret")->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(unit->Find("Turret")->GetComponent<engine::SpriteRenderer>()->color,
+              (engine::Color{1, 0, 0, 1}));
 }
 
 TEST_F(TankFactoryTest, StillTankHasNoBattlePartsAndLiesAtMinusFortyFive) {

@@ -1,9 +1,10 @@
+#include "game/control/line_of_fire.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/engine.h"
-#include "game/control/line_of_fire.h"
 #include "game/control/target_watching_module.h"
 #include "game/control/turret_module.h"
 #include "game/units/cannon_body.h"
@@ -39,7 +40,8 @@ TEST_F(LineOfFireTest, RecognisesEnemiesOnlyByTheFirstColliderHit) {
     engine::GameObject* enemy = Box("Enemy", "Team2", {0, 6});
     Settle();
     std::vector<int> opponents = {0, 2};
-    EXPECT_TRUE(LineOfFire::Clear(own->transform.GetPosition(), enemy->transform.GetPosition(), 20, opponents))
+    EXPECT_TRUE(
+        LineOfFire::Clear(own->transform.GetPosition(), enemy->transform.GetPosition(), 20, opponents))
         << "the unit's own collider is not reported (queries start outside it)";
     EXPECT_FALSE(LineOfFire::Clear({0, 0}, {0, 6}, 5, opponents)) << "out of reach";
     EXPECT_FALSE(LineOfFire::Clear({0, 0}, {0, 6}, 20, {1})) << "team 2 is not an opponent here";

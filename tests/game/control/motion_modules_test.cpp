@@ -73,11 +73,11 @@ TEST_F(MotionTest, RotateSteersByTheSineOfTheAngleToGo) {
         Vector2 dir;
         float expected;  // fraction of the full rate, counter-clockwise positive
     } cases[] = {
-        {{0, 1}, 0.0f},                                   // along the facing
-        {{0, -1}, 0.0f},                                  // exactly opposite
-        {{0, 0}, 0.0f},                                   // no direction
-        {{-1, 0}, 1.0f},                                  // 90° left
-        {{1, 0}, -1.0f},                                  // 90° right
+        {{0, 1}, 0.0f},                                     // along the facing
+        {{0, -1}, 0.0f},                                    // exactly opposite
+        {{0, 0}, 0.0f},                                     // no direction
+        {{-1, 0}, 1.0f},                                    // 90° left
+        {{1, 0}, -1.0f},                                    // 90° right
         {{-std::sin(1.0472f), std::cos(1.0472f)}, 0.866f},  // 60° left
     };
     for (const Case& c : cases) {

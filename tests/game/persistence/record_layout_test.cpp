@@ -65,8 +65,8 @@ TEST_F(RecordLayout, UnitFilesListTheSavedFieldsInOrder) {
          with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "hull", "turret"})},
         {std::make_shared<Soldier>(),
          with({"HP", "Damage", "ShootType", "Speed", "RotateSpeed", "ReloadSpeed", "body", "gun", "screw"})},
-        {std::make_shared<Ship>(), with({"hullColor", "sails", "sideGunfire", "cannons", "HP", "Damage",
-                                         "Speed", "RotateSpeed", "ReloadSpeed"})},
+        {std::make_shared<Ship>(), with({"HullSprites", "hullColor", "sails", "sideGunfire", "cannons", "HP",
+                                         "Damage", "Speed", "RotateSpeed", "ReloadSpeed"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit->KindName());

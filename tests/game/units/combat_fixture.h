@@ -16,6 +16,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/resources/audio_clip.h"
 #include "engine/scene/engine.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/team.h"
@@ -28,7 +29,6 @@
 #include "game/units/particle_poolable.h"
 #include "game/units/pool_dict.h"
 #include "game/units/popup_damage.h"
-#include "engine/resources/audio_clip.h"
 #include "game/units/shoot_module.h"
 #include "game/units/sound_poolable.h"
 #include "game/units/tank.h"
@@ -93,8 +93,10 @@ inline std::unique_ptr<engine::GameObject> MakeBulletTree(const std::string& nam
     rb->SetMass(0.01f);  // shells barely push what they hit
     rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.05f);
-    if (explosive) o->AddComponent<game::ExplosiveBullet>();
-    else o->AddComponent<game::BulletPoolable>();
+    if (explosive)
+        o->AddComponent<game::ExplosiveBullet>();
+    else
+        o->AddComponent<game::BulletPoolable>();
     return o;
 }
 
@@ -144,25 +146,37 @@ protected:
         pool = holder->AddComponent<game::ControllerPool>();
         for (const char* name : {game::ControllerPool::BulletDefault, game::ControllerPool::BulletShotgun,
                                  game::ControllerPool::BulletAutomatic, game::ControllerPool::BulletSniper})
-            pool->AddPool(name, [name] { return MakeBulletTree(name); }, count);
-        pool->AddPool(game::ControllerPool::BulletExplosive,
-                      [] { return MakeBulletTree(game::ControllerPool::BulletExplosive, true); }, count);
-        for (const char* name : {game::ControllerPool::Explosion, game::ControllerPool::Smoke, game::ControllerPool::Hit})
-            pool->AddPool(name, [name] {
-                auto o = engine::GameObject::Create(name);
-                o->AddComponent<game::ParticlePoolable>();
+            pool->AddPool(
+                name, [name] { return MakeBulletTree(name); }, count);
+        pool->AddPool(
+            game::ControllerPool::BulletExplosive,
+            [] { return MakeBulletTree(game::ControllerPool::BulletExplosive, true); }, count);
+        for (const char* name :
+             {game::ControllerPool::Explosion, game::ControllerPool::Smoke, game::ControllerPool::Hit})
+            pool->AddPool(
+                name,
+                [name] {
+                    auto o = engine::GameObject::Create(name);
+                    o->AddComponent<game::ParticlePoolable>();
+                    return o;
+                },
+                count);
+        pool->AddPool(
+            game::ControllerPool::PopupDamage,
+            [] {
+                auto o = engine::GameObject::Create("PopupDamage");
+                o->AddComponent<RecordingPopup>();
                 return o;
-            }, count);
-        pool->AddPool(game::ControllerPool::PopupDamage, [] {
-            auto o = engine::GameObject::Create("PopupDamage");
-            o->AddComponent<RecordingPopup>();
-            return o;
-        }, count);
-        pool->AddPool(game::ControllerPool::Sound, [] {
-            auto o = engine::GameObject::Create("Sound");
-            o->AddComponent<game::SoundPoolable>();
-            return o;
-        }, count);
+            },
+            count);
+        pool->AddPool(
+            game::ControllerPool::Sound,
+            [] {
+                auto o = engine::GameObject::Create("Sound");
+                o->AddComponent<game::SoundPoolable>();
+                return o;
+            },
+            count);
     }
 
     /// A tank of a team at a position, facing +y, driven by an idle driver unless one is given.

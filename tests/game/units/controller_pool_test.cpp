@@ -12,9 +12,10 @@ using game::ControllerPool;
 using PoolTest = CombatFixture;
 
 TEST(PoolNames, AreTheFixedStrings) {
-    EXPECT_EQ(ControllerPool::RequiredPoolNames(),
-              (std::vector<std::string>{"Bullet", "BulletShotgun", "BulletExplosive", "BulletAutomatic",
-                                        "BulletSniper", "Explosion", "Smoke", "Hit", "PopupDamage", "Sound"}));
+    EXPECT_EQ(
+        ControllerPool::RequiredPoolNames(),
+        (std::vector<std::string>{"Bullet", "BulletShotgun", "BulletExplosive", "BulletAutomatic",
+                                  "BulletSniper", "Explosion", "Smoke", "Hit", "PopupDamage", "Sound"}));
     EXPECT_STREQ(ControllerPool::BulletDefault, "Bullet");
     const game::SoldierPoolDict& s = game::PoolDict::soldier;
     EXPECT_EQ(s.PopupDamage, "PopupDamage");
@@ -60,7 +61,8 @@ TEST_F(PoolTest, ABurstLargerThanThePoolGrowsItOnce) {
     world.Destroy(world.Find("Pool"));
     Step();
     auto* small = world.CreateObject("Small")->AddComponent<ControllerPool>();
-    small->AddPool("Bullet", [] { return MakeBulletTree("Bullet"); }, 2);
+    small->AddPool(
+        "Bullet", [] { return MakeBulletTree("Bullet"); }, 2);
     EXPECT_EQ(small->CreatedCount(), 2u);
     std::vector<engine::GameObject*> out;
     for (int i = 0; i < 3; ++i) out.push_back(small->SpawnBullet({float(i) * 3, 0}, 0, 1, 10, 1, "Bullet"));
@@ -79,7 +81,6 @@ TEST_F(PoolTest, ABurstLargerThanThePoolGrowsItOnce) {
 TEST_F(PoolTest, AnEarlyReturnCancelsTheTimedOneAndQueuesOnce) {
     engine::GameObject* o = pool->Spawn("Smoke", {0, 0}, 0, 0);
     auto* p = o->GetComponent<game::Poolable>();
-    p->OnSpawn();  // particle effects start no timed return; start one as a projectile would
     Step(10);
     p->ReturnToPool();
     p->ReturnToPool();
@@ -97,6 +98,16 @@ TEST_F(PoolTest, ProjectileGoesBackAfterItsLifetime) {
     Step(20);
     EXPECT_FALSE(o->IsActiveSelf());
     EXPECT_EQ(Queued("Bullet"), 4u);
+}
+
+TEST_F(PoolTest, EffectsComeBackSoHitsDoNotGrowThePool) {
+    size_t made = pool->CreatedCount();
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 4; ++i) pool->Spawn("Smoke", {0, 0}, 0, 0);
+        Step(110);
+    }
+    EXPECT_EQ(Queued("Smoke"), 4u);
+    EXPECT_EQ(pool->CreatedCount(), made);
 }
 
 TEST_F(PoolTest, ParticleEffectTurnsToAWholeRandomAngle) {

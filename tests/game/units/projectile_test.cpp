@@ -16,7 +16,8 @@ public:
 };
 
 struct ProjectileTest : CombatFixture {
-    game::BulletPoolable* Fire(const char* name, Vector2 from, float rotation, int owner, float damage, int team) {
+    game::BulletPoolable* Fire(const char* name, Vector2 from, float rotation, int owner, float damage,
+                               int team) {
         engine::GameObject* o = pool->SpawnBullet(from, rotation, owner, damage, team, name);
         return o ? o->GetComponent<game::BulletPoolable>() : nullptr;
     }
@@ -153,11 +154,13 @@ TEST_F(ProjectileTest, ExplosionFallsOffWithDistanceAndSparesNobody) {
     auto* shooter = MakeTank(1, {0.0f, -0.75f}, MakeTankData(1000));
     auto* enemy = MakeTank(2, {0.75f, 0.75f}, MakeTankData(1000));
     auto* far = MakeTank(2, {0.0f, 5.0f}, MakeTankData(1000));
-    for (auto* t : {shooter, enemy, far}) t->gameObject()->GetComponent<engine::BoxCollider2D>()->SetSize({0.2f, 0.2f});
+    for (auto* t : {shooter, enemy, far})
+        t->gameObject()->GetComponent<engine::BoxCollider2D>()->SetSize({0.2f, 0.2f});
     engine::GameObject* crateObject = MakeWall({-0.75f, 0.0f}, {0.2f, 0.2f});
     auto* crate = crateObject->AddComponent<Crate>();
     Step();
-    auto* shell = static_cast<game::ExplosiveBullet*>(Fire("BulletExplosive", {0, 0}, 0, shooter->ID, 100, 1));
+    auto* shell =
+        static_cast<game::ExplosiveBullet*>(Fire("BulletExplosive", {0, 0}, 0, shooter->ID, 100, 1));
     float damage = shell->damage;
     size_t explosions = Queued("Explosion");
     shell->Explode();

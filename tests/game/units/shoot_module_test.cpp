@@ -54,9 +54,12 @@ TEST_F(ShootTest, ChooserBuildsTheClassOfEachType) {
         ShootType type;
         const char* pool;
         size_t projectiles;
-    } cases[] = {{ShootType::Default, "Bullet", 1},       {ShootType::HighExplosive, "BulletExplosive", 1},
-                 {ShootType::Sniper, "BulletSniper", 1},  {ShootType::Shotgun, "BulletShotgun", 7},
-                 {ShootType::Automatic, "BulletAutomatic", 1}, {ShootType::MachineGun, "BulletAutomatic", 1}};
+    } cases[] = {{ShootType::Default, "Bullet", 1},
+                 {ShootType::HighExplosive, "BulletExplosive", 1},
+                 {ShootType::Sniper, "BulletSniper", 1},
+                 {ShootType::Shotgun, "BulletShotgun", 7},
+                 {ShootType::Automatic, "BulletAutomatic", 1},
+                 {ShootType::MachineGun, "BulletAutomatic", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pool);
         auto gun = Gun(c.type);
@@ -200,7 +203,8 @@ TEST_F(ShootTest, MissingPoolEntryLosesTheShotQuietly) {
 
 TEST_F(ShootTest, SetupKeepsTheStoredFirePointAndCollidersWhenNoneGiven) {
     auto gun = Gun(ShootType::Default);
-    std::vector<engine::Ref<engine::Collider2D>> cols = {world.CreateObject("c")->AddComponent<engine::BoxCollider2D>()};
+    std::vector<engine::Ref<engine::Collider2D>> cols = {
+        world.CreateObject("c")->AddComponent<engine::BoxCollider2D>()};
     gun->Setup(nullptr, 9, 30, 2, &cols);
     EXPECT_EQ(gun->firepoint.Get(), firepoint);
     EXPECT_EQ(gun->colliders.size(), 1u);

@@ -90,7 +90,9 @@ TEST_F(TankBodyTest, TurretTurnsAtFiftyForPlayersAndAtRotateSpeedForComputers) {
     player->Control = driver;
     driver->SetUnitBody(player);
     Step();
-    auto turretOf = [](game::TankBody* b) { return b->gameObject()->Find("Turret")->GetComponent<game::TankCannonBody>(); };
+    auto turretOf = [](game::TankBody* b) {
+        return b->gameObject()->Find("Turret")->GetComponent<game::TankCannonBody>();
+    };
     EXPECT_EQ(turretOf(player)->rotationSpeed, 50.0f);
     EXPECT_EQ(turretOf(ai)->rotationSpeed, 3.5f);
     EXPECT_EQ(turretOf(ai)->damage, 20.0f);
@@ -101,7 +103,8 @@ TEST_F(TankBodyTest, DamageLowersHealthAndShowsTheTruncatedNumber) {
     Step();
     std::vector<std::string> events;
     body->OnUIStatsChanged.AddListener([&] { events.push_back("stats"); });
-    body->OnDamageReceived.AddListener([&](float d) { events.push_back("damage " + std::to_string(int(d * 10))); });
+    body->OnDamageReceived.AddListener(
+        [&](float d) { events.push_back("damage " + std::to_string(int(d * 10))); });
     body->ReduceHP(37.9f, 2);
     EXPECT_NEAR(body->TankData->HP.Value, 62.1f, 1e-4f);
     EXPECT_EQ(events, (std::vector<std::string>{"stats", "damage 379"}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/random.h"
@@ -19,7 +20,8 @@ namespace {
 
 /// Teams of bare scene objects: the finders read only positions and the team lists.
 struct FinderTest : ::testing::Test {
-    engine::Engine world;
+    std::unique_ptr<engine::Engine> owned = std::make_unique<engine::Engine>();
+    engine::Engine& world = *owned;
     game::Team teams[3];
     std::vector<game::Team*> saved;
 
@@ -28,7 +30,11 @@ struct FinderTest : ::testing::Test {
         saved = game::BattleManager::AllTeams;
         game::BattleManager::AllTeams = {&teams[0], &teams[1], &teams[2]};
     }
-    void TearDown() override { game::BattleManager::AllTeams = saved; }
+    void TearDown() override {
+        // Units leave their team lists when the world goes: before the lists are put back.
+        owned.reset();
+        game::BattleManager::AllTeams = saved;
+    }
 
     GameObject* Unit(int team, Vector2 pos, const char* name) {
         GameObject* u = world.CreateObject(name);

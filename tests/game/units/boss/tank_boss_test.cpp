@@ -8,12 +8,14 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/slider.h"
 #include "game/control/abstract_move_module.h"
 #include "game/control/ai/ai_fixture.h"
 #include "game/control/ai/tank_boss_ai.h"
 #include "game/control/rotate_module.h"
 #include "game/units/boss/tank_boss_body.h"
 #include "game/units/bullet_poolable.h"
+#include "game/units/feedback/health_bar_ui.h"
 #include "game/units/tank_body.h"
 #include "game/units/tank_cannon_body.h"
 
@@ -105,18 +107,23 @@ TEST_F(TankBossTest, EveryGunFiresItsOwnDamageOncePerReload) {
 
 TEST_F(TankBossTest, HealthBarShowsTheShareLeft) {
     game::TankBossBody* boss = MakeBoss({0, 0}, false);
-    float shownHp = -1, shownFull = -1;
-    boss->healthBar = [&](float hp, float full) {
-        shownHp = hp;
-        shownFull = full;
-    };
+    // A canvas of its own that follows the boss, carrying the bar.
+    GameObject* canvas = world->CreateObject("Boss Canvas");
+    GameObject* bar = world->CreateObject("Bar", canvas);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    bar->AddComponent<game::HealthBarUI>();
+    boss->privateCanvas = canvas;
+    engine::Ref<GameObject> canvasRef(canvas);
     Steps(1);
-    EXPECT_FLOAT_EQ(shownHp, 500.0f);
-    EXPECT_FLOAT_EQ(shownFull, 500.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f) << "full at the first frame";
+    EXPECT_FLOAT_EQ(boss->FullHP(), 500.0f);
     boss->ReduceHP(125.0f, 3);
-    EXPECT_FLOAT_EQ(shownHp / shownFull, 0.75f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
     boss->CriticalReduceHP(75.0f, 3);
-    EXPECT_FLOAT_EQ(shownHp, 300.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.6f);
+    boss->ReduceHP(1000.0f, 3);
+    Steps(1);
+    EXPECT_FALSE(canvasRef) << "the canvas goes with the boss";
 }
 
 TEST_F(TankBossTest, PowerUpsStayOnTheGround) {
@@ -249,4 +256,21 @@ TEST_F(TankBossTest, ComesReadyMadeFromItsTemplate) {
     EXPECT_EQ(body->TeamNumber, 2);
     EXPECT_TRUE(ai->HasTarget());
     EXPECT_EQ(BulletsFired(), 2);
+}
+
+#include "engine/resources/resources.h"
+
+TEST_F(TankBossTest, AuthoredTankBossFightsWithAllItsGuns) {
+    auto templ = engine::Resources::Load<engine::Template>("Bosses/Tanks/TankBoss");
+    ASSERT_NE(templ, nullptr);
+    auto tree = templ->Build();
+    ASSERT_NE(tree, nullptr);
+    GameObject* root = world->Adopt(std::move(tree));
+    auto* body = root->GetComponent<game::TankBossBody>();
+    ASSERT_NE(body, nullptr);
+    SpawnDummy(1, {0, 7});
+    Seconds(2.1f);
+    EXPECT_EQ(body->TeamNumber, 2);
+    EXPECT_EQ(body->cannons.size(), 5u) << "three on the turret, one on each side";
+    EXPECT_EQ(BulletsFired(), 5);
 }

@@ -1,0 +1,210 @@
+#include "game/battle/battle_results.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/reflect/component_registry.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/ads/ads_greenhouse.h"
+#include "game/battle/game_info.h"
+#include "game/battle/i_game_mode.h"
+#include "game/persistence/game_progress_data.h"
+#include "game/persistence/shop_data_synchronizer.h"
+#include "game/persistence/synchronizers_base.h"
+
+namespace game {
+
+BattleStatsCounter::Payout BattleStatsCounter::LastPayout;
+std::function<void(GameType)> BattleStatsCounter::OnGameWinned;
+std::function<void(GameType)> BattleStatsCounter::OnGameLost;
+
+void BattleStatsCounter::Describe(engine::TypeDescriptor<BattleStatsCounter>& d) {
+    d.Field("PanelVictory", &BattleStatsCounter::PanelVictory);
+    d.Field("PanelDefeat", &BattleStatsCounter::PanelDefeat);
+    d.Field("PanelBattleEnded", &BattleStatsCounter::PanelBattleEnded);
+    d.Field("Level", &BattleStatsCounter::Level);
+    d.Field("ExpStripe", &BattleStatsCounter::ExpStripe);
+    d.Field("ExpStripeLabel", &BattleStatsCounter::ExpStripeLabel);
+    d.Field("ExpEarned", &BattleStatsCounter::ExpEarned);
+    d.Field("Coins", &BattleStatsCounter::Coins);
+    d.Field("Gems", &BattleStatsCounter::Gems);
+    d.Field("GemsItem", &BattleStatsCounter::GemsItem);
+    d.Field("ButtonNext", &BattleStatsCounter::ButtonNext);
+    d.Field("ButtonRestart", &BattleStatsCounter::ButtonRestart);
+    d.Field("ButtonDouble", &BattleStatsCounter::ButtonDouble);
+    d.Field("ButtonMenu", &BattleStatsCounter::ButtonMenu);
+}
+REGISTER_COMPONENT(BattleStatsCounter);
+
+namespace {
+void Show(engine::GameObject* o, bool shown) {
+    if (o && o->IsActiveSelf() != shown) o->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.Get()) t->text = text;
+}
+
+ShopDataSynchronizer* Shop() {
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    return holder ? holder->shopDataSynchronizer : nullptr;
+}
+}  // namespace
+
+void BattleStatsCounter::Awake() {
+    engine::Ref<BattleStatsCounter> self(this);
+    auto bind = [&self](const engine::Ref<engine::GameObject>& o, void (BattleStatsCounter::*action)()) {
+        engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (BattleStatsCounter* c = self.Get()) (c->*action)();
+            });
+    };
+    bind(ButtonNext, &BattleStatsCounter::NextBattle);
+    bind(ButtonRestart, &BattleStatsCounter::RestartBattle);
+    bind(ButtonDouble, &BattleStatsCounter::DoublePrize);
+    bind(ButtonMenu, &BattleStatsCounter::ToMainMenu);
+}
+
+void BattleStatsCounter::_Start() {
+    CountResults();
+    Render(false);
+}
+
+BattleStats BattleStatsCounter::CountResults() {
+    BattleStats& S = GameInfo::battleStats;
+    float k = 10.0f, c = 1.0f, e = 1.0f;
+    const bool blueWon = S.TeamWinner == 1;
+    if (GameInfo::playerMode == PlayerMode::Single) {
+        if (blueWon) {
+            isVictory = true;
+            endingType = EndingType::Victory;
+            SetButtonNext();
+            k = 15.0f, c = 1.3f, e = 1.5f;
+            S.Coins += 20;
+            S.Exp += 36;
+            if (GameInfo::IsBossLevel()) {
+                S.Coins += int32_t(float(S.Coins) * 1.15f);
+                S.Exp += int32_t(float(S.Exp) * 1.15f);
+            }
+        } else {
+            isVictory = false;
+            endingType = EndingType::Defeat;
+            SetButtonReload();
+            k = 8.0f, c = 0.8f, e = 0.9f;
+        }
+    } else if (GameInfo::playerMode == PlayerMode::Dual) {
+        isVictory = blueWon;
+        endingType = blueWon ? EndingType::Victory : EndingType::Defeat;
+        if (blueWon) SetButtonNext();
+        else SetButtonReload();
+        k = blueWon ? 8.0f : 5.0f;
+        c = e = blueWon ? 0.9f : 0.5f;
+    }
+
+    BattleStats R;
+    if (GameInfo::gameMode == GameMode::CustomBattle) {
+        isVictory = false;
+        endingType = EndingType::BattleEnded;
+    }
+    SetResultPanel();
+
+    if (GameInfo::gameMode != GameMode::Tutorial) {
+        const float base = float(S.TimePlayed) * 0.15f + k * float(S.VehiclesDestroyed);
+        R.Coins = S.Coins + int32_t(c * base) + 1;
+        R.Gems = (GameInfo::IsBossLevel() && isVictory) ? engine::Random::Range(1, 4) : 0;
+        R.Exp = S.Exp + int32_t(e * base) + 3;
+        coins += R.Coins;
+        gems += R.Gems;
+        exp += R.Exp;
+
+        LastPayout = Payout{coins, exp, gems, isVictory, false, ++countsDone};
+        if (ShopDataSynchronizer* shop = Shop()) {
+            shop->AddCoins(coins);
+            shop->AddExp(exp);
+            shop->AddGems(gems);
+            LastPayout.paid = true;
+            if (GameInfo::gameModeClass) GameInfo::gameModeClass->CountEndResults(shop->gameProgressData, isVictory);
+        }
+        engine::Debug::Log(engine::Debug::Format("BattleStatsCounter: paid ", coins, " coins, ", exp, " experience, ",
+                                                 gems, " gems"));
+    } else {
+        LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
+    }
+
+    if (isVictory) {
+        if (OnGameWinned) OnGameWinned(GameInfo::gameType);
+    } else if (OnGameLost) {
+        OnGameLost(GameInfo::gameType);
+    }
+    return R;
+}
+
+void BattleStatsCounter::Render(bool) {
+    SetText(Coins, engine::Debug::Format(coins));
+    SetText(ExpEarned, engine::Debug::Format(exp));
+    if (gems <= 0) Show(GemsItem.Get(), false);
+    else {
+        Show(GemsItem.Get(), true);
+        SetText(Gems, engine::Debug::Format(gems));
+    }
+    if (ShopDataSynchronizer* shop = Shop()) {
+        const LevelData& level = shop->gameProgressData.levelData;
+        SetText(Level, engine::Debug::Format(level.Level));
+        if (engine::Slider* stripe = ExpStripe.Get())
+            stripe->SetValue(level.NextLevelExp > 0 ? float(level.CurrentExp) / float(level.NextLevelExp) : 0.0f);
+        SetText(ExpStripeLabel,
+                engine::Debug::Format(level.CurrentExp, "/<color=#9aa5d1>", level.NextLevelExp, "</color>"));
+    }
+    SetResultPanel();
+}
+
+void BattleStatsCounter::SetResultPanel() {
+    Show(PanelVictory.Get(), endingType == EndingType::Victory);
+    Show(PanelDefeat.Get(), endingType == EndingType::Defeat);
+    Show(PanelBattleEnded.Get(), endingType == EndingType::BattleEnded);
+}
+
+void BattleStatsCounter::SetButtonNext() {
+    Show(ButtonNext.Get(), true);
+    Show(ButtonRestart.Get(), false);
+}
+
+void BattleStatsCounter::SetButtonReload() {
+    Show(ButtonNext.Get(), false);
+    Show(ButtonRestart.Get(), true);
+}
+
+void BattleStatsCounter::DoublePrize() {
+    if (videoWatched) return;
+    engine::Ref<BattleStatsCounter> self(this);
+    AdsGreenhouse::TryShowRewarded(2, [self](const AdReward& reward) {
+        if (BattleStatsCounter* c = self.Get()) c->OnGivePrize(reward);
+    });
+}
+
+void BattleStatsCounter::OnGivePrize(const AdReward&) {
+    if (videoWatched) return;
+    CountResults();
+    Render(false);
+    videoWatched = true;
+    Show(ButtonDouble.Get(), false);
+}
+
+void BattleStatsCounter::NextBattle() {
+    // The count already saved the next campaign level; the battle scene reads it again.
+    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("BattleScene");
+}
+
+void BattleStatsCounter::RestartBattle() {
+    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("BattleScene");
+}
+
+void BattleStatsCounter::ToMainMenu() {
+    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("MainMenu");
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/input/key_code.h"
+
+namespace game {
+
+/// The keys of one keyboard player. Player 1 drives with W, A, D and aims and fires with the
+/// mouse (or fires along the hull with Space); player 2, sharing the keyboard, drives with the
+/// arrows and fires along the hull with Right Ctrl or Enter.
+struct KeyBindings {
+    engine::KeyCode forward = engine::KeyCode::W;
+    engine::KeyCode left = engine::KeyCode::A;
+    engine::KeyCode right = engine::KeyCode::D;
+    /// Fire keys: held, the guns turn towards the hull's front and the aim marker shows;
+    /// released, the unit fires. None for no key.
+    engine::KeyCode fire = engine::KeyCode::Space;
+    engine::KeyCode fireAlt = engine::KeyCode::None;
+    /// The left mouse button aims at the pointer while held and fires when released.
+    bool useMouse = true;
+
+    static KeyBindings Player1() { return {}; }
+    static KeyBindings Player2() {
+        return {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
+                engine::KeyCode::RightControl, engine::KeyCode::Return, false};
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "game/control/input/player_input_settings.h"
+
+#include <cstring>
+
+#include "engine/core/object.h"
+#include "engine/scene/game_object.h"
+#include "game/control/driver_registry.h"
+#include "game/control/input/player_seat.h"
+#include "game/control/input/tank_gamepad_player_input.h"
+#include "game/control/input/tank_pc_player_input.h"
+#include "game/control/input/tank_player_input.h"
+
+namespace game {
+
+InputScheme PlayerInputSettings::Seats[2] = {InputScheme::KeyboardMouse, InputScheme::KeyboardArrows};
+int PlayerInputSettings::GamepadOfSeat[2] = {0, 1};
+UnitControlType PlayerInputSettings::ComputerSkill = UnitControlType::Medium;
+
+namespace {
+// The component holding each seat: a player driver, or the seat marker of a computer player.
+engine::Ref<engine::Component> occupant[2];
+
+bool Taken(int seat) {
+    engine::Component* c = occupant[seat].Get();
+    return c && !c->gameObject()->IsDestroying();
+}
+
+const char* ComputerDriver(GameType kind, UnitControlType skill) {
+    if (kind != GameType::Tanks) return "";
+    switch (skill) {
+        case UnitControlType::Easy: return "TankEasyAI";
+        case UnitControlType::Hard: return "TankHardAI";
+        default: return "TankMediumAI";
+    }
+}
+
+const bool registered = [] {
+    DriverRegistry::Register(GameType::Tanks, UnitControlType::PlayerInput, [](engine::GameObject& unit) {
+        return PlayerInputSettings::AttachDriver(GameType::Tanks, unit);
+    });
+    return true;
+}();
+}  // namespace
+
+void PlayerInputSettings::UseTouch() { Seats[0] = Seats[1] = InputScheme::Touch; }
+
+void PlayerInputSettings::UseKeyboard() {
+    Seats[0] = InputScheme::KeyboardMouse;
+    Seats[1] = InputScheme::KeyboardArrows;
+    ComputerSkill = UnitControlType::Medium;
+}
+
+void PlayerInputSettings::UseComputerForPlayer1() { Seats[0] = InputScheme::Computer; }
+
+int PlayerInputSettings::NextFreeSeat() {
+    for (int seat = 0; seat < 2; ++seat)
+        if (!Taken(seat)) return seat;
+    // More human units than seats: the last seat's scheme (such a unit finds no view anyway).
+    return 1;
+}
+
+ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject& unit) {
+    (void)registered;
+    if (kind != GameType::Tanks) return nullptr;
+    const int seat = NextFreeSeat();
+    ControlType* driver = nullptr;
+    engine::Component* holder = nullptr;
+    switch (Seats[seat]) {
+        case InputScheme::Touch: {
+            auto* d = unit.AddComponent<TankPlayerInput>();
+            d->Seat = seat;
+            driver = d;
+            holder = d;
+            break;
+        }
+        case InputScheme::KeyboardMouse:
+        case InputScheme::KeyboardArrows: {
+            auto* d = unit.AddComponent<TankPcPlayerInput>();
+            d->Seat = seat;
+            d->keys = Seats[seat] == InputScheme::KeyboardMouse ? KeyBindings::Player1() : KeyBindings::Player2();
+            driver = d;
+            holder = d;
+            break;
+        }
+        case InputScheme::Gamepad: {
+            auto* d = unit.AddComponent<TankGamepadPlayerInput>();
+            d->Seat = seat;
+            d->pad = GamepadOfSeat[seat];
+            driver = d;
+            holder = d;
+            break;
+        }
+        case InputScheme::Computer: {
+            // Attached by its own kind's maker, or by class name: the same driver computer sides get.
+            UnitControlType skill = ComputerSkill == UnitControlType::PlayerInput ? UnitControlType::Medium : ComputerSkill;
+            driver = DriverRegistry::Attach(kind, skill, ComputerDriver(kind, skill), unit);
+            auto* seatMarker = unit.AddComponent<PlayerSeat>();
+            seatMarker->Seat = seat;
+            holder = seatMarker;
+            break;
+        }
+    }
+    occupant[seat] = holder;
+    return driver;
+}
+
+bool PlayerInputSettings::ParseScheme(const char* name, InputScheme& out) {
+    struct Entry {
+        const char* name;
+        InputScheme scheme;
+    };
+    static const Entry entries[] = {{"touch", InputScheme::Touch},
+                                    {"keyboard", InputScheme::KeyboardMouse},
+                                    {"arrows", InputScheme::KeyboardArrows},
+                                    {"gamepad", InputScheme::Gamepad},
+                                    {"computer", InputScheme::Computer}};
+    for (const Entry& e : entries)
+        if (std::strcmp(name, e.name) == 0) {
+            out = e.scheme;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace game
