@@ -10,7 +10,10 @@
 //     }
 //     REGISTER_COMPONENT(TankBody);   // in the same .cpp, for components only
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -148,8 +151,23 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& v, T& out, ReadContext& ctx) {
         if (!v.is_number()) return ctx.Fail("expected a number");
+        // A number the field cannot hold would wrap or turn infinite without a word; refused.
         if constexpr (std::is_integral_v<T>) {
             if (!v.is_number_integer() && !v.is_number_unsigned()) return ctx.Fail("expected a whole number");
+            bool fits;
+            if (v.is_number_unsigned()) {
+                fits = v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+            } else {
+                int64_t n = v.get<int64_t>();
+                if constexpr (std::is_signed_v<T>)
+                    fits = n >= int64_t(std::numeric_limits<T>::min()) && n <= int64_t(std::numeric_limits<T>::max());
+                else
+                    fits = n >= 0 && uint64_t(n) <= uint64_t(std::numeric_limits<T>::max());
+            }
+            if (!fits) return ctx.Fail("number out of range");
+        } else {
+            if (!(std::fabs(v.get<double>()) <= double(std::numeric_limits<T>::max())))
+                return ctx.Fail("number out of range");
         }
         out = v.get<T>();
     }

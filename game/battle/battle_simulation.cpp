@@ -17,6 +17,7 @@
 #include "game/battle/battle_results.h"
 #include "game/battle/collection_links.h"
 #include "game/battle/game_info.h"
+#include "game/battle/simulation_probe.h"
 #include "game/battle/team.h"
 #include "game/battle/wave.h"
 #include "game/control/input/player_input_settings.h"
@@ -158,6 +159,7 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
         while (!ended && engine::Time::timeSinceLevelLoad < s.maxSeconds && report.frames < frameLimit) {
             world.Step(frame);
             ++report.frames;
+            SimulationProbe::AfterFrame(world, report.frames);
             for (UnitBody* body : world.FindObjectsOfType<UnitBody>())
                 if (body->TeamNumber >= 0 && body->TeamNumber <= 2) seen.emplace(body->gameObject()->GetInstanceID(), body->TeamNumber);
         }

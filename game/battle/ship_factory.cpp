@@ -105,22 +105,10 @@ void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailTyp
 engine::GameObject* ShipFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
                                                 std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    if (!engine::Engine::Current() || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    UnitBody* body = nullptr;
+    engine::GameObject* unit = BuildUnit(TeamNumber, ShipData.get(), &body);
     if (!unit) return nullptr;
-    unit->tag = TeamTag(TeamNumber);
-    UnitBody* body = unit->GetComponent<UnitBody>();
-    if (body) {
-        body->TeamNumber = TeamNumber;
-        body->ID = TakeNextUnitID();
-        body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
-        if (ShipData) body->SetUnitData(ShipData->Clone());
-    }
-    ControlType* driver = SetControlCore(unit, aIDifficulty);
-    if (body && driver) {
-        body->Control = driver;
-        driver->SetUnitBody(body);
-    }
+    Link(body, SetControlCore(unit, aIDifficulty));
     if (ShipData) {
         Tint(unit, ShipData->hullColor);
         SetupSails(unit, ShipData->sails,

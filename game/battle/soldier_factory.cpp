@@ -70,24 +70,10 @@ ControlType* SoldierFactory::SetControlCore(engine::GameObject* unit, UnitContro
 engine::GameObject* SoldierFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
                                                    std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    if (!engine::Engine::Current() || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    UnitBody* body = nullptr;
+    engine::GameObject* unit = BuildUnit(TeamNumber, _unit.get(), &body);
     if (!unit) return nullptr;
-    unit->tag = TeamTag(TeamNumber);
-    UnitBody* body = unit->GetComponent<UnitBody>();
-    if (body) {
-        if (BattleManager::Instance) {
-            body->TeamNumber = TeamNumber;
-            body->ID = TakeNextUnitID();
-            body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
-        }
-        if (_unit) body->SetUnitData(_unit->Clone());
-    }
-    ControlType* driver = SetControlCore(unit, aIDifficulty);
-    if (body && driver) {
-        body->Control = driver;
-        driver->SetUnitBody(body);
-    }
+    Link(body, SetControlCore(unit, aIDifficulty));
     ShowBody(unit, _unit.get());
     engine::Debug::Log(engine::Debug::Format("SoldierFactory: Created ", unit->name, " with data `",
                                              _unit ? _unit->FileName : std::string(), "`"));

@@ -84,27 +84,11 @@ const char* TankFactory::DriverName(UnitControlType type) {
 engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
                                                 std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    engine::Engine* world = engine::Engine::Current();
-    if (!world || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, nullptr);
+    UnitBody* body = nullptr;
+    engine::GameObject* unit = BuildUnit(TeamNumber, TankData.get(), &body);
     if (!unit) return nullptr;
-    unit->tag = TeamTag(TeamNumber);
-
-    TankBody* body = unit->GetComponent<TankBody>();
-    if (body) {
-        body->TeamNumber = TeamNumber;
-        body->ID = TakeNextUnitID();
-        body->OpponentTeamsNumbers = OpponentsOf(TeamNumber);
-        // The battle spends its own copy; the collection's record is never touched.
-        if (TankData) body->SetUnitData(TankData->Clone());
-    }
-    if (const char* driverName = DriverName(aIDifficulty)) {
-        ControlType* driver = DriverRegistry::Attach(GameType::Tanks, aIDifficulty, driverName, *unit);
-        if (body && driver) {
-            body->Control = driver;
-            driver->SetUnitBody(body);
-        }
-    }
+    if (const char* driverName = DriverName(aIDifficulty))
+        Link(body, DriverRegistry::Attach(GameType::Tanks, aIDifficulty, driverName, *unit));
 
     engine::Color tint = TeamColorOf(TeamNumber);
     Show(unit->Find("Turret"), TankData ? &TankData->turret : nullptr, tint);

@@ -13,7 +13,9 @@ class Template;
 
 namespace game {
 
+class ControlType;
 class Unit;
+class UnitBody;
 
 /// Turns a unit definition into a unit on the battlefield, or into a still unit for the menus.
 /// One concrete factory per unit kind; the battle manager holds the one of the current kind.
@@ -47,6 +49,15 @@ public:
     static int TakeNextUnitID();
     /// Every team hostile to the given one (BattleManager::GetOpponentTeamsNumbers).
     static std::vector<int> OpponentsOf(int teamNumber);
+
+protected:
+    /// The steps every kind shares: copies the unit template, tags it with its team and gives its
+    /// body the team number, a fresh id, the opponents and a private copy of the definition (the
+    /// battle spends the copy; the collection's record is never touched). Nullptr without a world
+    /// or a template; *body is the copy's body, or nullptr.
+    engine::GameObject* BuildUnit(int TeamNumber, const Unit* data, UnitBody** body) const;
+    /// Links a body and its driver both ways (either may be missing).
+    static void Link(UnitBody* body, ControlType* driver);
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "game/units/unit.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "game/persistence/save_manager.h"
@@ -110,9 +114,10 @@ void Unit::RecountStats() {
 bool Unit::ReadyToUpgrade() const { return CardsAmount >= NextUpgradeCardsAmount; }
 
 int Unit::GetUpgradePrice() const {
-    int price = 0;
+    int64_t price = 0;
     for (const UpgradableValue* v : GetUpgradableValues()) price += v->GetUpgradePrice();
-    return price;
+    // Five prices near the int limit would overflow their sum; it stops at the limit.
+    return int(std::clamp<int64_t>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool Unit::UpgradeCard() {

@@ -1,6 +1,8 @@
 #include "game/units/upgradable_value.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/reflect/reflect.h"
 
@@ -33,6 +35,10 @@ UpgradableValue::UpgradableValue(float defaultValue, float upgradeIncreaser, int
 
 int UpgradableValue::GetUpgradePrice() const {
     float price = _priceIncreaser * float(SaveableValues.CurrentLevel) + float(_defaultUpgradePrice);
+    // Authored prices can take it past what an int holds; it stops at the ends of the range.
+    if (price != price) return 0;
+    if (price >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (price <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(price);  // truncates toward zero
 }
 
@@ -44,15 +50,21 @@ bool UpgradableValue::Upgrade() {
 }
 
 void UpgradableValue::RecountValue() {
-    int level = _reverse ? -SaveableValues.CurrentLevel : SaveableValues.CurrentLevel;
+    double level = _reverse ? -double(SaveableValues.CurrentLevel) : double(SaveableValues.CurrentLevel);
     float factor = 1.0f + _upgradeIncreaser / 100.0f;
     // The power is taken in double and rounded once, so every level lands on the nearest float.
-    float growth = static_cast<float>(std::pow(double(factor), double(level)));
+    float growth = static_cast<float>(std::pow(double(factor), level));
     Value = _defaultValue * growth;
 }
 
 void UpgradableValue::LoadDataFrom(const UpgradableValue* loadedData) {
-    if (loadedData) SaveableValues = loadedData->SaveableValues;
+    if (!loadedData) return;
+    SaveableValues = loadedData->SaveableValues;
+    // A saved level outside what the authored value allows (an edited or damaged file) would
+    // give values no upgrade can reach, up to infinite speed or health; it is held inside. A
+    // value without an authored maximum (made in code) keeps any level from 0 up.
+    int highest = _maxLevel > 0 ? _maxLevel : std::numeric_limits<int>::max();
+    SaveableValues.CurrentLevel = std::clamp(SaveableValues.CurrentLevel, 0, highest);
 }
 
 void UpgradableValue::Clear() {

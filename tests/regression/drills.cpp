@@ -402,6 +402,7 @@ Problems DrillUnitDefinition(std::string_view input) {
     (void)card->GetUpgradePrice();
     for (int i = 0; i < 3; ++i)
         for (UpgradableValue* v : card->GetUpgradableValues()) v->Upgrade();
+    (void)card->GetUpgradePrice();
     card->Clear();
     // Its saved form must load back into the definition.
     std::string reason;

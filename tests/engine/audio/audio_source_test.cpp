@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -53,7 +54,9 @@ struct RecordingDevice : AudioDevice {
 };
 
 struct AudioTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "skirmish_audio_test";
+    // One folder per test process: ctest runs the cases side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("skirmish_audio_test_" + std::to_string(::getpid()));
     std::string oldRoot = Resources::Root();
     std::vector<std::string> log;
     std::unique_ptr<Engine> world;

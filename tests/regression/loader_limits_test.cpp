@@ -1,0 +1,98 @@
+// Numbers from outside data at the edges of what the fields hold: found by fuzzing the loaders.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/reflect/reflect.h"
+#include "game/units/tank.h"
+#include "game/units/upgradable_value.h"
+
+namespace hardening {
+namespace {
+
+struct Numbers {
+    int whole = 0;
+    uint8_t small = 0;
+    float real = 0.0f;
+    static void Describe(engine::TypeDescriptor<Numbers>& d) {
+        d.Field("whole", &Numbers::whole);
+        d.Field("small", &Numbers::small);
+        d.Field("real", &Numbers::real);
+    }
+};
+
+TEST(LoaderLimits, NumbersTheFieldCannotHoldAreRefusedWithFileAndField) {
+    struct Case {
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"({"whole": 2147483647, "small": 255, "real": 3.4e38})", true},
+        {R"({"whole": -2147483648, "small": 0, "real": -3.4e38})", true},
+        {R"({"whole": 2147483648})", false},
+        {R"({"whole": -2147483649})", false},
+        {R"({"whole": 18446744073709551615})", false},
+        {R"({"small": 256})", false},
+        {R"({"small": -1})", false},
+        {R"({"real": 1e39})", false},
+        {R"({"real": -1e300})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Numbers n;
+        engine::ReadContext ctx;
+        ctx.file = "assets/Limits.json";
+        engine::ReadRecord(engine::Json::parse(c.json), n, ctx);
+        EXPECT_EQ(ctx.Ok(), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(ctx.FirstError().find("assets/Limits.json"), std::string::npos) << ctx.FirstError();
+            EXPECT_NE(ctx.FirstError().find("number out of range"), std::string::npos) << ctx.FirstError();
+        }
+    }
+}
+
+TEST(LoaderLimits, SavedValueLevelsStayInsideTheAuthoredRange) {
+    // Health: 100, +5 % a level, 10 coins and +2 a level, ten levels.
+    const game::UpgradableValue authored(100.0f, 5.0f, 10, 2.0f, 10);
+    struct Case {
+        int saved;
+        int kept;
+    };
+    for (Case c : {Case{4, 4}, Case{10, 10}, Case{11, 10}, Case{std::numeric_limits<int>::max(), 10},
+                   Case{-1, 0}, Case{std::numeric_limits<int>::min(), 0}}) {
+        SCOPED_TRACE(c.saved);
+        game::UpgradableValue value = authored;
+        game::UpgradableValue loaded;
+        loaded.SaveableValues.CurrentLevel = c.saved;
+        value.LoadDataFrom(&loaded);
+        value.RecountValue();
+        EXPECT_EQ(value.CurrentLevel(), c.kept);
+        EXPECT_TRUE(std::isfinite(value.Value));
+    }
+}
+
+TEST(LoaderLimits, ReversedValueAtTheLowestIntLevelIsCountedWithoutOverflow) {
+    // Reversed values count their level negated; the lowest int has no int negation.
+    game::UpgradableValue reload(2.0f, 0.0f, 10, 1.0f, 10, true);
+    reload.SaveableValues.CurrentLevel = std::numeric_limits<int>::min();
+    reload.RecountValue();
+    EXPECT_FLOAT_EQ(reload.Value, 2.0f);
+}
+
+TEST(LoaderLimits, UpgradePricesStopAtTheIntLimit) {
+    const int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(game::UpgradableValue(1.0f, 1.0f, 5, 1e30f, 10).GetUpgradePrice(), 5);
+    game::UpgradableValue dear(1.0f, 1.0f, 5, 1e30f, 10);
+    dear.Upgrade();
+    EXPECT_EQ(dear.GetUpgradePrice(), most);
+    EXPECT_EQ(game::UpgradableValue(1.0f, 1.0f, 0, -1e30f, 10).GetUpgradePrice(), 0);
+
+    game::Tank tank;
+    for (game::UpgradableValue* v : tank.GetUpgradableValues()) *v = game::UpgradableValue(1.0f, 1.0f, most, 0.0f, 10);
+    EXPECT_EQ(tank.GetUpgradePrice(), most) << "five prices at the limit sum to the limit";
+}
+
+}  // namespace
+}  // namespace hardening
