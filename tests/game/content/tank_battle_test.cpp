@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,19 +15,15 @@
 #include "engine/core/time.h"
 #include "engine/files/files.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/reflect/component_registry.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/scene_files.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "game/battle/abstract_minigame.h"
-#include "game/battle/battle_forces.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_simulation.h"
+#include "game/battle/simulation_probe.h"
 #include "game/battle/game_info.h"
 #include "game/battle/unit_factory.h"
-#include "game/battle/wave.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
 #include "game/control/idle_control.h"
@@ -124,11 +121,20 @@ TEST_F(Range, EveryTanksGunHitsTheTankItAimsAt) {
         target->OnDamageReceived.AddListener([&hits](float) { ++hits; });
         Step();
         ASSERT_NE(shooter->turretModule, nullptr);
-        for (int frame = 0; frame < 150; ++frame) {
+        // The turret closes a share of its gap every step; fire once it bears on the target.
+        GameObject* fire = shooter->firepoint.Get();
+        ASSERT_NE(fire, nullptr);
+        int fired = -1;
+        for (int frame = 0; frame < 600 && (fired < 0 || frame < fired + 100); ++frame) {
             shooter->turretModule->RotateTurret(target->gameObject());
-            if (frame == 10) shooter->Shoot();
+            engine::Vector2 toTarget = (target->transform().GetPosition() - fire->transform.GetPosition()).Normalized();
+            if (fired < 0 && engine::Vector2::Dot(fire->transform.Up(), toTarget) > 0.999f) {
+                shooter->Shoot();
+                fired = frame;
+            }
             Step();
         }
+        ASSERT_GE(fired, 0) << "the turret never bore on the target";
         EXPECT_GT(hits, 0);
         EXPECT_LT(target->TankData->HP.Value, 10000.0f);
         world->Destroy(shooter->gameObject());
@@ -187,39 +193,27 @@ TEST_F(TankContent, CampaignBattlesFightToAnEnd) {
 }
 
 TEST_F(TankContent, ABusyBattleNeverGrowsTheObjectPool) {
-    using U = game::UnitControlType;
-    // The players' seat is a computer driver, as in the simulated battles.
-    game::ScopedDriver seat(game::GameType::Tanks, U::PlayerInput, [](GameObject& unit) -> game::ControlType* {
-        const auto* entry = engine::ComponentRegistry::Find("TankMediumAI");
-        return entry ? dynamic_cast<game::ControlType*>(unit.AddComponent(entry->make())) : nullptr;
-    });
-    bool ended = false;
-    auto previousEnd = game::BattleHooks::EndBattle;
-    game::BattleHooks::EndBattle = [&ended] {
-        ended = true;
-        engine::Time::timeScale = 0.0f;
+    // Once the first scene's pool is made, a steady fight cycles its copies: none is added.
+    size_t grown = 0, samples = 0;
+    auto previous = game::SimulationProbe::OnSecond;
+    game::SimulationProbe::OnSecond = [&](const game::SimulationSample& s) {
+        ++samples;
+        if (s.poolCreated > s.poolAuthored) grown = std::max(grown, s.poolCreated - s.poolAuthored);
     };
-    {
-        engine::Engine world;
-        engine::SceneFiles::Install(world);
-        ASSERT_TRUE(world.LoadSceneNow(engine::SceneFiles::FirstScene()));
-        game::GameInfo::SetGameType(game::GameType::Tanks);
-        game::GameInfo::SetGameMode(game::GameMode::CustomBattle);
-        game::GameInfo::SetPlayerMode(game::PlayerMode::Single);
-        game::GameInfo::SetBattleForces(std::make_shared<game::BattleForces>(
-            std::vector<game::Wave>{game::Wave({U::Medium, U::Medium, U::Hard}), game::Wave({U::Medium, U::Medium})},
-            std::vector<game::Wave>{game::Wave({U::Medium, U::Medium, U::Medium, U::Hard}),
-                                    game::Wave({U::Medium, U::Medium, U::Medium}), game::Wave({U::Hard, U::Hard})}));
-        ASSERT_TRUE(world.LoadSceneNow("BattleScene"));
-        game::ControllerPool* pool = game::ControllerPool::Instance;
-        ASSERT_NE(pool, nullptr);
-        const size_t filled = pool->CreatedCount();
-        while (!ended && engine::Time::timeSinceLevelLoad < 400.0) world.Step(engine::Time::fixedDeltaTime);
-        EXPECT_TRUE(ended) << "the battle did not end in 400 s of game time";
-        EXPECT_GT(game::GameInfo::battleStats.TimePlayed, 10);
-        EXPECT_EQ(pool->CreatedCount(), filled) << "the pool grew during the fight";
-    }
-    game::BattleHooks::EndBattle = previousEnd;
+    game::SimulationSettings settings;
+    settings.kind = game::GameType::Tanks;
+    settings.mode = game::GameMode::CustomBattle;
+    settings.players = 1;
+    settings.forces = "MMH/MM:MMMH/MMM/HH";
+    settings.maxSeconds = 400;
+    settings.seed = 5;
+    engine::Random::InitState(settings.seed);
+    game::SimulationReport report = game::RunSimulation(settings);
+    game::SimulationProbe::OnSecond = previous;
+    EXPECT_TRUE(report.ended) << report.ToJson();
+    EXPECT_GT(report.timePlayed, 10) << report.ToJson();
+    EXPECT_GT(samples, 10u);
+    EXPECT_EQ(grown, 0u) << "the pool grew during the fight";
 }
 
 }  // namespace
