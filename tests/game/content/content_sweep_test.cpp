@@ -54,18 +54,18 @@ protected:
         oldRoot = Resources::Root();
         Resources::SetRoot(Resources::DefaultRoot());
         Resources::ClearErrors();
-        ForgetContainers();
     }
     void TearDown() override {
-        ForgetContainers();
         Resources::SetRoot(oldRoot);
         Resources::ClearErrors();
     }
-    static void ForgetContainers() {
-        game::ResourcesManager::ForgetInstance();
-        game::SoundsContainer::ForgetInstance();
-        game::ChestsContainer::ForgetInstance();
-        game::MapsManager::ForgetInstance();
+    /// The one container of type T in the data; the singletons themselves are left alone, since
+    /// the game's code may hold what they answered.
+    template <class T>
+    static std::shared_ptr<T> TheOne() {
+        auto found = Resources::FindAllOfType<T>();
+        EXPECT_EQ(found.size(), 1u) << "containers are found by type: exactly one each";
+        return found.empty() ? nullptr : found.front();
     }
     /// A template's whole tree, detached; fails the case with the loader's lines when broken.
     static std::unique_ptr<GameObject> Build(const std::shared_ptr<engine::Template>& t) {
@@ -263,12 +263,12 @@ TEST_F(ContentSweep, TeamGroupsColourTheirThreeTeamsApart) {
 }
 
 TEST_F(ContentSweep, TheContainersExistOnceAndAreFilled) {
-    game::ResourcesManager* resources = game::ResourcesManager::Instance();
+    auto resources = TheOne<game::ResourcesManager>();
     ASSERT_NE(resources, nullptr);
     EXPECT_TRUE(resources->TankPrefab && resources->ShipPrefab && resources->SoldierPrefab);
     EXPECT_TRUE(resources->CoinSprite && resources->GemSprite && resources->TankPowerUpSprite);
 
-    game::SoundsContainer* sounds = game::SoundsContainer::Instance();
+    auto sounds = TheOne<game::SoundsContainer>();
     ASSERT_NE(sounds, nullptr);
     for (auto clip : {sounds->ShootTankDefault, sounds->ShootTankMachineGun, sounds->ShootTankExplosive,
                       sounds->ShootSoldierMachineGun, sounds->ShootSoldierAssaultRifle, sounds->ShootSoldierSniperRifle,
@@ -277,16 +277,17 @@ TEST_F(ContentSweep, TheContainersExistOnceAndAreFilled) {
                       sounds->CardUpgrade, sounds->Success})
         EXPECT_NE(clip, nullptr);
 
-    EXPECT_NE(game::ChestsContainer::Instance(), nullptr);
+    EXPECT_NE(TheOne<game::ChestsContainer>(), nullptr);
 
-    game::MapsManager* maps = game::MapsManager::Instance();
+    auto maps = TheOne<game::MapsManager>();
     ASSERT_NE(maps, nullptr);
     for (const auto& g : game::AbstractMinigame::GetAllGames()) {
         SCOPED_TRACE(Kind(*g));
-        const std::vector<game::MapPreview>* previews = g->GetMapPreviews();
-        ASSERT_NE(previews, nullptr);
+        const std::vector<game::MapPreview>& previews = g->GetGameType() == game::GameType::Tanks   ? maps->TankMaps
+                                                        : g->GetGameType() == game::GameType::Ships ? maps->ShipMaps
+                                                                                                    : maps->SoldiersMaps;
         std::set<std::string> shown;
-        for (const game::MapPreview& p : *previews) {
+        for (const game::MapPreview& p : previews) {
             ASSERT_NE(p.map, nullptr);
             EXPECT_NE(p.sprite, nullptr) << p.map->GetPath();
             shown.insert(p.map->GetPath());
