@@ -4,6 +4,7 @@
 #include "engine/resources/template.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/game_info.h"
+#include "game/persistence/add_clamped.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
@@ -35,7 +36,7 @@ void GameInfo::SetNextLevel(GameProgressData& data, bool IsVictory) {
     const int index = data.GetGameIndexBy(gameType);
     if (IsVictory && index < int(data.Games.size())) {
         MiniGame& entry = data.Games[size_t(index)];
-        entry.CurrentLevel += 1;
+        entry.CurrentLevel = AddClamped(entry.CurrentLevel, 1);  // a saved level may sit at the limit
         std::vector<std::shared_ptr<engine::Template>> maps;
         if (CurrentGame) maps = CurrentGame->GetAllMaps();
         // With no maps the entry keeps its map rather than reading outside the list.

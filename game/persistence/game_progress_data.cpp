@@ -1,6 +1,7 @@
 #include "game/persistence/game_progress_data.h"
 
 #include "engine/files/files.h"
+#include "game/persistence/add_clamped.h"
 #include "game/persistence/progress_events.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -39,13 +40,13 @@ bool GameProgressData::Save() const {
 }
 
 void GameProgressData::AddCoins(int amount) {
-    Coins += amount;
+    Coins = AddClamped(Coins, amount);
     if (ProgressEvents::OnCoinsCollected) ProgressEvents::OnCoinsCollected(amount);
 }
 
 void GameProgressData::AddGems(int amount) {
     if (amount < 1) return;
-    Gems += amount;
+    Gems = AddClamped(Gems, amount);
     if (ProgressEvents::OnGemsCollected) ProgressEvents::OnGemsCollected(amount);
 }
 

@@ -1,6 +1,7 @@
 #include "game/persistence/statistics_synchronizer.h"
 
 #include "engine/files/files.h"
+#include "game/persistence/add_clamped.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/synchronizer_registry.h"
 
@@ -31,35 +32,35 @@ bool StatisticsSynchronizer::SaveData() {
 }
 
 void StatisticsSynchronizer::AddUnitsKilled(int amount) {
-    data.UnitsKilled += amount;
+    data.UnitsKilled = AddClamped(data.UnitsKilled, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddTimesDead(int amount) {
-    data.TimesDead += amount;
+    data.TimesDead = AddClamped(data.TimesDead, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddVictories(int amount) {
-    data.Victories += amount;
+    data.Victories = AddClamped(data.Victories, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddDefeats(int amount) {
-    data.Defeats += amount;
+    data.Defeats = AddClamped(data.Defeats, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddBossesKilled(int amount) {
-    data.BossesKilled += amount;
+    data.BossesKilled = AddClamped(data.BossesKilled, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddExpEarned(int amount) {
-    data.ExpEarned += amount;
+    data.ExpEarned = AddClamped(data.ExpEarned, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddCoinsEarned(int amount) {
-    data.CoinsEarned += amount;
+    data.CoinsEarned = AddClamped(data.CoinsEarned, amount);
     SaveData();
 }
 void StatisticsSynchronizer::AddGemsEarned(int amount) {
-    data.GemsEarned += amount;
+    data.GemsEarned = AddClamped(data.GemsEarned, amount);
     SaveData();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
+#include "game/persistence/add_clamped.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
@@ -85,7 +86,7 @@ void Unit::UpdateUnitValues(const Unit& loadedUnit) {
 }
 
 void Unit::CountAsPrize() {
-    CardsAmount += 1;
+    CardsAmount = AddClamped(CardsAmount, 1);
     Save();
     engine::Debug::Log(
         engine::Debug::Format("Got a card ", DisplayName, ", now ", CardsAmount, " cards collected"));
@@ -105,7 +106,7 @@ void Unit::BaseSetup(const Unit& loadedUnit) {
     UpdateNextCardsAmount();
 }
 
-void Unit::UpdateNextCardsAmount() { NextUpgradeCardsAmount = Level + 2; }
+void Unit::UpdateNextCardsAmount() { NextUpgradeCardsAmount = AddClamped(Level, 2); }
 
 void Unit::RecountStats() {
     for (UpgradableValue* v : GetUpgradableValues()) v->RecountValue();
@@ -127,7 +128,7 @@ bool Unit::UpgradeCard() {
     if (!holder->shopDataSynchronizer->ReduceCoins(GetUpgradePrice())) return false;
     CardsAmount -= NextUpgradeCardsAmount;
     for (UpgradableValue* v : GetUpgradableValues()) v->Upgrade();
-    Level += 1;
+    Level = AddClamped(Level, 1);
     UpdateNextCardsAmount();
     Save();
     return true;

@@ -232,6 +232,10 @@ Problems DrillProgress(std::string_view input) {
         sync.GetData().GetGameDataBy(kind);
     sync.ReduceCoins(100);
     sync.ReduceGems(1);
+    for (GameType kind : {GameType::Tanks, GameType::Ships, GameType::Soldiers}) {
+        GameInfo::SetGameType(kind);
+        GameInfo::SetNextLevel(sync.GetData(), true);  // a campaign victory
+    }
     sync.SaveData();
     CheckReadsBack(path, sync.gameProgressData, later, problems);
     return problems;
@@ -437,7 +441,8 @@ Problems DrillTemplate(std::string_view input) {
         return problems;
     }
     engine::Engine world;
-    engine::GameObject* copy = engine::Instantiate(templ, nullptr);
+    // Held by a checked handle: the copy may well destroy itself while the frames run.
+    engine::Ref<engine::GameObject> copy(engine::Instantiate(templ, nullptr));
     if (!copy) {
         if (!SomeErrorNames(log, file)) problems.push_back("a broken template was not reported with its file");
         return problems;
@@ -445,7 +450,7 @@ Problems DrillTemplate(std::string_view input) {
     // A second copy, and a few frames for the components to run.
     engine::Instantiate(templ, nullptr, {3, 4}, 90.0f);
     world.RunFrames(5);
-    world.Destroy(copy);
+    if (copy) world.Destroy(copy.Get());
     world.RunFrames(2);
     return problems;
 }
@@ -486,7 +491,7 @@ Problems DrillMap(std::string_view input) {
     // The battle manager's own map preparation, without the rest of the battle.
     engine::Engine world;
     engine::GameObject* battle = world.CreateObject("Battle");
-    auto* pathfinder = battle->AddComponent<engine::Pathfinder>();
+    engine::Ref<engine::Pathfinder> pathfinder(battle->AddComponent<engine::Pathfinder>());
     if (auto group = drill->GetTeamGroup()) BattleManager::AllTeams = group->GetTeamsList();
     std::unique_ptr<engine::GameObject> holder = engine::GameObject::Create("Manager");
     BattleManager* manager = holder->AddComponent<BattleManager>();
@@ -495,6 +500,7 @@ Problems DrillMap(std::string_view input) {
         !SomeErrorNames(log, shown))
         problems.push_back("a map that could not be placed was not reported with its file");
 
+    if (!pathfinder) return problems;  // a map part took the battle's object with it
     pathfinder->Graph().SetCenter(drill->PathfinderPos());
     pathfinder->Graph().SetDimensions(drill->PathfinderGridWidth(), drill->PathfinderGridHeight(),
                                       drill->PathfinderNodeSize());
@@ -504,6 +510,7 @@ Problems DrillMap(std::string_view input) {
         if (d->SpawnerBlue) from = d->SpawnerBlue->transform.GetPosition();
         if (d->SpawnerRed) to = d->SpawnerRed->transform.GetPosition();
     }
+    if (!pathfinder) return problems;
     pathfinder->StartPath(from, to, [](const engine::Path&) {});
     for (engine::Vector2 p : manager->GetPowerSpawnPoints()) pathfinder->StartPath(from, p, [](const engine::Path&) {});
     world.RunFrames(5);

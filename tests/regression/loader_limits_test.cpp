@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/reflect/reflect.h"
+#include "game/persistence/game_progress_data.h"
+#include "game/persistence/level_data.h"
 #include "game/units/tank.h"
 #include "game/units/upgradable_value.h"
 
@@ -92,6 +94,33 @@ TEST(LoaderLimits, UpgradePricesStopAtTheIntLimit) {
     game::Tank tank;
     for (game::UpgradableValue* v : tank.GetUpgradableValues()) *v = game::UpgradableValue(1.0f, 1.0f, most, 0.0f, 10);
     EXPECT_EQ(tank.GetUpgradePrice(), most) << "five prices at the limit sum to the limit";
+}
+
+TEST(LoaderLimits, SavedCountersAtTheLimitStayThere) {
+    const int most = std::numeric_limits<int>::max();
+    game::LevelData level{most, most - 10, most};
+    level.AddExp(400);
+    EXPECT_EQ(level.Level, most);
+    EXPECT_EQ(level.NextLevelExp, most);
+
+    game::GameProgressData progress;
+    progress.AddCoins(most);
+    progress.AddCoins(250);
+    EXPECT_EQ(progress.GetCoins(), most);
+    progress.AddGems(most);
+    EXPECT_EQ(progress.GetGems(), most);
+}
+
+TEST(LoaderLimits, AThresholdBelowOneStillEndsTheLevelUps) {
+    // A damaged save's threshold would otherwise shrink with every level and never be passed.
+    for (int threshold : {0, -1000, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(threshold);
+        game::LevelData level{1, 0, threshold};
+        level.AddExp(400);
+        EXPECT_GT(level.Level, 1);
+        EXPECT_GE(level.NextLevelExp, 1);
+        EXPECT_LT(level.CurrentExp, level.NextLevelExp);
+    }
 }
 
 }  // namespace
