@@ -24,84 +24,94 @@ DATA="$WORK/data"
 mkdir -p "$DATA"
 status=0
 
-# Decrypts (Caesar, the cipher the first scene installs) and parses every save file; prints the
-# ones that are not a JSON object, or were moved aside.
-check_saves() {
-  python3 - "$DATA" <<'PY'
-import json, os, sys
-bad = []
-for folder, _, files in os.walk(sys.argv[1]):
-    for name in files:
-        path = os.path.join(folder, name)
-        if name.endswith(".corrupt"):
-            bad.append(path + " (moved aside)"); continue
-        if ".tmp" in name:
-            continue  # a write in progress
-        raw = open(path, "rb").read().decode("utf-8", "surrogatepass")
-        units = raw.encode("utf-16-le", "surrogatepass")
-        shifted = bytearray()
-        for i in range(0, len(units), 2):
-            u = (int.from_bytes(units[i:i + 2], "little") - 7) & 0xFFFF
-            shifted += u.to_bytes(2, "little")
-        try:
-            ok = isinstance(json.loads(shifted.decode("utf-16-le", "surrogatepass")), dict)
-        except ValueError:
-            ok = False
-        if not ok:
-            bad.append(path)
-for b in bad:
-    print(b)
-PY
-}
-
 echo "== 1. skirmish --simulate, survival, two computer seats, ${TOTAL} s of game time"
-played=0
-battle=0
-printf '%-6s %-6s %-9s %-7s %-9s %-9s %s\n' battle seed game_s wall_s rss_first rss_peak samples
-while [ "$played" -lt "$TOTAL" ]; do
-  left=$((TOTAL - played))
-  seed=$((SEED + battle))
-  build_out="$WORK/battle-$battle"
-  "$BUILD/skirmish" --headless --simulate --mode survival --players 2 --max-seconds "$left" \
-    --data-dir "$DATA" --seed "$seed" >"$build_out.json" 2>"$build_out.err" &
-  pid=$!
-  : >"$build_out.rss"
-  n=0
-  while kill -0 "$pid" 2>/dev/null; do
-    awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null >>"$build_out.rss" || true
-    n=$((n + 1))
-    if [ $((n % 40)) = 0 ]; then check_saves >>"$WORK/unreadable"; fi
-    sleep 0.05
-  done
-  wait "$pid" || true
-  check_saves >>"$WORK/unreadable"
-  game=$(python3 -c "import json; print(json.load(open('$build_out.json'))['timePlayed'])" 2>/dev/null || echo 0)
-  wall=$(python3 -c "import json; print(json.load(open('$build_out.json'))['wallSeconds'])" 2>/dev/null || echo "?")
-  first=$(head -1 "$build_out.rss"); peak=$(sort -n "$build_out.rss" | tail -1)
-  printf '%-6s %-6s %-9s %-7s %-9s %-9s %s\n' "$battle" "$seed" "$game" "$wall" "${first:-?}" "${peak:-?}" \
-    "$(wc -l <"$build_out.rss")"
-  if [ -s "$build_out.err" ]; then
-    echo "   error lines:"; sed 's/^/   | /' "$build_out.err" | head -5; status=1
-  fi
-  # Within a battle long enough to tell: after the first fifth, no more than 4 MB above the peak before.
-  samples=$(wc -l <"$build_out.rss")
-  if [ "$samples" -ge 50 ]; then
-    warm=$((samples / 5))
-    early=$(head -n "$warm" "$build_out.rss" | sort -n | tail -1)
-    late=$(tail -n +"$((warm + 1))" "$build_out.rss" | sort -n | tail -1)
-    if [ "$late" -gt $((early + 4096)) ]; then
-      echo "   resident memory grew after the warm-up: $early kB, then $late kB"; status=1
-    fi
-  fi
-  [ "$game" -ge 1 ] || game=1
-  played=$((played + game))
-  battle=$((battle + 1))
-done
-if [ -s "$WORK/unreadable" ]; then
-  echo "   unreadable save files:"; sort -u "$WORK/unreadable" | sed 's/^/   | /'; status=1
-fi
-peaks=$(for f in "$WORK"/battle-*.rss; do sort -n "$f" | tail -1; done | sort -n)
-echo "   $battle battle(s), $played s of game time; peak resident memory $(echo "$peaks" | head -1)..$(echo "$peaks" | tail -1) kB"
+python3 - "$BUILD/skirmish" "$DATA" "$TOTAL" "$SEED" <<'PY' || status=1
+import json, os, subprocess, sys, time
+skirmish, data, total, seed = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+
+def unreadable_saves():
+    """Every save file decrypted (Caesar, the cipher the first scene installs) and parsed."""
+    bad = []
+    for folder, _, files in os.walk(data):
+        for name in files:
+            path = os.path.join(folder, name)
+            if name.endswith(".corrupt"):
+                bad.append(path + " (moved aside)")
+                continue
+            if ".tmp" in name:
+                continue  # a write in progress
+            units = open(path, "rb").read().decode("utf-8", "surrogatepass").encode("utf-16-le", "surrogatepass")
+            shifted = b"".join(((int.from_bytes(units[i:i + 2], "little") - 7) & 0xFFFF).to_bytes(2, "little")
+                               for i in range(0, len(units), 2))
+            try:
+                ok = isinstance(json.loads(shifted.decode("utf-16-le", "surrogatepass")), dict)
+            except ValueError:
+                ok = False
+            if not ok:
+                bad.append(path)
+    return bad
+
+def resident_kb(pid):
+    try:
+        for line in open(f"/proc/{pid}/status"):
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+played, battle, failed, bad_saves, peaks = 0, 0, False, set(), []
+print(f"{'battle':<7}{'seed':<6}{'game_s':<8}{'wall_s':<8}{'peak_kB':<9}samples")
+while played < total:
+    err = open(os.path.join(data, "..", f"battle-{battle}.err"), "w+")
+    child = subprocess.Popen([skirmish, "--headless", "--simulate", "--mode", "survival", "--players", "2",
+                              "--max-seconds", str(total - played), "--data-dir", data, "--seed", str(seed + battle)],
+                             stdout=subprocess.PIPE, stderr=err, text=True)
+    samples, last_check = [], time.time()
+    while True:
+        pid, status, usage = os.wait4(child.pid, os.WNOHANG)
+        if pid:
+            break
+        kb = resident_kb(child.pid)
+        if kb:
+            samples.append(kb)
+        if time.time() - last_check > 2.0:
+            bad_saves.update(unreadable_saves())
+            last_check = time.time()
+        time.sleep(0.02)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    out = child.stdout.read()
+    bad_saves.update(unreadable_saves())
+    peak = usage.ru_maxrss  # the whole run's peak, sampled or not: the kernel's account of the child
+    try:
+        report = json.loads(out.splitlines()[0])
+    except (ValueError, IndexError):
+        report = {"timePlayed": 0, "wallSeconds": "?"}
+        print(f"   battle {battle}: no report (exit {child.returncode})")
+        failed = True
+    game = max(1, int(report.get("timePlayed", 0)))
+    peaks.append(peak)
+    print(f"{battle:<7}{seed + battle:<6}{game:<8}{report.get('wallSeconds', '?'):<8}{peak:<9}{len(samples)}")
+    err.seek(0)
+    lines = [l.rstrip() for l in err if l.strip()]
+    if lines:  # the simulation logs errors only
+        failed = True
+        print("   error lines:\n" + "\n".join("   | " + l for l in lines[:5]))
+    if len(samples) >= 50:  # long enough to tell: after the first fifth, within 4 MB of the peak before
+        warm = len(samples) // 5
+        early, late = max(samples[:warm]), max(samples[warm:])
+        if late > early + 4096:
+            failed = True
+            print(f"   resident memory grew after the warm-up: {early} kB, then {late} kB")
+    played += game
+    battle += 1
+if bad_saves:
+    failed = True
+    print("   unreadable save files:\n" + "\n".join("   | " + b for b in sorted(bad_saves)))
+print(f"   {battle} battle(s), {played} s of game time; peak resident memory per battle "
+      f"{min(peaks)}..{max(peaks)} kB")
+sys.exit(1 if failed else 0)
+PY
 
 echo "== 2. the same battles in one process (tests/game/soak), ${TOTAL} s of game time"
 if SKIRMISH_SOAK_SECONDS="$TOTAL" SKIRMISH_SOAK_SAMPLES="$WORK/samples.csv" \

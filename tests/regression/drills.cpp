@@ -104,6 +104,8 @@ bool AnyFileEndingIn(const std::string& folder, const std::string& prefix, const
     return false;
 }
 
+bool keepRoot = false;
+
 /// The process state every drill starts from and leaves behind: no hooks, default game state,
 /// the workspace as data folder and resource root, the identity cipher.
 class DrillScope {
@@ -111,7 +113,7 @@ public:
     DrillScope() : ws(Workspace::Get()) {
         engine::Files::SetFaultHook({});
         engine::Files::SetPersistentDataPath(ws.data);
-        engine::Resources::SetRoot(ws.root);
+        if (engine::Resources::Root() != ws.root) engine::Resources::SetRoot(ws.root);
         engine::Resources::ClearErrors();
         engine::Random::InitState(7);
         engine::Time::timeScale = 1.0f;
@@ -130,7 +132,7 @@ public:
         UnitSynchronizer::Catalogue = nullptr;
         SaveManager::CipherType = std::make_shared<EmptyEncoding>();
         engine::Time::timeScale = 1.0f;
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        if (!keepRoot) engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         engine::Files::SetPersistentDataPath("");
     }
     DrillScope(const DrillScope&) = delete;
@@ -383,6 +385,7 @@ private:
 /// Writes the input as an authored file under the workspace root; answers its resource path.
 std::string PlaceAsset(const DrillScope& scope, const std::string& resourcePath, std::string_view input) {
     WriteFile(scope.ws.root + "/" + resourcePath + ".json", input);
+    engine::Resources::ClearCache();  // the file is new each time
     return resourcePath;
 }
 
@@ -434,6 +437,7 @@ Problems DrillTemplate(std::string_view input) {
     DrillScope scope;
     Problems problems;
     const std::string file = "Fuzz/Template.json";
+    engine::Resources::ClearCache();  // what earlier copies did to shared assets stays with them
     engine::LogCapture log;
     std::shared_ptr<engine::Template> templ = engine::Template::Parse(std::string(input), file);
     if (!templ) {
@@ -545,6 +549,8 @@ std::optional<Drill> DrillByName(std::string_view name) {
         if (name == DrillName(d)) return d;
     return std::nullopt;
 }
+
+void KeepResourceRoot(bool keep) { keepRoot = keep; }
 
 Problems RunDrill(Drill drill, std::string_view input) {
     switch (drill) {

@@ -51,4 +51,9 @@ using Problems = std::vector<std::string>;
 /// by the drill and put back afterwards.
 Problems RunDrill(Drill drill, std::string_view input);
 
+/// Keeps the drills' resource root (a mirror of the real assets) between runs instead of putting
+/// the default one back, so assets other than the input stay loaded. For fuzzing, where one
+/// process runs drills and nothing else.
+void KeepResourceRoot(bool keep);
+
 }  // namespace hardening

@@ -17,6 +17,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Loaders log every refusal; the drills check the lines themselves.
     engine::Debug::SetEcho(false);
+    hardening::KeepResourceRoot(true);
     if (!hardening::DrillByName(SKIRMISH_FUZZ_DRILL)) {
         std::fprintf(stderr, "no drill named %s\n", SKIRMISH_FUZZ_DRILL);
         std::abort();
