@@ -34,7 +34,16 @@ void ControllerPool::Awake() {
         }
         sources[record.tag] = Source{record.templateObject, nullptr};
         AllPools[record.tag];
-        Fill(record.tag, record.Count);
+        int count = record.Count;
+        if (count > MaxAuthoredCount) {
+            // An authored count in the millions would hold the scene's start for minutes and take
+            // the memory with it; the queue grows on demand past what is made here anyway.
+            engine::Debug::LogError(engine::Debug::Format(
+                "ControllerPool on '", gameObject()->Path(), "': pool '", record.tag, "' asks for ", count,
+                " copies; made ", MaxAuthoredCount, ", the most one pool makes when it starts"));
+            count = MaxAuthoredCount;
+        }
+        Fill(record.tag, count);
     }
 }
 

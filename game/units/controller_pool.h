@@ -54,6 +54,9 @@ public:
     static constexpr const char* Sound = "Sound";
     /// Every name above, in the order of the pool table.
     static const std::vector<std::string>& RequiredPoolNames();
+    /// The most copies one authored pool makes when the pool starts (the shipped ones ask for 50
+    /// at most); a larger count is logged and held to this.
+    static constexpr int MaxAuthoredCount = 1000;
 
     /// The authored pool records.
     std::vector<Pool> PoolsList;

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/template.h"
+#include "engine/scene/engine.h"
+#include "game/units/controller_pool.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/level_data.h"
 #include "game/units/tank.h"
@@ -121,6 +126,23 @@ TEST(LoaderLimits, AThresholdBelowOneStillEndsTheLevelUps) {
         EXPECT_GE(level.NextLevelExp, 1);
         EXPECT_LT(level.CurrentExp, level.NextLevelExp);
     }
+}
+
+TEST(LoaderLimits, AnAuthoredPoolOfMillionsMakesAThousandAndSaysSo) {
+    auto templ = engine::Template::Parse(R"({"name": "GreedyPool", "components": [{"type": "ControllerPool",
+        "PoolsList": [{"tag": "Bullet", "templateObject": {"asset": "Game Pools/Items/Bullet"}, "Count": 20000000}]}]})",
+                                         "GreedyPool.json");
+    ASSERT_NE(templ, nullptr);
+    engine::LogCapture log;
+    engine::Engine world;
+    engine::GameObject* copy = engine::Instantiate(templ, nullptr);
+    ASSERT_NE(copy, nullptr);
+    auto* pool = copy->GetComponent<game::ControllerPool>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->CreatedCount(), size_t(game::ControllerPool::MaxAuthoredCount));
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Contains("GreedyPool")) << "the error names the pool's object";
+    EXPECT_TRUE(log.Contains("20000000"));
 }
 
 }  // namespace
