@@ -177,8 +177,9 @@ TEST_F(Soak, SurvivalWithComputerSeatsKeepsObjectsPoolAndSavesSteady) {
         peakObjects = std::max(peakObjects, s.liveObjects);
         peakUnits = std::max(peakUnits, s.unitBodies);
     }
-    if (std::getenv("SKIRMISH_SOAK_SECONDS") && latePeak > 0)
+    if (std::getenv("SKIRMISH_SOAK_SECONDS") && latePeak > 0) {
         EXPECT_LE(latePeak, warmPeak + 4096) << "resident memory grew after the warm-up";
+    }
     std::printf("soak: %.0f s of game time in %d battle(s); objects peak %zu, units peak %zu; resident peak "
                 "%zu kB warm, %zu kB later; %zu log lines, most often: %s\n",
                 run.gameSeconds, run.battles, peakObjects, peakUnits, warmPeak, latePeak, run.logLines,
