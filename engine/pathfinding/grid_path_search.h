@@ -21,7 +21,7 @@ struct PathSearchSettings {
 /// A* over a GridGraph: eight moves (straight cost 1, diagonal √2, in thousandths), the octile
 /// distance as heuristic, ties broken by lower estimate then lower node index so equal requests
 /// give equal routes. The working storage is kept between searches; a search allocates nothing
-/// once it has grown to the grid's size.
+/// once it has grown to the grid's size and to the longest open list it has needed.
 class GridPathSearch {
 public:
     static constexpr uint32_t kStraightCost = 1000;
@@ -49,20 +49,35 @@ public:
 private:
     struct NodeState {
         uint32_t g;
-        uint32_t h;
-        int32_t parent;
-        uint32_t stamp;  // 2 * search id when seen in that search, + 1 once closed
+        // searchId << 4 once seen in that search, | 8 once closed, | the direction (0-7) of the
+        // move that reached it, so the parent needs no field of its own.
+        uint32_t tag;
     };
-    struct OpenEntry {
-        uint64_t key;  // f in the high half, h in the low half
+    /// An entry of a bucket's list: an open node, the next entry of that bucket or -1.
+    struct Pending {
         int32_t node;
+        int32_t next;
     };
+    /// Buckets of the open totals above the current one, by total modulo this size. One move
+    /// raises the total by at most twice its cost, so the open totals span less than 2 * 1414
+    /// above the current one and a bucket never mixes two totals.
+    static constexpr uint32_t kRingSize = 4096;
+    static_assert(kRingSize > 2 * kDiagonalCost && (kRingSize & (kRingSize - 1)) == 0);
 
     void Prepare(int nodeCount);
-    void Trace(int goal, std::vector<int>& nodes) const;
+    bool NextLevel();
+    void Trace(int start, int end, std::vector<int>& nodes) const;
 
     std::vector<NodeState> states;
-    std::vector<OpenEntry> open;
+    // The open nodes whose total is the lowest one, levelF, as a min-heap of (h << 32 | node):
+    // within a total the search prefers the node nearer the goal, then the lower index.
+    std::vector<uint64_t> level;
+    uint32_t levelF = 0;
+    // The open nodes of higher totals: per bucket a list threaded through `pending`.
+    std::vector<Pending> pending;
+    std::vector<int32_t> bucketHead;           // first entry of each bucket, or -1
+    uint64_t bucketUsed[kRingSize / 64] = {};  // bit set while a bucket's list is not empty
+    int offsets[8] = {};                       // index step of each move on the grid last searched
     uint32_t searchId = 0;
     uint32_t lastCost = 0;
     int lastExpanded = 0;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <queue>
 #include <random>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/pathfinding/ascii_grid.h"
@@ -66,6 +68,66 @@ uint32_t CheckedRouteCost(const GridGraph& g, const std::vector<int>& nodes) {
         cost += (dx && dy) ? GridPathSearch::kDiagonalCost : GridPathSearch::kStraightCost;
     }
     return cost;
+}
+
+// Plain A* with a standard priority queue, taking nodes in the promised order: lower total, then
+// lower estimate, then lower index. Its route, the count of nodes it expands and, when the goal
+// is out of reach, the reached node nearest the goal (lower estimate, then lower cost, the first
+// one expanded on a tie) are what the searcher must answer, not only the same cost.
+struct ReferenceSearch {
+    std::vector<int> nodes;  // start first; empty when unreachable and no partial route asked
+    int expanded = 0;
+    bool found = false;
+};
+
+ReferenceSearch ReferenceAStar(const GridGraph& g, int start, int goal, bool allowPartial) {
+    auto octile = [&](int n) {
+        uint32_t ax = uint32_t(std::abs(g.NodeX(n) - g.NodeX(goal)));
+        uint32_t ay = uint32_t(std::abs(g.NodeY(n) - g.NodeY(goal)));
+        return 1000 * (std::max(ax, ay) - std::min(ax, ay)) + 1414 * std::min(ax, ay);
+    };
+    size_t count = size_t(g.NodeCount());
+    std::vector<uint32_t> cost(count, kNone);
+    std::vector<int> parent(count, -1);
+    std::vector<bool> closed(count, false);
+    using Item = std::tuple<uint32_t, uint32_t, int>;  // total, estimate, node
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    ReferenceSearch out;
+    cost[size_t(start)] = 0;
+    open.push({octile(start), octile(start), start});
+    int nearest = start;
+    int end = -1;
+    while (!open.empty()) {
+        auto [f, h, n] = open.top();
+        open.pop();
+        if (closed[size_t(n)]) continue;
+        closed[size_t(n)] = true;
+        ++out.expanded;
+        if (n == goal) {
+            end = n;
+            out.found = true;
+            break;
+        }
+        uint32_t nearestH = octile(nearest);
+        if (h < nearestH || (h == nearestH && cost[size_t(n)] < cost[size_t(nearest)])) nearest = n;
+        int x = g.NodeX(n), y = g.NodeY(n);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                if ((dx == 0 && dy == 0) || !g.IsWalkable(x + dx, y + dy)) continue;
+                bool diagonal = dx != 0 && dy != 0;
+                if (diagonal && (!g.IsWalkable(x + dx, y) || !g.IsWalkable(x, y + dy))) continue;
+                int m = g.NodeIndex(x + dx, y + dy);
+                uint32_t c = cost[size_t(n)] + (diagonal ? 1414u : 1000u);
+                if (closed[size_t(m)] || c >= cost[size_t(m)]) continue;
+                cost[size_t(m)] = c;
+                parent[size_t(m)] = n;
+                open.push({c + octile(m), octile(m), m});
+            }
+    }
+    if (end < 0 && allowPartial) end = nearest;
+    for (int n = end; n >= 0; n = parent[size_t(n)]) out.nodes.push_back(n);
+    std::reverse(out.nodes.begin(), out.nodes.end());
+    return out;
 }
 
 }  // namespace
@@ -146,6 +208,35 @@ TEST(GridPathSearch, FindsTheCheapestRouteOnRandomGrids) {
         EXPECT_EQ(search.LastCost(), best);
     }
     EXPECT_GT(found, 150) << "the sample should mostly hold reachable pairs";
+}
+
+TEST(GridPathSearch, ExpandsByTotalThenEstimateThenIndex) {
+    // Open fields hold many routes of one cost, so only the order nodes are taken in decides
+    // which one comes out; walls add detours where nodes are reached again more cheaply. The
+    // grids reach totals far beyond one move's rise, so the open list wraps its buckets.
+    std::mt19937 rng(77031);
+    GridPathSearch search;
+    for (int trial = 0; trial < 120; ++trial) {
+        int w = 2 + int(rng() % 70), d = 2 + int(rng() % 70);
+        float density = trial % 4 == 0 ? 0.0f : float(rng() % 40) / 100.0f;
+        GridGraph g({0, 0}, w, d, 1.0f);
+        std::uniform_real_distribution<float> u(0.0f, 1.0f);
+        g.Scan([&](Vector2, float) { return u(rng) < density; });
+        int start = int(rng() % uint32_t(g.NodeCount())), goal = int(rng() % uint32_t(g.NodeCount()));
+        g.SetWalkable(g.NodeX(start), g.NodeY(start), true);
+        g.SetWalkable(g.NodeX(goal), g.NodeY(goal), true);
+        bool partial = trial % 2 == 1;
+        SCOPED_TRACE(Debug::Format("trial ", trial, ": ", w, " x ", d, partial ? ", partial" : ""));
+        ReferenceSearch expected = ReferenceAStar(g, start, goal, partial);
+        std::vector<int> nodes;
+        auto outcome = search.Search(g, start, goal, nodes, partial);
+        auto expectedOutcome = expected.found ? GridPathSearch::Outcome::Found
+                               : partial      ? GridPathSearch::Outcome::Partial
+                                              : GridPathSearch::Outcome::NotFound;
+        EXPECT_EQ(outcome, expectedOutcome);
+        EXPECT_EQ(nodes, expected.nodes);
+        EXPECT_EQ(search.LastExpanded(), expected.expanded);
+    }
 }
 
 TEST(GridPathSearch, EqualRequestsGiveEqualRoutes) {
