@@ -40,7 +40,12 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr int kWarmup = 150;
-constexpr int kMeasured = 500;
+// SKIRMISH_BENCH_FRAMES changes the timed frames, e.g. 0 to profile the set-up alone and take
+// it away from a profile of the whole run.
+int MeasuredFrames() {
+    const char* text = std::getenv("SKIRMISH_BENCH_FRAMES");
+    return text ? std::max(0, std::atoi(text)) : 500;
+}
 
 size_t PeakResidentKb() {
     std::ifstream status("/proc/self/status");
@@ -65,7 +70,7 @@ void BM_HundredUnitBattleFrame(benchmark::State& state) {
     engine::Files::SetPersistentDataPath(folder);
 
     std::vector<double> ms;
-    double unitsFirst = 0, unitsLast = 0, allocationsPerFrame = 0;
+    double unitsFirst = 0, unitsLast = 0, allocationsPerFrame = 0, lateAllocationsPerFrame = 0;
     for (auto _ : state) {
         engine::Random::InitState(11);
         game::BattleHooks::EndBattle = [] { engine::Time::timeScale = 0.0f; };
@@ -86,13 +91,19 @@ void BM_HundredUnitBattleFrame(benchmark::State& state) {
         unitsFirst = double(world.FindObjectsOfType<game::UnitBody>().size());
         ms.clear();
         long long before = allocations.load();
-        for (int f = 0; f < kMeasured; ++f) {
+        const int measured = MeasuredFrames();
+        long long lateStart = before;
+        for (int f = 0; f < measured; ++f) {
+            if (f == measured / 2) lateStart = allocations.load();
             auto t0 = std::chrono::steady_clock::now();
             world.Step(engine::Time::fixedDeltaTime);
             auto t1 = std::chrono::steady_clock::now();
             ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         }
-        allocationsPerFrame = double(allocations.load() - before) / kMeasured;
+        allocationsPerFrame = measured ? double(allocations.load() - before) / measured : 0.0;
+        // The first half still sees pooled copies come out for the first time and grow their
+        // lists once; the second half shows what a frame costs once that is over.
+        lateAllocationsPerFrame = measured ? double(allocations.load() - lateStart) / (measured - measured / 2) : 0.0;
         unitsLast = double(world.FindObjectsOfType<game::UnitBody>().size());
     }
     game::BattleHooks::Clear();
@@ -105,6 +116,7 @@ void BM_HundredUnitBattleFrame(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     state.counters["max_ms"] = Percentile(ms, 1.0);
     state.counters["allocations_per_frame"] = allocationsPerFrame;
+    state.counters["late_allocations_per_frame"] = lateAllocationsPerFrame;
     state.counters["units_at_start"] = unitsFirst;
     state.counters["units_at_end"] = unitsLast;
     state.counters["peak_rss_mb"] = double(PeakResidentKb()) / 1024.0;

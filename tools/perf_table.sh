@@ -29,6 +29,34 @@ run pathfinder_bench --benchmark_repetitions=3 --benchmark_report_aggregates_onl
 run save_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 run pool_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
+# The windowed game's peak memory: a split-screen battle of 900 frames on a display of its own
+# (Xvfb when there is no DISPLAY), measured by the kernel's account of the finished process.
+echo "== windowed game" >&2
+rm -f "$RESULTS/window.json"
+python3 - "$OUT/skirmish" "$RESULTS/window.json" <<'PY' || echo "the windowed run failed; its row is left out" >&2
+import json, os, shutil, subprocess, sys, tempfile, time
+game, out = sys.argv[1], sys.argv[2]
+env, xvfb = dict(os.environ), None
+if not env.get("DISPLAY"):
+    if not shutil.which("Xvfb"):
+        sys.exit("no DISPLAY and no Xvfb")
+    env["DISPLAY"] = ":%d" % (90 + os.getpid() % 500)
+    xvfb = subprocess.Popen(["Xvfb", env["DISPLAY"], "-screen", "0", "1280x720x24"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+try:
+    with tempfile.TemporaryDirectory() as data:
+        child = subprocess.Popen([game, "--frames", "900", "--players", "2", "--data-dir", data], env=env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("the game exited with %d" % os.waitstatus_to_exitcode(status))
+    json.dump({"peak_rss_mb": usage.ru_maxrss / 1024.0, "frames": 900}, open(out, "w"))
+finally:
+    if xvfb:
+        xvfb.terminate()
+PY
+
 python3 - "$RESULTS" <<'PY'
 import json, os, platform, sys
 folder = sys.argv[1]
@@ -75,7 +103,10 @@ for key, b in steady.items():
     units = int(b.get("units_at_start", 0))
     row(f"100-unit battle (shipped content), median frame", f"{b['median_ms']:.2f} ms ({units} units)", "< 1 ms", b["median_ms"] < 1.0)
     row(f"100-unit battle, 99th percentile frame", f"{b['p99_ms']:.2f} ms", "< 2 ms", b["p99_ms"] < 2.0)
-    row(f"100-unit battle, heap allocations per frame", f"{b['allocations_per_frame']:.0f}", "0", b["allocations_per_frame"] < 0.5)
+    row(f"100-unit battle, heap allocations per frame", f"{b['allocations_per_frame']:.2f}", "0", b["allocations_per_frame"] < 0.05)
+    if "late_allocations_per_frame" in b:
+        row(f"100-unit battle, heap allocations per frame, second half", f"{b['late_allocations_per_frame']:.2f}", "0",
+            b["late_allocations_per_frame"] < 0.05)
     row(f"100-unit headless battle, peak resident memory", f"{b['peak_rss_mb']:.0f} MB", "< 100 MB", b["peak_rss_mb"] < 100)
 
 paths, _ = runs("pathfinder_bench")
@@ -100,7 +131,13 @@ for k in ("10", "50"):
         row(f"Frame with {k} shells out and back: pooled / made and destroyed", f"{p / c:.2f}x ({p:.0f} / {c:.0f} {unit_of(pool, 'BM_PooledShells/' + k)})", "< 1x", p < c)
     b = pool.get("BM_PooledShells/" + k)
     if b and "allocations_per_frame" in b:
-        row(f"Pooled frame with {k} shells, heap allocations", f"{b['allocations_per_frame']:.0f}", "0", b["allocations_per_frame"] < 0.5)
+        row(f"Pooled frame with {k} shells, heap allocations", f"{b['allocations_per_frame']:.2f}", "0", b["allocations_per_frame"] < 0.05)
+
+window = os.path.join(folder, "window.json")
+if os.path.exists(window):
+    w = json.load(open(window))
+    row("Windowed game, two players, 900 frames, peak resident memory", f"{w['peak_rss_mb']:.0f} MB", "< 250 MB",
+        w["peak_rss_mb"] < 250)
 
 cpu = context.get("mhz_per_cpu")
 print(f"Measured on {context.get('num_cpus', '?')} x {cpu} MHz ({platform.machine()}), one core, Release, "

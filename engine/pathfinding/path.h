@@ -42,6 +42,18 @@ struct Path {
     bool IsCancelled() const { return cancelled; }
     void Cancel() { cancelled = true; }
 
+    /// Makes this a new, unanswered request, keeping the room its lists have grown.
+    void Reset() {
+        vectorPath.clear();
+        nodes.clear();
+        error = false;
+        errorLog.clear();
+        state = PathCompleteState::NotCalculated;
+        requestFrame = 0;
+        cancelled = false;
+        delivered = false;
+    }
+
     /// Marks the request as failed with a reason.
     void Fail(std::string message) {
         error = true;

@@ -77,7 +77,7 @@ void Pathfinder::Scan(const GridGraph::BlockedQuery& blockedQuery) { graph.Scan(
 
 std::shared_ptr<Path> Pathfinder::StartPath(Vector2 start, Vector2 end, OnPathDelegate callback,
                                             const Object* owner) {
-    auto path = std::make_shared<Path>();
+    auto path = TakePath();
     path->startPoint = start;
     path->endPoint = end;
     path->requestFrame = Time::frameCount;
@@ -92,6 +92,27 @@ std::shared_ptr<Path> Pathfinder::StartPath(Vector2 start, Vector2 end, OnPathDe
     return path;
 }
 
+std::shared_ptr<Path> Pathfinder::TakePath() {
+    for (size_t i = 0; i < recycled.size(); ++i) {
+        if (recycled[i].use_count() != 1) continue;  // its requester still reads it
+        std::shared_ptr<Path> path = std::move(recycled[i]);
+        recycled[i] = std::move(recycled.back());
+        recycled.pop_back();
+        path->Reset();
+        return path;
+    }
+    auto path = std::make_shared<Path>();
+    path->vectorPath.reserve(64);  // most battlefield routes fit; longer ones grow once
+    path->nodes.reserve(64);
+    return path;
+}
+
+void Pathfinder::Recycle(std::shared_ptr<Path> path) {
+    // Enough for a requester or two per unit; past that the request is simply freed.
+    constexpr size_t kMaxRecycled = 512;
+    if (recycled.size() < kMaxRecycled) recycled.push_back(std::move(path));
+}
+
 void Pathfinder::Update() {
     int budget = maxPathsPerFrame > 0 ? maxPathsPerFrame : std::numeric_limits<int>::max();
     const int64_t frame = Time::frameCount;
@@ -101,12 +122,15 @@ void Pathfinder::Update() {
         if (queue[queueHead].path->requestFrame >= frame) break;  // first-in first-out: the rest are newer
         Request r = std::move(queue[queueHead]);
         ++queueHead;
-        if (r.path->cancelled || r.path->IsDone()) continue;
-        if (r.hasOwner && !Object::Resolve(r.owner)) continue;
+        if (r.path->cancelled || r.path->IsDone() || (r.hasOwner && !Object::Resolve(r.owner))) {
+            Recycle(std::move(r.path));
+            continue;
+        }
         ComputeNow(*r.path);
         --budget;
         r.path->delivered = true;
         if (r.callback) r.callback(*r.path);
+        Recycle(std::move(r.path));
     }
     if (queueHead == queue.size()) {
         queue.clear();

@@ -78,8 +78,14 @@ private:
         bool hasOwner = false;
     };
 
+    std::shared_ptr<Path> TakePath();
+    void Recycle(std::shared_ptr<Path> path);
+
     GridGraph graph;
     GridPathSearch search;
+    // Answered requests, reused once their requesters let go of them: a battle asks for routes
+    // all the time, and a reused one keeps the room its route lists have grown.
+    std::vector<std::shared_ptr<Path>> recycled;
     GridGraph::BlockedQuery obstacleQuery;
     std::vector<Request> queue;
     size_t queueHead = 0;

@@ -67,7 +67,21 @@ public:
     int dropped = 0;
 };
 
-Collider2D::Collider2D() = default;
+// Shape lists are rebuilt whenever a collider enters the world (a pooled shell, every shot);
+// one kept list spares the heap. Building never calls out, so it cannot nest.
+Collider2D::ShapeList& Collider2D::FreshShapeList() {
+    thread_local ShapeList list;
+    list.pieces.clear();
+    list.dropped = 0;
+    return list;
+}
+
+Collider2D::Collider2D() {
+    // Room made with the object, so that a pooled copy's first time out does not allocate in
+    // the middle of a battle: a fixture or two, and a few colliders to pass through.
+    fixtures.reserve(2);
+    ignored.reserve(4);
+}
 
 Collider2D::~Collider2D() {
     // Normally gone by OnDisable; this covers a collider freed without its calls.
@@ -180,7 +194,7 @@ bool Collider2D::MakeShapes(ShapeList& list) {
 
 void Collider2D::BuildFixtures() {
     if (!body) return;
-    ShapeList list;
+    ShapeList& list = FreshShapeList();
     MakeShapes(list);
     CreateFixtures(list);
 }
@@ -207,7 +221,7 @@ void Collider2D::DestroyFixtures() {
 
 void Collider2D::ShapeChanged() {
     if (!body) return;
-    ShapeList list;
+    ShapeList& list = FreshShapeList();
     MakeShapes(list);
     bool same = list.pieces.size() == fixtures.size();
     for (size_t i = 0; same && i < fixtures.size(); ++i)

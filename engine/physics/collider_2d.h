@@ -81,6 +81,7 @@ private:
     friend class Rigidbody2D;
     friend class Physics2D;
     class ShapeList;
+    static ShapeList& FreshShapeList();
 
     bool InWorld() const { return world != nullptr; }
     void Attach();

@@ -54,18 +54,32 @@ void AddOnce(std::vector<Collider2D*>& out, Collider2D* c) {
     if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
 }
 
+// Lists the queries fill when the caller wants one answer, kept so that the rays and overlaps a
+// battle runs every step do not allocate. Queries never nest: nothing outside runs inside one.
+struct QueryScratch {
+    std::vector<Collider2D*> found;
+    std::vector<Collider2D*> inside;
+    std::vector<RaycastHit2D> rayHits;
+    std::vector<RaycastHit2D> hits;
+};
+QueryScratch& Scratch() {
+    thread_local QueryScratch scratch;
+    return scratch;
+}
+
 // Every collider (passing the filter) whose shape overlaps the query shape.
 class OverlapQuery : public b2QueryCallback {
 public:
-    OverlapQuery(const b2Shape& s, const b2Transform& x, ContactFilter2D f, bool firstOnly_)
-        : shape(s), xf(x), filter(f), firstOnly(firstOnly_) {}
+    OverlapQuery(const b2Shape& s, const b2Transform& x, ContactFilter2D f, bool firstOnly_,
+                 std::vector<Collider2D*>& out)
+        : found(out), shape(s), xf(x), filter(f), firstOnly(firstOnly_) {}
     bool ReportFixture(b2Fixture* fixture) override {
         if (!Passes(fixture, filter)) return true;
         if (!ShapesOverlap(shape, xf, *fixture->GetShape(), fixture->GetBody()->GetTransform())) return true;
         AddOnce(found, ColliderOf(fixture));
         return !firstOnly;
     }
-    std::vector<Collider2D*> found;
+    std::vector<Collider2D*>& found;
 
 private:
     const b2Shape& shape;
@@ -74,26 +88,29 @@ private:
     bool firstOnly;
 };
 
-std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, ContactFilter2D filter,
-                                 bool firstOnly) {
+void Overlap(const b2Shape& shape, const b2Transform& xf, ContactFilter2D filter, bool firstOnly,
+             std::vector<Collider2D*>& found) {
+    found.clear();
     PhysicsWorld* w = QueryWorld();
-    if (!w) return {};
+    if (!w) return;
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    OverlapQuery q(shape, xf, filter, firstOnly);
+    OverlapQuery q(shape, xf, filter, firstOnly, found);
     w->Box2D().QueryAABB(&q, box);
-    return std::move(q.found);
 }
+
+Collider2D* First(const std::vector<Collider2D*>& found) { return found.empty() ? nullptr : found.front(); }
 
 class PointQuery : public b2QueryCallback {
 public:
-    PointQuery(b2Vec2 p, ContactFilter2D f, bool firstOnly_) : point(p), filter(f), firstOnly(firstOnly_) {}
+    PointQuery(b2Vec2 p, ContactFilter2D f, bool firstOnly_, std::vector<Collider2D*>& out)
+        : found(out), point(p), filter(f), firstOnly(firstOnly_) {}
     bool ReportFixture(b2Fixture* fixture) override {
         if (!Passes(fixture, filter) || !fixture->TestPoint(point)) return true;
         AddOnce(found, ColliderOf(fixture));
         return !firstOnly;
     }
-    std::vector<Collider2D*> found;
+    std::vector<Collider2D*>& found;
 
 private:
     b2Vec2 point;
@@ -101,19 +118,20 @@ private:
     bool firstOnly;
 };
 
-std::vector<Collider2D*> PointOverlap(PhysicsWorld& w, Vector2 p, ContactFilter2D filter, bool firstOnly) {
-    PointQuery q(ToB2(p), filter, firstOnly);
+void PointOverlap(PhysicsWorld& w, Vector2 p, ContactFilter2D filter, bool firstOnly,
+                  std::vector<Collider2D*>& found) {
+    found.clear();
+    PointQuery q(ToB2(p), filter, firstOnly, found);
     b2AABB box;
     box.lowerBound = ToB2(p) - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = ToB2(p) + b2Vec2(b2_epsilon, b2_epsilon);
     w.Box2D().QueryAABB(&q, box);
-    return std::move(q.found);
 }
 
 class RayQuery : public b2RayCastCallback {
 public:
-    RayQuery(ContactFilter2D f, const std::vector<Collider2D*>& skip_, bool all_)
-        : filter(f), skip(skip_), all(all_) {}
+    RayQuery(ContactFilter2D f, const std::vector<Collider2D*>& skip_, bool all_, std::vector<RaycastHit2D>& out)
+        : hits(out), filter(f), skip(skip_), all(all_) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         if (!Passes(fixture, filter)) return -1.0f;
@@ -133,7 +151,7 @@ public:
         hits[0] = {c, FromB2(point), FromB2(normal), 0.0f, fraction};
         return fraction;  // clip: only nearer fixtures are reported from here on
     }
-    std::vector<RaycastHit2D> hits;
+    std::vector<RaycastHit2D>& hits;
 
 private:
     ContactFilter2D filter;
@@ -143,44 +161,50 @@ private:
 
 // Box2D never reports a shape from inside; the colliders holding the origin are either reported
 // at distance 0 or skipped altogether (a concave collider would otherwise be hit from within).
-std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D filter,
-                               bool all) {
-    std::vector<RaycastHit2D> hits;
+void Cast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D filter, bool all,
+          std::vector<RaycastHit2D>& hits) {
+    hits.clear();
     PhysicsWorld* w = QueryWorld();
     float len = direction.Magnitude();
-    if (!w || !(len > 1e-6f) || std::isnan(distance) || distance < 0) return hits;
+    if (!w || !(len > 1e-6f) || std::isnan(distance) || distance < 0) return;
     Vector2 dir = direction / len;
     float reach = std::isfinite(distance) ? distance : 1e6f;
 
-    std::vector<Collider2D*> inside = PointOverlap(*w, origin, filter, false);
+    QueryScratch& scratch = Scratch();
+    std::vector<Collider2D*>& inside = scratch.inside;
+    PointOverlap(*w, origin, filter, false, inside);
     if (Physics2D::queriesStartInColliders)
         for (Collider2D* c : inside) {
             hits.push_back({c, origin, -dir, 0.0f, 0.0f});
-            if (!all) return hits;
+            if (!all) return;
         }
-    if (reach <= 0) return hits;
+    if (reach <= 0) return;
 
-    RayQuery q(filter, inside, all);
+    std::vector<RaycastHit2D>& found = scratch.rayHits;
+    found.clear();
+    RayQuery q(filter, inside, all, found);
     w->Box2D().RayCast(&q, ToB2(origin), ToB2(origin + dir * reach));
-    std::sort(q.hits.begin(), q.hits.end(),
+    std::sort(found.begin(), found.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
-    for (RaycastHit2D& h : q.hits) {
+    for (RaycastHit2D& h : found) {
         h.distance = h.fraction * reach;
         hits.push_back(h);
     }
-    return hits;
 }
 
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D filter) {
-    auto hits = Cast(origin, direction, distance, filter, false);
+    std::vector<RaycastHit2D>& hits = Scratch().hits;
+    Cast(origin, direction, distance, filter, false, hits);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 ContactFilter2D filter) {
-    return Cast(origin, direction, distance, filter, true);
+    std::vector<RaycastHit2D> hits;
+    Cast(origin, direction, distance, filter, true, hits);
+    return hits;
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, ContactFilter2D filter) {
@@ -190,15 +214,17 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, ContactFilter2D fil
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, ContactFilter2D filter) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
-    b2Transform xf(ToB2(point), b2Rot(0));
-    return Overlap(circle, xf, filter, false);
+    std::vector<Collider2D*> found;
+    Overlap(circle, b2Transform(ToB2(point), b2Rot(0)), filter, false, found);
+    return found;
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, ContactFilter2D filter) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
-    auto found = Overlap(circle, b2Transform(ToB2(point), b2Rot(0)), filter, true);
-    return found.empty() ? nullptr : found.front();
+    std::vector<Collider2D*>& found = Scratch().found;
+    Overlap(circle, b2Transform(ToB2(point), b2Rot(0)), filter, true, found);
+    return First(found);
 }
 
 namespace {
@@ -212,27 +238,31 @@ bool BoxShape(Vector2 size, b2PolygonShape& box) {
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle,
                                                   ContactFilter2D filter) {
     b2PolygonShape box;
-    if (!BoxShape(size, box)) return {};
-    return Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, false);
+    std::vector<Collider2D*> found;
+    if (BoxShape(size, box)) Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, false, found);
+    return found;
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, ContactFilter2D filter) {
     b2PolygonShape box;
     if (!BoxShape(size, box)) return nullptr;
-    auto found = Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, true);
-    return found.empty() ? nullptr : found.front();
+    std::vector<Collider2D*>& found = Scratch().found;
+    Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, true, found);
+    return First(found);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, ContactFilter2D filter) {
-    PhysicsWorld* w = QueryWorld();
-    return w ? PointOverlap(*w, point, filter, false) : std::vector<Collider2D*>{};
+    std::vector<Collider2D*> found;
+    if (PhysicsWorld* w = QueryWorld()) PointOverlap(*w, point, filter, false, found);
+    return found;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, ContactFilter2D filter) {
     PhysicsWorld* w = QueryWorld();
     if (!w) return nullptr;
-    auto found = PointOverlap(*w, point, filter, true);
-    return found.empty() ? nullptr : found.front();
+    std::vector<Collider2D*>& found = Scratch().found;
+    PointOverlap(*w, point, filter, true, found);
+    return First(found);
 }
 
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {

@@ -32,7 +32,11 @@ b2BodyType BodyTypeToB2(RigidbodyType2D t) {
 
 REGISTER_COMPONENT(Rigidbody2D);
 
-Rigidbody2D::Rigidbody2D() = default;
+Rigidbody2D::Rigidbody2D() {
+    // Made with the object, so that a pooled copy's first time out does not allocate.
+    attached.reserve(2);
+    childColliders.reserve(2);
+}
 
 Rigidbody2D::~Rigidbody2D() {
     // A body made for a collider before this component woke up gets no OnDestroy.
@@ -116,7 +120,8 @@ void Rigidbody2D::OnEnable() {
     }
     // Colliders already in the world below this object (static, or on a body further up)
     // now belong to this body.
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>())
+    gameObject()->GetComponentsInChildren(childColliders);
+    for (Collider2D* c : childColliders)
         if (c->InWorld() && c->rigidbody != this &&
             c->gameObject()->GetComponentInParent<Rigidbody2D>() == this) {
             c->Detach();

@@ -119,6 +119,7 @@ private:
     b2Body* body = nullptr;
     int worldIndex = -1;
     std::vector<Collider2D*> attached;
+    std::vector<Collider2D*> childColliders;  // OnEnable's scratch list
     // The transform as last exchanged with the body, to tell code moves from physics moves.
     Vector2 syncedPosition;
     float syncedRotation = 0.0f;

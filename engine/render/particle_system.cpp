@@ -118,6 +118,8 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime); }
 
 void ParticleSystem::OnEnable() {
     RenderRegistry<ParticleSystem>::Add(this);
+    // Room for the most particles once, when a pooled effect first shows, not while it plays.
+    particles.reserve(size_t(std::clamp(maxParticles, 0, 4096)));
     if (playOnAwake) {
         time = 0.0f;
         Play();

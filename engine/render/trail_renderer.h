@@ -17,6 +17,10 @@ public:
         double born = 0.0;  // game time
     };
 
+    // Room for a half-second trail at one point a step, made with the object so that a pooled
+    // copy's first flight does not allocate.
+    TrailRenderer() { points.reserve(32); }
+
     /// Seconds a point stays in the trail.
     float time = 0.5f;
     /// Width in world units at the head and at the tail.

@@ -125,7 +125,10 @@ void Engine::DisableComponent(Component* c) {
 void Engine::RunPendingStarts() {
     // A Start may create objects whose Start is due too; run until nothing ready is left.
     while (!pendingStarts.empty()) {
-        std::vector<Ref<Component>> batch;
+        // The two lists trade places and keep their room, so a frame that starts a pooled
+        // object does not allocate.
+        std::vector<Ref<Component>> batch = std::move(startBatch);
+        batch.clear();
         batch.swap(pendingStarts);
         bool ranAny = false;
         for (auto& ref : batch) {
@@ -136,6 +139,8 @@ void Engine::RunPendingStarts() {
             ranAny = true;
             c->Start();
         }
+        batch.clear();
+        startBatch = std::move(batch);
         if (!ranAny) break;
     }
 }
@@ -219,7 +224,14 @@ void Engine::DeliverToComponents(GameObject* object, const std::function<void(Co
 
 uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) return 0;
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spareTasks.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spareTasks.back());
+        spareTasks.pop_back();
+        *task = RoutineTask{};
+    }
     task->root = routine.Release();
     task->leaf = task->root;
     task->owner = owner;
@@ -274,12 +286,25 @@ void Engine::ResumeRoutines() {
 void Engine::SweepRoutines() {
     if (!routinesDirty) return;
     routinesDirty = false;
-    // Destroying a frame may run destructors that stop other routines; collect first.
-    std::vector<std::unique_ptr<RoutineTask>> done;
-    auto it = std::stable_partition(routines.begin(), routines.end(), [](auto& t) { return !t->finished; });
-    for (auto j = it; j != routines.end(); ++j) done.push_back(std::move(*j));
-    routines.erase(it, routines.end());
-    for (auto& t : done) t->root.destroy();
+    // Destroying a frame may run destructors that stop other routines; collect first. The
+    // finished tasks are kept for the next routines, so a steady game does not allocate them.
+    std::vector<std::unique_ptr<RoutineTask>> done = std::move(sweptTasks);
+    done.clear();
+    size_t kept = 0;
+    for (auto& t : routines) {
+        if (t->finished)
+            done.push_back(std::move(t));
+        else
+            routines[kept++] = std::move(t);
+    }
+    routines.resize(kept);
+    for (auto& t : done) {
+        t->root.destroy();
+        t->root = {};
+        spareTasks.push_back(std::move(t));
+    }
+    done.clear();
+    sweptTasks = std::move(done);
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -307,14 +332,21 @@ void Engine::ProcessDestroys() {
     }
     // OnDestroy may destroy more; loop until both queues are empty.
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
-        std::vector<Ref<Component>> comps;
+        // Each queue trades places with a kept list, so both keep their room between frames.
+        std::vector<Ref<Component>> comps = std::move(componentBatch);
+        comps.clear();
         comps.swap(componentDestroyQueue);
         for (auto& ref : comps)
             if (Component* c = ref.Get()) DestroyComponentNow(c);
-        std::vector<Ref<GameObject>> objects;
+        comps.clear();
+        componentBatch = std::move(comps);
+        std::vector<Ref<GameObject>> objects = std::move(destroyBatch);
+        objects.clear();
         objects.swap(destroyQueue);
         for (auto& ref : objects)
             if (GameObject* o = ref.Get()) DestroyNow(o);
+        objects.clear();
+        destroyBatch = std::move(objects);
         // Exit calls for the touches the destroyed colliders ended, while those still exist.
         physics->FlushEvents();
     }

@@ -133,7 +133,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<Ref<Component>> pendingStarts;
+    std::vector<Ref<Component>> startBatch;  // scratch lists the queues trade places with
+    std::vector<Ref<GameObject>> destroyBatch;
+    std::vector<Ref<Component>> componentBatch;
     std::vector<std::unique_ptr<RoutineTask>> routines;
+    std::vector<std::unique_ptr<RoutineTask>> spareTasks;  // finished, ready for reuse
+    std::vector<std::unique_ptr<RoutineTask>> sweptTasks;  // the sweep's scratch list
     bool routinesDirty = false;
     uint64_t nextRoutineId = 1;
     std::vector<Ref<GameObject>> destroyQueue;

@@ -93,6 +93,12 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    /// The same into a list the caller keeps (cleared first), for calls that must not allocate.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     /// Searches this object, then its ancestors.
     template <class T>
     T* GetComponentInParent() const {

@@ -1,8 +1,62 @@
 #include "engine/scene/routine.h"
 
+#include <new>
+#include <vector>
+
 #include "engine/core/time.h"
 
 namespace engine {
+namespace {
+
+// Recycled coroutine frames, one list per 64-byte size class. Frames past the largest class are
+// rare (a routine with big locals) and go straight to the heap. Routines live and die on the
+// thread of their world, the game's one thread.
+class FramePool {
+public:
+    static constexpr std::size_t kGranule = 64;
+    static constexpr std::size_t kClasses = 16;  // frames up to 1 KiB
+
+    void* Take(std::size_t size) {
+        std::size_t c = ClassOf(size);
+        if (c >= kClasses) return ::operator new(size);
+        auto& list = free[c];
+        if (list.empty()) return ::operator new((c + 1) * kGranule);
+        void* p = list.back();
+        list.pop_back();
+        return p;
+    }
+    void Give(void* p, std::size_t size) noexcept {
+        std::size_t c = ClassOf(size);
+        if (c >= kClasses) return ::operator delete(p);
+        auto& list = free[c];
+        if (list.size() == list.capacity()) {
+            // Growing the list may fail; the frame then goes back to the heap instead.
+            try {
+                list.reserve(list.empty() ? 16 : list.size() * 2);
+            } catch (...) {
+                return ::operator delete(p);
+            }
+        }
+        list.push_back(p);
+    }
+
+private:
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
+    std::vector<void*> free[kClasses];
+};
+
+FramePool& Frames() {
+    // Never destroyed: a routine held by a static object may end after every destructor of
+    // this file has run.
+    static FramePool* pool = new FramePool;
+    return *pool;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return Frames().Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -26,6 +27,11 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine waiting on this one, if any
         struct RoutineTask* task = nullptr;    // the scheduler entry running this chain
+
+        // Frames come from free lists kept by size, so a game that keeps starting short routines
+        // (a shell's lifetime, a reload) stops touching the heap once it has warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -15,6 +15,8 @@
 #include "game/battle/spawn_template.h"
 #include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
+#include "game/runtime/resources_manager.h"
+#include "game/units/shoot_module.h"
 
 namespace game {
 
@@ -50,6 +52,9 @@ void BattleManager::GameWorldPreparation() {
     AllTeams = teamGroup ? teamGroup->GetTeamsList() : std::vector<Team*>{};
     if (!teamGroup) engine::Debug::LogError("BattleManager: the unit kind has no team group");
     PrepareMap();
+    // Loaded now rather than by the first shot or power-up, which would stall that frame.
+    ShootModule::PreloadSounds();
+    ResourcesManager::Instance();
     SpawnTemplate(g->GetPool(), gameObject());
     UnitBody = g->GetPrefab();
     AllUnitsData = g->GetAllUnitsData();

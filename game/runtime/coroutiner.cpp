@@ -23,8 +23,12 @@ void Coroutiner::WaitFor(float t, VoidDelegate onTimeEnd) { StartCoroutine(WaitF
 
 engine::Routine Coroutiner::WaitForRoutine(float t, VoidDelegate onTimeEnd) {
     co_await engine::WaitForSeconds(t);
-    engine::Debug::Log(onTimeEnd ? "Coroutiner: delayed action runs" : "Coroutiner: delayed wait ended, no action");
+    ReportAction(static_cast<bool>(onTimeEnd));
     if (onTimeEnd) onTimeEnd();
+}
+
+void Coroutiner::ReportAction(bool hasAction) {
+    engine::Debug::Log(hasAction ? "Coroutiner: delayed action runs" : "Coroutiner: delayed wait ended, no action");
 }
 
 engine::Routine Coroutiner::WaitForRealSeconds(float time) {

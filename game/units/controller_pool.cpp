@@ -52,8 +52,9 @@ void ControllerPool::OnDestroy() {
     // Objects waiting in the queues are the pool's; the ones still out go away by themselves.
     if (auto* world = engine::Engine::Current())
         for (auto& [tag, queue] : AllPools)
-            for (auto& ref : queue)
+            queue.ForEach([world](engine::Ref<engine::GameObject>& ref) {
                 if (engine::GameObject* o = ref.Get(); o && !o->IsDestroying()) world->Destroy(o);
+            });
     AllPools.clear();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/ring_queue.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
 
@@ -61,7 +61,7 @@ public:
     /// The authored pool records.
     std::vector<Pool> PoolsList;
     /// The disabled objects waiting to be handed out, by pool name.
-    std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> AllPools;
+    std::map<std::string, engine::RingQueue<engine::Ref<engine::GameObject>>> AllPools;
 
     /// Adds a pool built in code and fills it with count copies now.
     void AddPool(const std::string& tag, Maker make, int count);

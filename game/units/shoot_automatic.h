@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/units/singlegun_shoot_module.h"
 
@@ -23,7 +24,7 @@ public:
     virtual float shootSpeed() const { return 0.2f; }
     virtual int bulletAmount() const { return 4; }
     /// Field name of the burst's sound in the sounds container.
-    virtual std::string audio() const { return "ShootTankMachineGun"; }
+    virtual std::string_view audio() const { return "ShootTankMachineGun"; }
 
     game::ShootType ModuleType() const override { return type; }
     void Shoot() override;
@@ -40,7 +41,7 @@ public:
     ShootMachineGun() { type = game::ShootType::MachineGun; }
     float shootSpeed() const override { return 0.12f; }
     int bulletAmount() const override { return 8; }
-    std::string audio() const override { return "ShootSoldierMachineGun"; }
+    std::string_view audio() const override { return "ShootSoldierMachineGun"; }
 };
 
 }  // namespace game

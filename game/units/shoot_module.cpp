@@ -11,10 +11,21 @@ namespace game {
 
 std::function<std::shared_ptr<engine::AudioClip>(const std::string& name)> ShootModule::SoundSource;
 
-std::shared_ptr<engine::AudioClip> ShootModule::FindSound(const std::string& name) {
-    if (SoundSource) return SoundSource(name);
+namespace {
+SoundsContainer* Sounds() {
     // Asked once: a missing container is reported once, not on every shot.
     static SoundsContainer* sounds = SoundsContainer::Instance();
+    return sounds;
+}
+}  // namespace
+
+void ShootModule::PreloadSounds() {
+    if (!SoundSource) Sounds();
+}
+
+std::shared_ptr<engine::AudioClip> ShootModule::FindSound(std::string_view name) {
+    if (SoundSource) return SoundSource(std::string(name));
+    SoundsContainer* sounds = Sounds();
     if (!sounds) return nullptr;
     static const std::pair<const char*, SoundsContainer::Clip SoundsContainer::*> fields[] = {
         {"ShootTankDefault", &SoundsContainer::ShootTankDefault},
@@ -47,7 +58,7 @@ engine::GameObject* ShootModule::ShootOne(const engine::GameObject* firepoint, c
     return shot;
 }
 
-void ShootModule::PlayShotSound(const engine::GameObject* firepoint, const std::string& soundName) {
+void ShootModule::PlayShotSound(const engine::GameObject* firepoint, std::string_view soundName) {
     ControllerPool* pool = ControllerPool::Instance;
     if (!pool || !firepoint) return;
     std::shared_ptr<engine::AudioClip> clip = FindSound(soundName);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -30,7 +31,10 @@ public:
     /// may set it; a missing clip still takes a silent "Sound" entry.
     static std::function<std::shared_ptr<engine::AudioClip>(const std::string& name)> SoundSource;
     /// The clip of a firing sound, through SoundSource or the sounds container.
-    static std::shared_ptr<engine::AudioClip> FindSound(const std::string& name);
+    static std::shared_ptr<engine::AudioClip> FindSound(std::string_view name);
+    /// Loads the firing sounds now (unless SoundSource stands in), so the first shot of a battle
+    /// does not stall its frame reading them.
+    static void PreloadSounds();
 
     ShootModule();
     virtual ~ShootModule();
@@ -55,7 +59,7 @@ protected:
     engine::GameObject* ShootOne(const engine::GameObject* firepoint, const std::string& poolName,
                                  float extraDegrees = 0.0f);
     /// The firing sound at the fire point.
-    void PlayShotSound(const engine::GameObject* firepoint, const std::string& soundName);
+    void PlayShotSound(const engine::GameObject* firepoint, std::string_view soundName);
 
     std::shared_ptr<AbstractPoolDict> dictionary;
 };

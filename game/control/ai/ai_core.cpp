@@ -32,9 +32,10 @@ void AICore::StartUp() {
         targetFinderLogic = std::make_unique<TargetFinderRandom>();
 }
 
-std::vector<int> AICore::SearchedTeams() const {
+const std::vector<int>& AICore::SearchedTeams() const {
+    static const std::vector<int> none;
     if (const UnitBody* body = GetUnitBody()) return body->OpponentTeamsNumbers;
-    return {};
+    return none;
 }
 
 engine::GameObject* AICore::FindTarget() {

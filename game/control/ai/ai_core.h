@@ -57,7 +57,7 @@ public:
     engine::Routine DetectTarget();
 
     /// The opposing teams searched for targets: the body's by default.
-    virtual std::vector<int> SearchedTeams() const;
+    virtual const std::vector<int>& SearchedTeams() const;
 
     static void Describe(engine::TypeDescriptor<AICore>& d);
 

@@ -15,13 +15,18 @@ bool AITargets::IsPresent(const engine::GameObject* unit) {
 
 std::vector<engine::GameObject*> AITargets::LiveUnitsOf(int teamNumber) {
     std::vector<engine::GameObject*> units;
+    LiveUnitsOf(teamNumber, units);
+    return units;
+}
+
+void AITargets::LiveUnitsOf(int teamNumber, std::vector<engine::GameObject*>& units) {
+    units.clear();
     // The opponent lists come from the battle manager, but a stale list after a scene change must
     // not read past the team registry.
     const auto& teams = BattleManager::AllTeams;
-    if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size()) || !teams[teamNumber]) return units;
+    if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size()) || !teams[teamNumber]) return;
     for (const auto& ref : teams[teamNumber]->TeamList)
         if (engine::GameObject* u = ref.Get(); IsPresent(u)) units.push_back(u);
-    return units;
 }
 
 }  // namespace game

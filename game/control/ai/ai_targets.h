@@ -16,6 +16,8 @@ public:
     /// The present units of a team, in the order they registered; empty for a team number the
     /// battle does not have.
     static std::vector<engine::GameObject*> LiveUnitsOf(int teamNumber);
+    /// The same into a list the caller keeps (cleared first), for searches that run every step.
+    static void LiveUnitsOf(int teamNumber, std::vector<engine::GameObject*>& units);
 };
 
 }  // namespace game

@@ -116,24 +116,23 @@ std::shared_ptr<engine::Path> TankAIGroup::GeneratePath(engine::Vector2 pos) {
 
 void TankAIGroup::OnPathGenerated(const engine::Path& p) {
     if (p.error) return;
-    path = std::make_shared<const std::vector<engine::Vector2>>(p.vectorPath);
+    path.assign(p.vectorPath.begin(), p.vectorPath.end());
     currentWaypoint = 0;
 }
 
 int TankAIGroup::WaypointsLeft() const {
-    if (!path) return 0;
-    return std::max(0, static_cast<int>(path->size()) - currentWaypoint);
+    return std::max(0, static_cast<int>(path.size()) - currentWaypoint);
 }
 
 void TankAIGroup::CheckPath() {
     if (WaypointsLeft() <= 0) return;
-    engine::Vector2 d = (*path)[static_cast<size_t>(currentWaypoint)] - transform().GetPosition();
+    engine::Vector2 d = path[static_cast<size_t>(currentWaypoint)] - transform().GetPosition();
     if (d.Magnitude() < nextWaypointDistance) ++currentWaypoint;
 }
 
 engine::Vector2 TankAIGroup::GetPathDotDir() const {
     if (WaypointsLeft() <= 0) return {1.0f, 1.0f};
-    return (*path)[static_cast<size_t>(currentWaypoint)] - transform().GetPosition();
+    return path[static_cast<size_t>(currentWaypoint)] - transform().GetPosition();
 }
 
 void TankAIGroup::RotateTowardsPath() {

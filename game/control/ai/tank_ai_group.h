@@ -40,7 +40,7 @@ public:
     /// A waypoint counts as reached closer than this (world units).
     float nextWaypointDistance = 1.0f;
     /// The waypoints of the last route received without error; none before the first.
-    std::shared_ptr<const std::vector<engine::Vector2>> path;
+    std::vector<engine::Vector2> path;  // refilled in place, so a new route does not allocate
     /// Index of the waypoint being approached.
     int currentWaypoint = 0;
 

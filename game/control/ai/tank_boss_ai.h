@@ -30,7 +30,7 @@ public:
     void RandomStatsSetting() override {}
     /// Searches the boss's own opponents; no route is asked towards the target.
     engine::GameObject* FindTarget() override;
-    std::vector<int> SearchedTeams() const override { return OpponentTeamsNumbers; }
+    const std::vector<int>& SearchedTeams() const override { return OpponentTeamsNumbers; }
     /// Asks for a route to a random whole-numbered point of the boss area (x 8..17, y -4..3).
     void GenerateRandomPath();
     /// Every RoamInterval seconds, a new random route.

@@ -13,8 +13,10 @@ engine::GameObject* TargetFinderClosest::FindTarget(const engine::GameObject* th
     engine::GameObject* chosen = nullptr;
     if (!thisVehicle) return nullptr;
     engine::Vector2 own = thisVehicle->transform.GetPosition();
-    for (int n : OpponentTeamsNumbers)
-        for (engine::GameObject* u : AITargets::LiveUnitsOf(n)) {
+    thread_local std::vector<engine::GameObject*> units;  // kept: every computer player searches often
+    for (int n : OpponentTeamsNumbers) {
+        AITargets::LiveUnitsOf(n, units);
+        for (engine::GameObject* u : units) {
             if (u == thisVehicle) continue;
             float d = (u->transform.GetPosition() - own).SqrMagnitude();
             // Strictly closer only: ties keep the unit found first.
@@ -23,6 +25,7 @@ engine::GameObject* TargetFinderClosest::FindTarget(const engine::GameObject* th
                 chosen = u;
             }
         }
+    }
     return chosen;
 }
 

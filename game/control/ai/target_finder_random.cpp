@@ -8,12 +8,13 @@ namespace game {
 
 engine::GameObject* TargetFinderRandom::FindTarget(const engine::GameObject* thisVehicle,
                                                    const std::vector<int>& OpponentTeamsNumbers) const {
-    std::vector<engine::GameObject*> picks;
+    // Kept between calls: every computer player searches often.
+    thread_local std::vector<engine::GameObject*> picks, units;
+    picks.clear();
     for (int n : OpponentTeamsNumbers) {
-        std::vector<engine::GameObject*> units;
+        AITargets::LiveUnitsOf(n, units);
         // An outsider's own team is hostile to it too; it never picks itself.
-        for (engine::GameObject* u : AITargets::LiveUnitsOf(n))
-            if (u != thisVehicle) units.push_back(u);
+        std::erase(units, thisVehicle);
         // Every team gets one entry, an empty team a none entry: each team has the same chance.
         picks.push_back(Varnok::Ranger::Choose(units));
     }

@@ -189,11 +189,11 @@ TEST_F(TankBossTest, RoamsToRandomPointsOfTheBossArea) {
     SpawnDummy(1, {30, 30});
     auto* ai = boss->gameObject()->GetComponent<game::TankBossAI>();
     Seconds(4.9f);
-    EXPECT_EQ(ai->path, nullptr) << "no route before five seconds";
+    EXPECT_TRUE(ai->path.empty()) << "no route before five seconds";
     for (int round = 0; round < 4; ++round) {
         Seconds(5.0f);
-        ASSERT_NE(ai->path, nullptr);
-        Vector2 end = ai->path->back();
+        ASSERT_FALSE(ai->path.empty());
+        Vector2 end = ai->path.back();
         EXPECT_GE(end.x, 8.0f - 0.5f);
         EXPECT_LE(end.x, 17.0f + 0.5f);
         EXPECT_GE(end.y, -4.0f - 0.5f);
