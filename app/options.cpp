@@ -28,7 +28,7 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
 bool ValidForces(const std::string& v) {
     size_t colon = v.find(':');
     if (colon == std::string::npos || v.find(':', colon + 1) != std::string::npos) return false;
-    for (const std::string side : {v.substr(0, colon), v.substr(colon + 1)}) {
+    for (const std::string& side : {v.substr(0, colon), v.substr(colon + 1)}) {
         if (side.empty() || side.front() == '/' || side.back() == '/' || side.find("//") != std::string::npos)
             return false;
         for (char c : side)

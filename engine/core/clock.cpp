@@ -11,7 +11,7 @@ struct ClockState {
     std::function<int64_t()> source;
 };
 
-ClockState& state() {
+ClockState& ClockStore() {
     static ClockState s;
     return s;
 }
@@ -19,7 +19,7 @@ ClockState& state() {
 }  // namespace
 
 int64_t Clock::UtcNowSeconds() {
-    ClockState& s = state();
+    ClockState& s = ClockStore();
     int64_t now = s.source ? s.source()
                            : std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
@@ -39,9 +39,9 @@ int64_t Clock::LocalNowSeconds() {
     return utc + LocalOffsetSeconds(utc);
 }
 
-void Clock::SetOffset(int64_t seconds) { state().offset = seconds; }
-void Clock::SetSource(std::function<int64_t()> utcSource) { state().source = std::move(utcSource); }
-void Clock::Reset() { state() = {}; }
+void Clock::SetOffset(int64_t seconds) { ClockStore().offset = seconds; }
+void Clock::SetSource(std::function<int64_t()> utcSource) { ClockStore().source = std::move(utcSource); }
+void Clock::Reset() { ClockStore() = {}; }
 
 ScopedClock::ScopedClock(int64_t fixedUtcSeconds) : now(fixedUtcSeconds) {
     Clock::SetSource([this] { return now; });

@@ -13,7 +13,7 @@ struct LogState {
     std::vector<LogCapture*> captures;
 };
 
-LogState& state() {
+LogState& LogStore() {
     static LogState s;
     return s;
 }
@@ -34,26 +34,26 @@ void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, mess
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Debug::Write(LogLevel level, std::string_view message) {
-    LogState& s = state();
+    LogState& s = LogStore();
     if (level == LogLevel::Error) ++s.errors;
     for (LogCapture* c : s.captures) c->lines.push_back({level, std::string(message)});
     if (level < s.minimum || !s.echo) return;
     std::cerr << prefix(level) << message << '\n';
 }
 
-void Debug::SetMinimumLevel(LogLevel level) { state().minimum = level; }
-void Debug::SetEcho(bool echo) { state().echo = echo; }
-size_t Debug::ErrorCount() { return state().errors; }
+void Debug::SetMinimumLevel(LogLevel level) { LogStore().minimum = level; }
+void Debug::SetEcho(bool echo) { LogStore().echo = echo; }
+size_t Debug::ErrorCount() { return LogStore().errors; }
 
-LogCapture::LogCapture(bool echo) : previousEcho(state().echo) {
-    state().captures.push_back(this);
-    state().echo = echo;
+LogCapture::LogCapture(bool echo) : previousEcho(LogStore().echo) {
+    LogStore().captures.push_back(this);
+    LogStore().echo = echo;
 }
 
 LogCapture::~LogCapture() {
-    auto& c = state().captures;
+    auto& c = LogStore().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
-    state().echo = previousEcho;
+    LogStore().echo = previousEcho;
 }
 
 bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }

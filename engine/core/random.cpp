@@ -11,7 +11,7 @@ struct State {
     uint64_t draws = 0;
 };
 
-State& state() {
+State& RandomStore() {
     static State st;
     return st;
 }
@@ -21,7 +21,7 @@ uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 uint64_t Random::Next() {
-    State& st = state();
+    State& st = RandomStore();
     ++st.draws;
     uint64_t* s = st.s;
     const uint64_t result = rotl(s[1] * 5, 7) * 9;
@@ -36,7 +36,7 @@ uint64_t Random::Next() {
 }
 
 void Random::InitState(uint64_t seed) {
-    State& st = state();
+    State& st = RandomStore();
     for (auto& word : st.s) {
         seed += 0x9E3779B97F4A7C15ull;
         uint64_t z = seed;
@@ -52,7 +52,7 @@ void Random::Randomize() {
     InitState((uint64_t(device()) << 32) ^ device());
 }
 
-uint64_t Random::Draws() { return state().draws; }
+uint64_t Random::Draws() { return RandomStore().draws; }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

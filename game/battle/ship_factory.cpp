@@ -1,4 +1,3 @@
-#include "game/battle/ship_factory.h"
 
 #include "engine/core/log.h"
 #include "engine/pathfinding/ai_destination_setter.h"
@@ -13,6 +12,8 @@
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/i_team_group.h"
+#include "game/battle/remove_components.h"
+#include "game/battle/ship_factory.h"
 #include "game/battle/ship_team.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
@@ -31,14 +32,6 @@ void ShowSprite(engine::GameObject* object, const std::shared_ptr<engine::Sprite
 void Tint(engine::GameObject* object, engine::Color color) {
     if (!object) return;
     if (auto* r = object->GetComponent<engine::SpriteRenderer>()) r->color = color;
-}
-
-template <class T>
-void RemoveAll(engine::GameObject* object, engine::Engine& world) {
-    for (T* c : object->GetComponents<T>()) {
-        c->SetEnabled(false);  // never starts: a still ship must not join a team
-        world.Destroy(c);
-    }
 }
 
 const ShipTeam* StillBlueTeam() {
@@ -126,10 +119,10 @@ engine::GameObject* ShipFactory::CreateStaticUnit(engine::GameObject* parent, st
     engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
     if (!unit) return nullptr;
     for (auto* trail : unit->GetComponentsInChildren<engine::TrailRenderer>(true)) trail->emitting = false;
-    RemoveAll<UnitBody>(unit, *world);
-    RemoveAll<engine::Rigidbody2D>(unit, *world);
-    RemoveAll<engine::AIDestinationSetter>(unit, *world);
-    RemoveAll<engine::Seeker>(unit, *world);
+    RemoveComponents<UnitBody>(unit, *world);
+    RemoveComponents<engine::Rigidbody2D>(unit, *world);
+    RemoveComponents<engine::AIDestinationSetter>(unit, *world);
+    RemoveComponents<engine::Seeker>(unit, *world);
     if (ShipData) {
         Tint(unit, ShipData->hullColor);
         SetupSails(unit, ShipData->sails, StillBlueTeam());

@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-const MinigameTable kTable{
+const MinigameTable kShipsTable{
     GameType::Ships,
     "Ships",
     "Archipelago",
@@ -26,7 +26,7 @@ const MinigameTable kTable{
 };
 }  // namespace
 
-ShipsMinigame::ShipsMinigame() : CatalogueEntry(kTable) {}
+ShipsMinigame::ShipsMinigame() : CatalogueEntry(kShipsTable) {}
 
 std::type_index ShipsMinigame::GetUnitType() const { return typeid(Ship); }
 

@@ -1,4 +1,3 @@
-#include "game/battle/soldier_factory.h"
 
 #include "engine/core/log.h"
 #include "engine/pathfinding/ai_destination_setter.h"
@@ -11,6 +10,8 @@
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "game/battle/battle_manager.h"
+#include "game/battle/remove_components.h"
+#include "game/battle/soldier_factory.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
 #include "game/units/soldier.h"
@@ -18,14 +19,6 @@
 
 namespace game {
 namespace {
-
-template <class T>
-void RemoveAll(engine::GameObject* object, engine::Engine& world) {
-    for (T* c : object->GetComponents<T>()) {
-        c->SetEnabled(false);  // never starts: a still soldier must not join a team
-        world.Destroy(c);
-    }
-}
 
 void ShowBody(engine::GameObject* unit, const Soldier* soldier) {
     if (!unit || !soldier) return;
@@ -86,11 +79,11 @@ engine::GameObject* SoldierFactory::CreateStaticUnit(engine::GameObject* parent,
     if (!world || !unitTemplate) return nullptr;
     engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
     if (!unit) return nullptr;
-    RemoveAll<UnitBody>(unit, *world);
-    RemoveAll<engine::Rigidbody2D>(unit, *world);
-    RemoveAll<engine::AIDestinationSetter>(unit, *world);
-    RemoveAll<engine::Seeker>(unit, *world);
-    RemoveAll<engine::TrailRenderer>(unit, *world);
+    RemoveComponents<UnitBody>(unit, *world);
+    RemoveComponents<engine::Rigidbody2D>(unit, *world);
+    RemoveComponents<engine::AIDestinationSetter>(unit, *world);
+    RemoveComponents<engine::Seeker>(unit, *world);
+    RemoveComponents<engine::TrailRenderer>(unit, *world);
     ShowBody(unit, _unit.get());
     float scale = _unit ? static_cast<float>(_unit->Scale) : 1.0f;
     unit->transform.localPosition = {0, 0};

@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-const MinigameTable kTable{
+const MinigameTable kSoldiersTable{
     GameType::Soldiers,
     "Soldiers",
     "adaa",
@@ -26,7 +26,7 @@ const MinigameTable kTable{
 };
 }  // namespace
 
-SoldiersMinigame::SoldiersMinigame() : CatalogueEntry(kTable) {}
+SoldiersMinigame::SoldiersMinigame() : CatalogueEntry(kSoldiersTable) {}
 
 std::type_index SoldiersMinigame::GetUnitType() const { return typeid(Soldier); }
 

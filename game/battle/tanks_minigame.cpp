@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-const MinigameTable kTable{
+const MinigameTable kTanksTable{
     GameType::Tanks,
     "Tanks",
     "Equator",
@@ -26,7 +26,7 @@ const MinigameTable kTable{
 };
 }  // namespace
 
-TanksMinigame::TanksMinigame() : CatalogueEntry(kTable) {}
+TanksMinigame::TanksMinigame() : CatalogueEntry(kTanksTable) {}
 
 std::type_index TanksMinigame::GetUnitType() const { return typeid(Tank); }
 

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 constexpr float HardAttackDistance = 11.0f;
 // Squared distance under which a loaded tank stops to face its target instead of driving on.
-constexpr float FaceWhenCloserSqr = 4.0f;
+constexpr float HardFaceWhenCloserSqr = 4.0f;
 }  // namespace
 
 void TankHardAI::Describe(engine::TypeDescriptor<TankHardAI>& d) { d.Base<TankAIGroup>(); }
@@ -39,7 +39,7 @@ void TankHardAI::FixedUpdate() {
         FaceTarget(0.0f);
         body->Shoot();
     } else if (body->Reloaded) {
-        if (d2 < FaceWhenCloserSqr)
+        if (d2 < HardFaceWhenCloserSqr)
             FaceTarget(0.0f);
         else
             FollowRoute();

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 constexpr float MediumAttackDistance = 9.5f;
 // Squared distance under which a loaded tank stops to face its target instead of driving on.
-constexpr float FaceWhenCloserSqr = 3.0f;
+constexpr float MediumFaceWhenCloserSqr = 3.0f;
 }  // namespace
 
 void TankMediumAI::Describe(engine::TypeDescriptor<TankMediumAI>& d) {
@@ -51,7 +51,7 @@ void TankMediumAI::FixedUpdate() {
         FaceTarget(aimCalcError);
         body->Shoot();
     } else if (body->Reloaded) {
-        if (d2 < FaceWhenCloserSqr)
+        if (d2 < MediumFaceWhenCloserSqr)
             FaceTarget(0.0f);
         else
             FollowRoute();
