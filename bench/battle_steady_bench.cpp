@@ -7,16 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -27,15 +26,6 @@
 #include "game/battle/battle_simulation.h"
 #include "game/battle/game_info.h"
 #include "game/units/unit_body.h"
-
-static std::atomic<long long> allocations{0};
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -90,20 +80,20 @@ void BM_HundredUnitBattleFrame(benchmark::State& state) {
         for (int f = 0; f < kWarmup; ++f) world.Step(engine::Time::fixedDeltaTime);
         unitsFirst = double(world.FindObjectsOfType<game::UnitBody>().size());
         ms.clear();
-        long long before = allocations.load();
+        long long before = bench::allocations.load();
         const int measured = MeasuredFrames();
         long long lateStart = before;
         for (int f = 0; f < measured; ++f) {
-            if (f == measured / 2) lateStart = allocations.load();
+            if (f == measured / 2) lateStart = bench::allocations.load();
             auto t0 = std::chrono::steady_clock::now();
             world.Step(engine::Time::fixedDeltaTime);
             auto t1 = std::chrono::steady_clock::now();
             ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         }
-        allocationsPerFrame = measured ? double(allocations.load() - before) / measured : 0.0;
+        allocationsPerFrame = measured ? double(bench::allocations.load() - before) / measured : 0.0;
         // The first half still sees pooled copies come out for the first time and grow their
         // lists once; the second half shows what a frame costs once that is over.
-        lateAllocationsPerFrame = measured ? double(allocations.load() - lateStart) / (measured - measured / 2) : 0.0;
+        lateAllocationsPerFrame = measured ? double(bench::allocations.load() - lateStart) / (measured - measured / 2) : 0.0;
         unitsLast = double(world.FindObjectsOfType<game::UnitBody>().size());
     }
     game::BattleHooks::Clear();

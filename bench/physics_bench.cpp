@@ -4,32 +4,20 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/engine.h"
-
-// Counts C++ heap allocations, to show the layer's step allocates nothing once warmed up.
-// (Box2D's own block allocator draws from malloc and is not counted.)
-static std::atomic<long long> allocations{0};
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -143,13 +131,13 @@ struct EngineScene {
 void EnginePhysicsStep(benchmark::State& state) {
     EngineScene scene(int(state.range(0)));
     PhysicsWorld& physics = scene.engine.Physics();
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     long long steps = 0;
     for (auto _ : state) {
         physics.Step(kDt);
         ++steps;
     }
-    state.counters["allocs/step"] = double(allocations.load() - before) / double(steps ? steps : 1);
+    state.counters["allocs/step"] = double(bench::allocations.load() - before) / double(steps ? steps : 1);
     state.counters["contacts"] = physics.Box2D().GetContactCount();
 }
 

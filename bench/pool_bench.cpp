@@ -6,14 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/log.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
@@ -22,14 +21,6 @@
 #include "game/units/bullet_poolable.h"
 #include "game/units/controller_pool.h"
 
-static std::atomic<long long> allocations{0};
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -71,13 +62,13 @@ void BM_PooledShells(benchmark::State& state) {
         world.Step(kDt);
     };
     for (int i = 0; i < 20; ++i) frame();  // warm: every copy made, every queue at its size
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     int frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
-    pooledAllocationsPerFrame = double(allocations.load() - before) / std::max(frames, 1);
+    pooledAllocationsPerFrame = double(bench::allocations.load() - before) / std::max(frames, 1);
     state.counters["allocations_per_frame"] = pooledAllocationsPerFrame;
     state.counters["copies_made"] = double(pool->CreatedCount());
 }
