@@ -91,7 +91,7 @@ engine::GameObject* TankFactory::CreateInstance(int TeamNumber, UnitControlType 
         Link(body, DriverRegistry::Attach(GameType::Tanks, aIDifficulty, driverName, *unit));
 
     engine::Color tint = TeamColorOf(TeamNumber);
-    Show(unit->Find("Turret"), TankData ? &TankData->turret : nullptr, tint);
+    Show(unit->Find("Turret/Picture"), TankData ? &TankData->turret : nullptr, tint);
     Show(unit, TankData ? &TankData->hull : nullptr, tint);
     return unit;
 }
@@ -109,7 +109,7 @@ engine::GameObject* TankFactory::CreateStaticUnit(engine::GameObject* parent, st
     RemoveAll<engine::TrailRenderer>(unit, *world);
 
     engine::Color blue = StillBlue();
-    Show(unit->Find("Turret"), TankData ? &TankData->turret : nullptr, blue);
+    Show(unit->Find("Turret/Picture"), TankData ? &TankData->turret : nullptr, blue);
     Show(unit, TankData ? &TankData->hull : nullptr, blue);
 
     float scale = TankData ? static_cast<float>(TankData->Scale) : 1.0f;

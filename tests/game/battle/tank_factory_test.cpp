@@ -27,8 +27,9 @@ std::shared_ptr<engine::Template> TankTemplate() {
         "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}, {"type": "SpriteRenderer"},
                        {"type": "TankBody"}],
         "children": [{"name": "Turret", "rotation": 90,
-                      "components": [{"type": "SpriteRenderer"}, {"type": "TankCannonBody"}],
-                      "children": [{"name": "firepoint", "position": [0.8, 0], "rotation": -90}]}]
+                      "components": [{"type": "TankCannonBody"}],
+                      "children": [{"name": "Picture", "rotation": -90, "components": [{"type": "SpriteRenderer"}]},
+                                   {"name": "firepoint", "position": [0.8, 0], "rotation": -90}]}]
     })");
     return engine::Template::FromJson(root, "Test/Tank");
 }
@@ -131,7 +132,7 @@ TEST_F(TankFactoryTest, PaintsInTheTeamColour) {
     teams[2].TeamColor = {1, 0, 0, 1};
     engine::GameObject* unit = factory->CreateInstance(2, UnitControlType::Easy, nullptr);
     EXPECT_EQ(unit->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(unit->Find("Turret")->GetComponent<engine::SpriteRenderer>()->color,
+    EXPECT_EQ(unit->Find("Turret/Picture")->GetComponent<engine::SpriteRenderer>()->color,
               (engine::Color{1, 0, 0, 1}));
 }
 

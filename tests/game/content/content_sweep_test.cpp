@@ -220,7 +220,12 @@ TEST_F(ContentSweep, TankTemplateHasTheBodyTurretAndFirePoint) {
     EXPECT_EQ(tree->GetComponentsInChildren<engine::Collider2D>(true).size(), colliders.size());
     GameObject* turret = tree->Find("Turret");
     ASSERT_NE(turret, nullptr);
-    EXPECT_NE(turret->GetComponent<engine::SpriteRenderer>(), nullptr);
+    // Pictures face up while the turret aims its +x: the turret's picture is turned to match.
+    GameObject* picture = tree->Find("Turret/Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->GetComponent<engine::SpriteRenderer>(), nullptr);
+    EXPECT_LT((picture->transform.Up() - turret->transform.Right()).Magnitude(), 1e-4f)
+        << "the barrel is drawn where the turret aims";
     auto* cannon = turret->GetComponent<game::TankCannonBody>();
     ASSERT_NE(cannon, nullptr);
     GameObject* firepoint = tree->Find("Turret/firepoint");
