@@ -30,6 +30,11 @@ Pathfinder::~Pathfinder() {
 
 void Pathfinder::Awake() {
     if (!active) active = this;
+    // Route requests made up front, two for each unit of a hundred-unit battle (the one it
+    // holds and the one it waits for), so a battle's first rounds of requests do not allocate.
+    constexpr int kSparePaths = 256;
+    recycled.reserve(kMaxRecycled);
+    for (int i = 0; i < kSparePaths; ++i) recycled.push_back(NewPath());
     graph.SetCenter(center);
     if (width > 0 || depth > 0) graph.SetDimensions(width, depth, nodeSize);
 }
@@ -101,6 +106,10 @@ std::shared_ptr<Path> Pathfinder::TakePath() {
         path->Reset();
         return path;
     }
+    return NewPath();
+}
+
+std::shared_ptr<Path> Pathfinder::NewPath() {
     auto path = std::make_shared<Path>();
     path->vectorPath.reserve(64);  // most battlefield routes fit; longer ones grow once
     path->nodes.reserve(64);
@@ -108,8 +117,6 @@ std::shared_ptr<Path> Pathfinder::TakePath() {
 }
 
 void Pathfinder::Recycle(std::shared_ptr<Path> path) {
-    // Enough for a requester or two per unit; past that the request is simply freed.
-    constexpr size_t kMaxRecycled = 512;
     if (recycled.size() < kMaxRecycled) recycled.push_back(std::move(path));
 }
 

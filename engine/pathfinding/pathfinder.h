@@ -79,6 +79,10 @@ private:
     };
 
     std::shared_ptr<Path> TakePath();
+    static std::shared_ptr<Path> NewPath();
+    // Answered requests kept for reuse: enough for a requester or two per unit; past that a
+    // request is simply freed.
+    static constexpr size_t kMaxRecycled = 512;
     void Recycle(std::shared_ptr<Path> path);
 
     GridGraph graph;

@@ -23,7 +23,13 @@ public:
 
 private:
     static std::vector<T*>& items() {
-        static std::vector<T*> v;
+        // Room for a busy battle's renderers up front: pooled effects coming out for the first
+        // time would otherwise grow the list mid-battle.
+        static std::vector<T*> v = [] {
+            std::vector<T*> room;
+            room.reserve(512);
+            return room;
+        }();
         return v;
     }
 };

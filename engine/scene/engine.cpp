@@ -21,6 +21,13 @@ Engine::Engine() {
     current = this;
     Time::Reset();
     physics = std::make_unique<PhysicsWorld>();
+    // Scheduler entries for a busy battle made up front (shots, reloads and bursts each run a
+    // routine), so that a battle reaching a new peak of them does not allocate mid-frame.
+    constexpr size_t kSpareTasks = 256;
+    routines.reserve(kSpareTasks);
+    sweptTasks.reserve(kSpareTasks);
+    spareTasks.reserve(kSpareTasks);
+    for (size_t i = 0; i < kSpareTasks; ++i) spareTasks.push_back(std::make_unique<RoutineTask>());
 }
 
 Engine::~Engine() {

@@ -20,7 +20,7 @@ public:
         std::size_t c = ClassOf(size);
         if (c >= kClasses) return ::operator new(size);
         auto& list = free[c];
-        if (list.empty()) return ::operator new((c + 1) * kGranule);
+        if (list.empty()) Refill(c);
         void* p = list.back();
         list.pop_back();
         return p;
@@ -41,8 +41,21 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFramesPerBlock = 32;
+
+    // Frames of a class come in blocks, so a battle reaching a new peak of routines allocates
+    // once in a while rather than for every new one. Blocks are kept for the process.
+    void Refill(std::size_t c) {
+        const std::size_t frame = (c + 1) * kGranule;
+        auto* block = static_cast<unsigned char*>(::operator new(frame * kFramesPerBlock));
+        blocks.push_back(block);
+        auto& list = free[c];
+        list.reserve(list.size() + kFramesPerBlock);
+        for (std::size_t i = kFramesPerBlock; i-- > 0;) list.push_back(block + i * frame);
+    }
     static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
     std::vector<void*> free[kClasses];
+    std::vector<void*> blocks;
 };
 
 FramePool& Frames() {

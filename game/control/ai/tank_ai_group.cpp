@@ -40,7 +40,9 @@ float Rescaled(float value, float low, float high, int level) {
 
 }  // namespace
 
-TankAIGroup::TankAIGroup() = default;
+TankAIGroup::TankAIGroup() {
+    path.reserve(64);  // room for most routes up front, not when the first one arrives mid-battle
+}
 TankAIGroup::~TankAIGroup() = default;
 
 void TankAIGroup::Describe(engine::TypeDescriptor<TankAIGroup>& d) {
