@@ -183,19 +183,36 @@ TEST(GridPathSearch, RoutesOnSmallGrids) {
     }
 }
 
-TEST(GridPathSearch, FindsTheCheapestRouteOnRandomGrids) {
+namespace {
+
+struct RandomSearchGrid {
+    GridGraph graph;
+    int start;
+    int goal;
+};
+
+// A w x d grid with about `density` of its nodes blocked and two walkable end nodes.
+RandomSearchGrid RandomSearchCase(std::mt19937& rng, int w, int d, float density) {
+    RandomSearchGrid c{GridGraph({0, 0}, w, d, 1.0f), 0, 0};
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    c.graph.Scan([&](Vector2, float) { return u(rng) < density; });
+    c.start = int(rng() % uint32_t(c.graph.NodeCount()));
+    c.goal = int(rng() % uint32_t(c.graph.NodeCount()));
+    c.graph.SetWalkable(c.graph.NodeX(c.start), c.graph.NodeY(c.start), true);
+    c.graph.SetWalkable(c.graph.NodeX(c.goal), c.graph.NodeY(c.goal), true);
+    return c;
+}
+
+}  // namespace
+
+TEST(GridPathSearch, FindsTheCheapestRouteOnRandomSearchGrids) {
     std::mt19937 rng(20240611);
     GridPathSearch search;  // one searcher throughout: reused storage must not leak between grids
     int found = 0;
     for (int trial = 0; trial < 300; ++trial) {
         int w = 2 + int(rng() % 30), d = 2 + int(rng() % 30);
         float density = float(rng() % 45) / 100.0f;
-        GridGraph g({0, 0}, w, d, 1.0f);
-        std::uniform_real_distribution<float> u(0.0f, 1.0f);
-        g.Scan([&](Vector2, float) { return u(rng) < density; });
-        int start = int(rng() % uint32_t(g.NodeCount())), goal = int(rng() % uint32_t(g.NodeCount()));
-        g.SetWalkable(g.NodeX(start), g.NodeY(start), true);
-        g.SetWalkable(g.NodeX(goal), g.NodeY(goal), true);
+        auto [g, start, goal] = RandomSearchCase(rng, w, d, density);
         SCOPED_TRACE(Debug::Format("trial ", trial, ": ", w, " x ", d));
         std::vector<int> nodes;
         auto outcome = search.Search(g, start, goal, nodes);
@@ -219,12 +236,7 @@ TEST(GridPathSearch, ExpandsByTotalThenEstimateThenIndex) {
     for (int trial = 0; trial < 120; ++trial) {
         int w = 2 + int(rng() % 70), d = 2 + int(rng() % 70);
         float density = trial % 4 == 0 ? 0.0f : float(rng() % 40) / 100.0f;
-        GridGraph g({0, 0}, w, d, 1.0f);
-        std::uniform_real_distribution<float> u(0.0f, 1.0f);
-        g.Scan([&](Vector2, float) { return u(rng) < density; });
-        int start = int(rng() % uint32_t(g.NodeCount())), goal = int(rng() % uint32_t(g.NodeCount()));
-        g.SetWalkable(g.NodeX(start), g.NodeY(start), true);
-        g.SetWalkable(g.NodeX(goal), g.NodeY(goal), true);
+        auto [g, start, goal] = RandomSearchCase(rng, w, d, density);
         bool partial = trial % 2 == 1;
         SCOPED_TRACE(Debug::Format("trial ", trial, ": ", w, " x ", d, partial ? ", partial" : ""));
         ReferenceSearch expected = ReferenceAStar(g, start, goal, partial);
