@@ -28,16 +28,7 @@ public:
     void Give(void* p, std::size_t size) noexcept {
         std::size_t c = ClassOf(size);
         if (c >= kClasses) return ::operator delete(p);
-        auto& list = free[c];
-        if (list.size() == list.capacity()) {
-            // Growing the list may fail; the frame then goes back to the heap instead.
-            try {
-                list.reserve(list.empty() ? 16 : list.size() * 2);
-            } catch (...) {
-                return ::operator delete(p);
-            }
-        }
-        list.push_back(p);
+        free[c].push_back(p);  // never grows: Refill made room for every frame of the class
     }
 
 private:
@@ -49,12 +40,14 @@ private:
         const std::size_t frame = (c + 1) * kGranule;
         auto* block = static_cast<unsigned char*>(::operator new(frame * kFramesPerBlock));
         blocks.push_back(block);
+        made[c] += kFramesPerBlock;
         auto& list = free[c];
-        list.reserve(list.size() + kFramesPerBlock);
+        list.reserve(made[c]);
         for (std::size_t i = kFramesPerBlock; i-- > 0;) list.push_back(block + i * frame);
     }
     static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
     std::vector<void*> free[kClasses];
+    std::size_t made[kClasses] = {};  // frames carved per class, all of which may come back
     std::vector<void*> blocks;
 };
 

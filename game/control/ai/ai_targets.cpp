@@ -13,12 +13,6 @@ bool AITargets::IsPresent(const engine::GameObject* unit) {
     return !body || !body->IsDead();
 }
 
-std::vector<engine::GameObject*> AITargets::LiveUnitsOf(int teamNumber) {
-    std::vector<engine::GameObject*> units;
-    LiveUnitsOf(teamNumber, units);
-    return units;
-}
-
 void AITargets::LiveUnitsOf(int teamNumber, std::vector<engine::GameObject*>& units) {
     units.clear();
     // The opponent lists come from the battle manager, but a stale list after a scene change must

@@ -13,10 +13,8 @@ namespace game {
 class AITargets {
 public:
     static bool IsPresent(const engine::GameObject* unit);
-    /// The present units of a team, in the order they registered; empty for a team number the
-    /// battle does not have.
-    static std::vector<engine::GameObject*> LiveUnitsOf(int teamNumber);
-    /// The same into a list the caller keeps (cleared first), for searches that run every step.
+    /// The present units of a team, in the order they registered, into a list the caller keeps
+    /// (cleared first: searches run every step); empty for a team number the battle does not have.
     static void LiveUnitsOf(int teamNumber, std::vector<engine::GameObject*>& units);
 };
 
