@@ -78,7 +78,11 @@ int RunScreenshot(const Options& options, uint64_t seed) {
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
     if (!StartBattle(world, options, seed)) return 1;
-    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
+    // Game time stops for good once a battle ends (and for a while on the respawn panel): the
+    // picture is then taken of that frozen screen rather than waiting for ever.
+    const double realLimit = engine::Time::realtimeSinceStartup + options.afterSeconds + 30.0;
+    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds && engine::Time::realtimeSinceStartup < realLimit)
+        world.Step(engine::Time::fixedDeltaTime);
     if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
     std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
     return 0;
