@@ -97,6 +97,7 @@ int RunWindowed(const Options& options, uint64_t seed) {
     }
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
+    game::PlayerInputSettings::UseControls(options.controls);
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
     game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
     int result = 0;
