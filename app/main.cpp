@@ -107,12 +107,14 @@ int RunWindowed(const Options& options, uint64_t seed) {
     return result;
 }
 
-/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
+/// not fought (a side never had a unit).
 int RunSimulation(const Options& options, uint64_t seed) {
     game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
+    if (!report.noContest.empty()) return 4;
     return report.ended ? 0 : 3;
 }
 

@@ -50,6 +50,8 @@ void BattleManager::GameWorldPreparation() {
     // The group is kept with the list, so the teams outlive the battle as the list does.
     teamGroup = g->GetTeamGroup();
     AllTeams = teamGroup ? teamGroup->GetTeamsList() : std::vector<Team*>{};
+    for (Team* team : AllTeams)
+        if (team) team->UnitsJoined = 0;
     if (!teamGroup) engine::Debug::LogError("BattleManager: the unit kind has no team group");
     PrepareMap();
     // Loaded now rather than by the first shot or power-up, which would stall that frame.
@@ -209,7 +211,10 @@ Team* BattleManager::GetMyTeam(int TeamNumber) {
 }
 
 void BattleManager::AddUnitToList(engine::GameObject* unit, int TeamNumber) {
-    if (Team* team = GetMyTeam(TeamNumber)) team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
+    if (Team* team = GetMyTeam(TeamNumber)) {
+        team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
+        team->UnitsJoined += 1;
+    }
 }
 
 void BattleManager::RemoveUnitFromList(engine::GameObject* unit, int TeamNumber) {

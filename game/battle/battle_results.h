@@ -34,7 +34,7 @@ public:
         bool isVictory = false;
         /// The amounts reached the saved progress (false without the synchronizer holder).
         bool paid = false;
-        /// How many counts the screen made (2 after a doubled prize).
+        /// How many payouts the screen made (2 after a doubled prize).
         int counts = 0;
     };
     static Payout LastPayout;
@@ -94,7 +94,12 @@ public:
     static void Describe(engine::TypeDescriptor<BattleStatsCounter>& d);
 
 private:
+    /// Adds a prize to the running totals and pays it; false when there is nowhere to pay.
+    bool Pay(const BattleStats& prize);
+
     int countsDone = 0;
+    /// What the battle itself earned (the first count), which the doubled prize pays again.
+    BattleStats baseCount;
 };
 
 }  // namespace game
