@@ -15,6 +15,7 @@
 #include "game/battle/spawn_template.h"
 #include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
+#include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
 #include "game/units/shoot_module.h"
 
@@ -230,6 +231,7 @@ void BattleManager::RemoveUnitFromList(engine::GameObject* unit, int TeamNumber)
 
 void BattleManager::CreditPlayerKill() {
     GameInfo::battleStats.VehiclesDestroyed += 1;
+    StatisticsDiplomat::AddUnitsKilled();
     if (BattleHooks::OnEnemyKilled) BattleHooks::OnEnemyKilled();
 }
 

@@ -13,6 +13,7 @@
 #include "game/battle/i_game_mode.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
+#include "game/persistence/statistics_diplomat.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
@@ -137,6 +138,10 @@ BattleStats BattleStatsCounter::CountResults() {
     }
     baseCount = R;
 
+    if (GameInfo::gameMode != GameMode::Tutorial) {
+        if (isVictory) StatisticsDiplomat::AddVictories();
+        else if (endingType == EndingType::Defeat) StatisticsDiplomat::AddDefeats();
+    }
     if (isVictory) {
         if (OnGameWinned) OnGameWinned(GameInfo::gameType);
     } else if (OnGameLost) {
@@ -158,6 +163,9 @@ bool BattleStatsCounter::Pay(const BattleStats& prize) {
     shop->AddExp(prize.Exp);
     shop->AddGems(prize.Gems);
     LastPayout.paid = true;
+    StatisticsDiplomat::AddCoinsEarned(prize.Coins);
+    StatisticsDiplomat::AddExpEarned(prize.Exp);
+    StatisticsDiplomat::AddGemsEarned(prize.Gems);
     engine::Debug::Log(engine::Debug::Format("BattleStatsCounter: paid ", prize.Coins, " coins, ", prize.Exp,
                                              " experience, ", prize.Gems, " gems"));
     return true;

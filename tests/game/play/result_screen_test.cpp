@@ -12,6 +12,7 @@
 #include "game/battle/global_canvas.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
+#include "game/persistence/statistics_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 #include "play_fixture.h"
 
@@ -55,6 +56,12 @@ struct ResultScreen : PlayFixture {
         game::GameProgressData saved = game::GameProgressData::Load();
         return saved.GetGameDataBy(game::GameType::Tanks)->CurrentLevel;
     }
+    /// The statistics record as its file holds it.
+    static game::StatisticsData SavedStatistics() {
+        game::StatisticsSynchronizer fromFile;
+        fromFile.Reload();
+        return fromFile.data;
+    }
     /// Watches the double-prize advertisement to its end.
     void WatchDoublePrize() {
         counter->DoublePrize();
@@ -79,13 +86,17 @@ TEST_F(ResultScreen, PaysWhatTheBattleEarnedAndMovesTheCampaignOnAVictoryOnly) {
         const char* heading;
         const char* button;
         int campaign;
+        int victories, defeats;
     } cases[] = {
-        {"one player wins", GameMode::Battle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelVictory", "ButtonNext", 2},
-        {"one player loses", GameMode::Battle, PlayerMode::Single, 2, 60, 0, 8, 11, "PanelDefeat", "ButtonRestart", 1},
-        {"two players win", GameMode::Battle, PlayerMode::Dual, 1, 120, 4, 46, 48, "PanelVictory", "ButtonNext", 2},
+        {"one player wins", GameMode::Battle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelVictory", "ButtonNext", 2,
+         1, 0},
+        {"one player loses", GameMode::Battle, PlayerMode::Single, 2, 60, 0, 8, 11, "PanelDefeat", "ButtonRestart", 1,
+         0, 1},
+        {"two players win", GameMode::Battle, PlayerMode::Dual, 1, 120, 4, 46, 48, "PanelVictory", "ButtonNext", 2, 1,
+         0},
         {"custom battle", GameMode::CustomBattle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelBattleEnded",
-         "ButtonNext", 1},
-        {"tutorial", GameMode::Tutorial, PlayerMode::Single, 2, 120, 4, 0, 0, "PanelDefeat", "ButtonRestart", 1},
+         "ButtonNext", 1, 0, 0},
+        {"tutorial", GameMode::Tutorial, PlayerMode::Single, 2, 120, 4, 0, 0, "PanelDefeat", "ButtonRestart", 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +114,11 @@ TEST_F(ResultScreen, PaysWhatTheBattleEarnedAndMovesTheCampaignOnAVictoryOnly) {
         EXPECT_TRUE(Shown(c.button));
         EXPECT_EQ(CampaignLevel(), c.campaign);
         EXPECT_EQ(SavedCampaignLevel(), c.campaign);
+        const game::StatisticsData stats = SavedStatistics();
+        EXPECT_EQ(stats.Victories, c.victories);
+        EXPECT_EQ(stats.Defeats, c.defeats);
+        EXPECT_EQ(stats.CoinsEarned, c.coins);
+        EXPECT_EQ(stats.ExpEarned, c.exp);
     }
 }
 
@@ -125,6 +141,8 @@ TEST_F(ResultScreen, TheDoublePrizePaysThePrizeOnceMoreAndTheCampaignMovesOnce) 
     EXPECT_EQ(SavedCampaignLevel(), 2);
     EXPECT_EQ(GameInfo::battleStats.Coins, 20) << "the victory bonus is written once";
     EXPECT_FALSE(Shown("ButtonDouble"));
+    EXPECT_EQ(SavedStatistics().CoinsEarned, 244);
+    EXPECT_EQ(SavedStatistics().Victories, 1) << "one battle, one victory";
 
     // The button once more, and the end menu shown again, change nothing.
     counter->DoublePrize();
@@ -160,4 +178,6 @@ TEST_F(ResultScreen, ABattleNobodyFoughtPaysNothingAndLeavesTheProgressAsItWas) 
     EXPECT_FALSE(Shown("ButtonDouble"));
     counter->OnGivePrize({});
     EXPECT_EQ(Progress().GetCoins(), 1900);
+    const game::StatisticsData stats = SavedStatistics();
+    EXPECT_EQ(stats.Victories + stats.Defeats + stats.CoinsEarned + stats.ExpEarned, 0);
 }
