@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/control/abstract_rotator.h"
 #include "game/control/move_module.h"
 #include "game/control/transform_rotate_module.h"
 #include "game/units/pool_dict.h"

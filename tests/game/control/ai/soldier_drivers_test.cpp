@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "../../units/soldier_fixture.h"
+#include "game/control/abstract_move_module.h"
+#include "game/control/abstract_rotator.h"
 #include "game/control/ai/soldier_boss_ai.h"
 #include "game/control/ai/soldier_easy_ai.h"
 #include "game/control/ai/target_finder_closest.h"
