@@ -1,5 +1,6 @@
 #include "game/units/boss/soldier_boss_body.h"
 
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"

@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "game/battle/abstract_minigame.h"
