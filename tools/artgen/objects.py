@@ -145,16 +145,16 @@ def carrier(out):
 def power_up(out):
     # One picture for every power-up: a glowing crate with a star, so its kind is a surprise.
     c = Canvas(128, 128)
-    for k in range(6):
-        c.paint(Circle(64, 64, 60 - k * 6), hex_color("ffe680", 0.06 + k * 0.02))
-    c.draw(Box(64, 64, 34, 34, 6), hex_color("2f6fd0"), INK, 3)
-    c.paint(Box(64, 64, 34, 34, 6) - Box(64, 64, 28, 28, 4), hex_color("9cc4ff"))
+    for k in range(4):
+        c.paint(Box(64, 64, 62 - k * 4, 62 - k * 4, 14), hex_color("ffe680", 0.10 + k * 0.05))
+    c.draw(Box(64, 64, 46, 46, 8), hex_color("2f6fd0"), INK, 3.5)
+    c.paint(Box(64, 64, 46, 46, 8) - Box(64, 64, 38, 38, 6), hex_color("9cc4ff"))
     pts = []
     for k in range(10):
         a = -math.pi / 2 + k * math.pi / 5
-        r = 24 if k % 2 == 0 else 10
-        pts.append((64 + r * math.cos(a), 66 + r * math.sin(a)))
-    c.draw(Poly(pts), hex_color("ffd23a"), INK, 2)
+        r = 32 if k % 2 == 0 else 13
+        pts.append((64 + r * math.cos(a), 67 + r * math.sin(a)))
+    c.draw(Poly(pts), hex_color("ffd23a"), INK, 2.5)
     out("Objects/power_up", c)
 
 
