@@ -137,6 +137,17 @@ TEST_F(ObstacleTest, GlassShattersOnceAndTheShellFliesOnToItsNextContact) {
     EXPECT_EQ(game::BattlefieldTally::ObstaclesBroken, 2);
 }
 
+TEST_F(ObstacleTest, AnExplosiveShellBurstingByAPaneShattersIt) {
+    MakeWall({0, 3});
+    // Beside the shell's path, so only the blast reaches it.
+    engine::Ref<GameObject> glass(MakeGlass({1.2f, 2.5f})->gameObject());
+    glass->transform.SetRotation(90.0f);
+    Step();
+    pool->SpawnBullet({0, 0}, 0, 7, 10, 1, game::ControllerPool::BulletExplosive);
+    Step(40);
+    EXPECT_FALSE(glass) << "in the blast of the shell bursting on the wall behind it";
+}
+
 TEST_F(ObstacleTest, AWallCracksStillBlocksAndFallsTwoSecondsAfterItsFirstHit) {
     auto* enemy = MakeTank(2, {0, 6});
     auto* wall = MakeWall({0, 3});
