@@ -18,6 +18,7 @@
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/localization/translation_manager.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
+    game::TranslationManager::CommandLineLanguage = options->language;
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
