@@ -97,7 +97,8 @@ void GridGraph::ScanArea(const BlockedQuery& blockedQuery, Rect area) {
     int y0 = index(area.y, grid.y, depth), y1 = index(area.y + area.height, grid.y, depth);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            walkable[size_t(NodeIndex(x, y))] = (blockedQuery && blockedQuery(NodeCentre(x, y), nodeSize)) ? 0 : 1;
+            walkable[size_t(NodeIndex(x, y))] =
+                (blockedQuery && blockedQuery(NodeCentre(x, y), nodeSize)) ? 0 : 1;
     RebuildConnections(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
     areasDirty = true;
 }

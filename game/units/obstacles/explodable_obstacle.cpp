@@ -27,7 +27,8 @@ void ExplodableObstacle::ObstacleDestroy(int shooterID) {
     ControllerPool* pool = ControllerPool::Instance;
     if (pool) pool->Spawn(ControllerPool::Explosion, centre, transform().GetRotation(), 0);
 
-    const std::vector<engine::Collider2D*> inReach = engine::Physics2D::OverlapCircleAll(centre, ExplosionRadius);
+    const std::vector<engine::Collider2D*> inReach =
+        engine::Physics2D::OverlapCircleAll(centre, ExplosionRadius);
     for (engine::Collider2D* c : inReach) {
         engine::GameObject* hit = c ? c->gameObject() : nullptr;
         if (!hit) continue;

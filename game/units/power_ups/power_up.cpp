@@ -10,8 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/abstract_game_mode.h"
 #include "game/units/battlefield_tally.h"
-#include "game/units/unit_enum_names.h"
 #include "game/units/unit_body.h"
+#include "game/units/unit_enum_names.h"
 
 namespace game {
 

@@ -90,21 +90,24 @@ TEST_F(BattlefieldObjectsSweep, MapsPlaceTheirObjectsInsideTheGridAndAwayFromThe
                 placed.push_back(o->gameObject());
                 EXPECT_TRUE(o->cracked.found) << "its cracked picture";
             }
-            std::vector<game::ExplodableObstacle*> barrels = tree->GetComponentsInChildren<game::ExplodableObstacle>(true);
+            std::vector<game::ExplodableObstacle*> barrels =
+                tree->GetComponentsInChildren<game::ExplodableObstacle>(true);
             for (auto* o : barrels) {
                 ++kinds["barrel"];
                 placed.push_back(o->gameObject());
             }
             auto inGrid = [&](engine::Vector2 p) {
                 engine::Vector2 c = game->PathfinderPos();
-                return std::abs(p.x - c.x) < 0.5f * game->PathfinderGridWidth() * game->PathfinderNodeSize() &&
+                return std::abs(p.x - c.x) <
+                           0.5f * game->PathfinderGridWidth() * game->PathfinderNodeSize() &&
                        std::abs(p.y - c.y) < 0.5f * game->PathfinderGridHeight() * game->PathfinderNodeSize();
             };
             for (GameObject* o : placed) {
                 engine::Vector2 p = o->transform.GetPosition();
                 EXPECT_TRUE(inGrid(p)) << o->name;
                 for (const auto& s : {script->SpawnerBlue, script->SpawnerRed, script->SpawnerOutsider})
-                    if (s) EXPECT_GT(engine::Vector2::Distance(p, s->transform.GetPosition()), 4.0f) << o->name;
+                    if (s)
+                        EXPECT_GT(engine::Vector2::Distance(p, s->transform.GetPosition()), 4.0f) << o->name;
             }
             EXPECT_GT(kinds["barrel"], 0) << "every map has something that explodes";
 

@@ -188,7 +188,8 @@ TEST_F(ObstacleTest, ABarrelChainSetsOffItsNeighbourButNotTheOneOutOfReach) {
     // far unit is only in the second's reach and dies credited to nobody.
     auto* near = MakeTank(2, {-0.5f, 0.0f}, MakeTankData(15));
     auto* far = MakeTank(2, {1.2f, 0.5f}, MakeTankData(5));
-    for (game::TankBody* t : {near, far}) t->gameObject()->GetComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+    for (game::TankBody* t : {near, far})
+        t->gameObject()->GetComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
     auto* bystander = MakeTank(2, {-0.5f, -3.0f}, MakeTankData(1000));
     engine::Ref<GameObject> firstObject(first->gameObject()), secondObject(second->gameObject()),
         thirdObject(third->gameObject());

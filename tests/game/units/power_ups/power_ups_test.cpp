@@ -276,7 +276,8 @@ TEST(PowerUpViews, EveryShippedViewShowsAPickUpOnItsBar) {
         engine::Engine world;
         for (const char* name : {"PlayerViewSingle", "PlayerViewLeft", "PlayerViewRight"}) {
             SCOPED_TRACE(name);
-            auto templ = engine::Resources::Load<engine::Template>(std::string("UI Source/Views/Universal Views/") + name);
+            auto templ = engine::Resources::Load<engine::Template>(
+                std::string("UI Source/Views/Universal Views/") + name);
             ASSERT_NE(templ, nullptr);
             GameObject* view = world.Adopt(templ->Build());
             ASSERT_NE(view, nullptr);
