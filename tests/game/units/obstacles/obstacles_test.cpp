@@ -269,6 +269,9 @@ TEST_F(ObstacleTest, ATrainCrossesKillsWhatItMeetsAndCreditsNobody) {
     spawner->vehicle = TrainTemplate(6.0f, 5.0f);
     spawner->timeOffset = 3.0f;
     spawner->rotationZ = -90.0f;  // along +x
+    engine::Ref<GameObject> playerUnit(player->gameObject()), computerUnit(computer->gameObject());
+    int credited = 0;
+    for (game::TankBody* t : {player, computer, witness}) t->OnKillCredited.AddListener([&] { ++credited; });
     Step();
     auto trains = Trains();
     ASSERT_EQ(trains.size(), 1u) << "the first train leaves at once";
@@ -276,11 +279,12 @@ TEST_F(ObstacleTest, ATrainCrossesKillsWhatItMeetsAndCreditsNobody) {
     PopupLog::Shown().clear();
 
     Seconds(2.9f);
-    EXPECT_TRUE(player->IsDead());
-    EXPECT_TRUE(computer->IsDead());
+    EXPECT_FALSE(playerUnit) << "300 health is no match for it";
+    EXPECT_FALSE(computerUnit);
     EXPECT_FALSE(witness->IsDead());
     EXPECT_EQ(trainEvents, 1) << "the player's unit only";
-    for (game::TankBody* t : {player, computer, witness}) EXPECT_EQ(t->Kills, 0);
+    EXPECT_EQ(credited, 0) << "nobody is credited with a train's kill";
+    EXPECT_EQ(PopupLog::Shown().size(), 2u);
     for (auto& [shown, crit] : PopupLog::Shown()) EXPECT_EQ(shown, 1000.0f);
     EXPECT_NEAR(trains[0]->transform().GetPosition().x, -8.0f + 6.0f * 2.92f, 0.2f);
 
