@@ -44,7 +44,8 @@ void ControllerUI::WatchWholeMap() {
     engine::Camera* cam = engine::Camera::main();
     BattleManager* manager = BattleManager::Instance;
     CameraBounds2D* area = manager ? manager->Bounds.Get() : nullptr;
-    if (!cam || !area) return;
+    // Only the scene's own camera: any other is some view's, framed by its owner.
+    if (!cam || !area || !cam->gameObject()->CompareTag("MainCamera")) return;
     // The maps differ in size and place; the scene camera is authored for none of them.
     const engine::Vector2 centre = area->transform().GetPosition() + area->offset;
     cam->gameObject()->transform.SetPosition(centre);
