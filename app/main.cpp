@@ -18,6 +18,7 @@
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/persistence/data_layer.h"
 
 namespace {
 
@@ -26,14 +27,22 @@ namespace {
 bool StartScenes(engine::Engine& world, const std::string& requested) {
     engine::SceneFiles::Install(world);
     std::string first = engine::SceneFiles::FirstScene();
-    if (!world.LoadSceneNow(first)) return false;
-    if (!requested.empty() && requested != first) return world.LoadSceneNow(requested);
+    // The first scene brings the records: without it nothing is read or written.
+    if (first.empty() || !world.LoadSceneNow(first)) {
+        std::cerr << "skirmish: the first scene" << (first.empty() ? "" : " '" + first + "'")
+                  << " could not be loaded (see the error above); no save file was read or written\n";
+        return false;
+    }
+    if (!requested.empty() && requested != first && !world.LoadSceneNow(requested)) {
+        std::cerr << "skirmish: the scene '" << requested.substr(0, 80) << "' could not be loaded\n";
+        return false;
+    }
     return true;
 }
 
 int RunHeadless(const Options& options) {
     engine::Engine world;
-    if (!StartScenes(world, options.scene)) return 1;
+    if (!StartScenes(world, options.scene)) return kExitBrokenData;
     int64_t frames = options.frames < 0 ? 300 : options.frames;
     world.RunFrames(frames);
     return 0;
@@ -68,7 +77,9 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
 bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
     if (!StartScenes(world, "")) return false;
     game::ApplyBattleChoices(SettingsOf(options, seed));
-    return world.LoadSceneNow("BattleScene");
+    if (world.LoadSceneNow("BattleScene")) return true;
+    std::cerr << "skirmish: the battle scene could not be prepared (see the error above)\n";
+    return false;
 }
 
 /// Renders the battle frame at the asked game time to a PNG, with no display.
@@ -76,7 +87,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
     // The sticks are part of what a player sees.
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
-    if (!StartBattle(world, options, seed)) return 1;
+    if (!StartBattle(world, options, seed)) return kExitBrokenData;
     while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
     if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
     std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
@@ -100,20 +111,25 @@ int RunWindowed(const Options& options, uint64_t seed) {
         if (StartBattle(world, options, seed))
             engine::sdl::RunWindowLoop(world, window, options.frames);
         else
-            result = 1;
+            result = kExitBrokenData;
     }
     engine::sdl::ShutdownAudioDevice();
     window.Close();
     return result;
 }
 
-/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the scenes
+/// could not be loaded.
 int RunSimulation(const Options& options, uint64_t seed) {
     game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
-    return report.ended ? 0 : 3;
+    if (report.brokenData) {
+        std::cerr << "skirmish: " << report.error << "\n";
+        return kExitBrokenData;
+    }
+    return report.ended ? kExitEnded : kExitTimeRanOut;
 }
 
 }  // namespace
@@ -124,7 +140,7 @@ int main(int argc, char** argv) {
     auto options = ParseOptions(args, error);
     if (!options) {
         std::cerr << "skirmish: " << error << "\n";
-        return 2;
+        return kExitBadOptions;
     }
     if (options->help) {
         std::cout << UsageText();
@@ -137,6 +153,20 @@ int main(int argc, char** argv) {
     engine::Files::SetPersistentDataPath(options->dataDir);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+
+    // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
+    // record before the folder is this copy's alone.
+    std::string dataProblem;
+    switch (game::DataLayer::SetUp(dataProblem)) {
+        case game::DataLayer::Status::Ready:
+            break;
+        case game::DataLayer::Status::InUse:
+            std::cerr << "skirmish: " << dataProblem << "\n";
+            return kExitDataInUse;
+        case game::DataLayer::Status::Unusable:
+            std::cerr << "skirmish: " << dataProblem << "\n";
+            break;
+    }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);

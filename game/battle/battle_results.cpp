@@ -123,6 +123,9 @@ BattleStats BattleStatsCounter::CountResults() {
 
         LastPayout = Payout{coins, exp, gems, isVictory, false, ++countsDone};
         if (ShopDataSynchronizer* shop = Shop()) {
+            // Coins, experience, gems and the campaign step are one write of the progress record,
+            // so a crash keeps all of the pay or none of it.
+            SaveBatch oneWrite(*shop);
             shop->AddCoins(coins);
             shop->AddExp(exp);
             shop->AddGems(gems);

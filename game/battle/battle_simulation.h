@@ -38,6 +38,10 @@ struct SimulationReport {
     bool paid = false;
     int unitsMade[3] = {0, 0, 0};
     int unitsLeft[3] = {0, 0, 0};
+    /// The authored data could not be loaded (the first scene or the battle scene); error says
+    /// which. When the first scene fails, no record has been read or written.
+    bool brokenData = false;
+    std::string error;
     int64_t frames = 0;
     int64_t physicsSteps = 0;
     double wallSeconds = 0.0;

@@ -68,13 +68,13 @@ TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
     Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
     Write("Maps/Tanks/Field.json", R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
       "MapName": 7}]})");
-    EXPECT_EQ(List("tanks"), 1);
+    EXPECT_EQ(List("tanks"), 4);
     EXPECT_NE(err.str().find("Field"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("MapName"), std::string::npos) << err.str();
 
     Write("Maps/Tanks/Field.json", kMap);
     Write("Unit Source/Units/Tanks/Broken.json", R"({"$type": "Tank", "UnlocksAt": "soon"})");
-    EXPECT_EQ(List("tanks"), 1);
+    EXPECT_EQ(List("tanks"), 4);
     EXPECT_NE(err.str().find("Broken"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("UnlocksAt"), std::string::npos) << err.str();
 }
@@ -82,5 +82,5 @@ TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
 TEST_F(ContentList, UnknownKindAndEmptyKindAreErrors) {
     EXPECT_EQ(List("planes"), 2);
     EXPECT_NE(err.str().find("planes"), std::string::npos);
-    EXPECT_EQ(List("ships"), 1);  // nothing authored under the temporary root
+    EXPECT_EQ(List("ships"), 4);  // nothing authored under the temporary root
 }
