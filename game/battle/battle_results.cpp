@@ -129,8 +129,8 @@ BattleStats BattleStatsCounter::CountResults() {
             shop->AddCoins(coins);
             shop->AddExp(exp);
             shop->AddGems(gems);
-            LastPayout.paid = true;
             if (GameInfo::gameModeClass) GameInfo::gameModeClass->CountEndResults(shop->gameProgressData, isVictory);
+            LastPayout.paid = oneWrite.Commit();
         }
         engine::Debug::Log(engine::Debug::Format("BattleStatsCounter: paid ", coins, " coins, ", exp, " experience, ",
                                                  gems, " gems"));

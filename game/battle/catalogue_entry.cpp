@@ -88,7 +88,12 @@ std::shared_ptr<engine::Template> CatalogueEntry::GetMapByName() const {
 }
 
 std::shared_ptr<engine::Template> CatalogueEntry::GetMapDefault() const {
-    return WithinLimits(engine::Resources::Load<engine::Template>(std::string(table.mapFolder) + table.defaultMap));
+    if (auto map = WithinLimits(engine::Resources::Load<engine::Template>(std::string(table.mapFolder) + table.defaultMap)))
+        return map;
+    // A default map that is broken or past the size limit (reported) gives way to the kind's
+    // first usable one.
+    std::vector<std::shared_ptr<engine::Template>> maps = GetAllMaps();
+    return maps.empty() ? nullptr : maps.front();
 }
 
 std::unique_ptr<UnitFactory> CatalogueEntry::GetFactory() const {
