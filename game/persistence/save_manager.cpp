@@ -26,6 +26,13 @@ std::string SaveManager::DailyPrizeDataPath() { return DataFile("/dpr.jpeg"); }
 std::string SaveManager::GetUnitPath(const Unit& unit) { return UnitPath() + unit.FileName + SaveFormat; }
 
 bool SaveManager::Save(const Unit& objToSave) {
+    // A name with a path in it would write outside the unit folder; authored data refuses it at
+    // load, and a definition made in code is held to the same rule here.
+    if (!objToSave.FileName.empty() && !Unit::IsPlainFileName(objToSave.FileName)) {
+        engine::Debug::LogError(engine::Debug::Format("Unit '", objToSave.DisplayName, "' is not saved: its FileName '",
+                                                      objToSave.FileName.substr(0, 80), "' is not a plain file name"));
+        return false;
+    }
     return WriteEncrypted(GetUnitPath(objToSave), objToSave.ToSaveJson());
 }
 
