@@ -18,6 +18,7 @@
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/localization/translation_manager.h"
 #include "game/persistence/data_layer.h"
 
 namespace {
@@ -103,6 +104,7 @@ int RunWindowed(const Options& options, uint64_t seed) {
     }
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
+    game::PlayerInputSettings::UseControls(options.controls);
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
     game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
     int result = 0;
@@ -168,6 +170,7 @@ int main(int argc, char** argv) {
             break;
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
+    game::TranslationManager::CommandLineLanguage = options->language;
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
