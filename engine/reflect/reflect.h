@@ -119,6 +119,22 @@ public:
         if (!fields.empty()) fields.back().required = true;
         return *this;
     }
+    /// The field declared last refuses numbers below least (a count, a level); it then keeps its
+    /// value, and the read fails naming the field.
+    TypeDescriptor& AtLeast(double least) {
+        if (fields.empty()) return *this;
+        auto read = fields.back().read;
+        fields.back().read = [read, least](void* o, const Json& v, ReadContext& ctx) {
+            if (v.is_number() && v.get<double>() < least) {
+                std::string shown = std::to_string(least);
+                shown.erase(shown.find_last_not_of('0') + 1);
+                if (shown.ends_with('.')) shown.pop_back();
+                return ctx.Fail("below the least allowed value, " + shown);
+            }
+            read(o, v, ctx);
+        };
+        return *this;
+    }
     std::vector<FieldInfo> fields;
 };
 

@@ -21,7 +21,7 @@ GameProgressData::GameProgressData() {
 void GameProgressData::Describe(engine::TypeDescriptor<GameProgressData>& d) {
     d.Field("levelData", &GameProgressData::levelData);
     d.Field("Coins", &GameProgressData::Coins);
-    d.Field("Gems", &GameProgressData::Gems);
+    d.Field("Gems", &GameProgressData::Gems).AtLeast(0);
     d.Field("Games", &GameProgressData::Games);
 }
 

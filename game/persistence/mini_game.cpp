@@ -8,7 +8,7 @@ namespace game {
 void MiniGame::Describe(engine::TypeDescriptor<MiniGame>& d) {
     d.Field("GameName", &MiniGame::GameName);
     d.Field("gameType", &MiniGame::gameType);
-    d.Field("CurrentLevel", &MiniGame::CurrentLevel);
+    d.Field("CurrentLevel", &MiniGame::CurrentLevel).AtLeast(1);
     d.Field("MapName", &MiniGame::MapName);
 }
 

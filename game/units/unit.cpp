@@ -27,9 +27,9 @@ void Unit::Describe(engine::TypeDescriptor<Unit>& d) {
     d.Field("DisplayName", &Unit::DisplayName);
     d.Field("FileName", &Unit::FileName);
     d.Field("cardType", &Unit::cardType);
-    d.Field("CardsAmount", &Unit::CardsAmount);
+    d.Field("CardsAmount", &Unit::CardsAmount).AtLeast(0);
     d.Field("NextUpgradeCardsAmount", &Unit::NextUpgradeCardsAmount);
-    d.Field("Level", &Unit::Level);
+    d.Field("Level", &Unit::Level).AtLeast(0);
     d.Field("UnlocksAt", &Unit::UnlocksAt);
     d.Field("Scale", &Unit::Scale);
     d.Field("featureType", &Unit::featureType);

@@ -9,7 +9,7 @@
 namespace game {
 
 void UpgradableValue::SavedValues::Describe(engine::TypeDescriptor<SavedValues>& d) {
-    d.Field("CurrentLevel", &SavedValues::CurrentLevel);
+    d.Field("CurrentLevel", &SavedValues::CurrentLevel).AtLeast(0);
 }
 
 void UpgradableValue::Describe(engine::TypeDescriptor<UpgradableValue>& d) {

@@ -60,6 +60,7 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
         {"coins past an int", Progress(R"("Coins":3000000000,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"coins a fraction", Progress(R"("Coins":12.5,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"coins missing", Progress(""), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"level zero", Progress(R"("Coins":4321,)", R"("Level":0,)"), {4321, 12, 1, 55, 12, "Equator"}, "levelData.Level"},
         {"level a string", Progress(R"("Coins":4321,)", R"("Level":"seven",)"), {4321, 12, 1, 55, 12, "Equator"},
          "levelData.Level"},
         {"level missing", Progress(R"("Coins":4321,)", ""), {4321, 12, 1, 55, 12, "Equator"}, "levelData.Level"},
