@@ -70,7 +70,7 @@ void UnitSynchronizer::Reload() {
         }
         std::string reason;
         std::vector<std::string> problems;
-        if (!unit->LoadFromJson(saved.text, &reason, &problems)) {
+        if (!unit->LoadFromJson(saved.text, &reason, &problems, file)) {
             SaveManager::SetAside(file, reason);
             unit->Clear();
             unit->Save();

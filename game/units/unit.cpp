@@ -57,7 +57,8 @@ std::array<const UpgradableValue*, 5> Unit::GetUpgradableValues() const {
     return {values[0], values[1], values[2], values[3], values[4]};
 }
 
-bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector<std::string>* problems) {
+bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector<std::string>* problems,
+                        const std::string& file) {
     engine::Json parsed = engine::Json::parse(PrepareRecordText(json), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         if (error) *error = parsed.is_discarded() ? (json.empty() ? "empty file" : "not valid JSON") : "not a JSON object";
@@ -66,7 +67,7 @@ bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector
     // Only progress is read back: authored fields (sprites among them) may have changed since the
     // file was written, and the definition always wins. NextUpgradeCardsAmount follows the level.
     engine::ReadContext ctx;
-    ctx.file = SaveManager::GetUnitPath(*this);
+    ctx.file = file.empty() ? FileName + SaveManager::SaveFormat : file;
     engine::Json progress = engine::Json::object();
     for (const char* key : {"CardsAmount", "Level"}) {
         if (auto it = parsed.find(key); it != parsed.end()) progress[key] = *it;
@@ -121,9 +122,10 @@ void Unit::CountAsPrize() {
 bool Unit::Save() const { return SaveManager::Save(*this); }
 
 bool Unit::Reload() {
-    LoadResult file = SaveManager::Load(SaveManager::GetUnitPath(*this));
+    const std::string path = SaveManager::GetUnitPath(*this);
+    LoadResult file = SaveManager::Load(path);
     if (!file.Ok()) return false;
-    return LoadFromJson(file.text);
+    return LoadFromJson(file.text, nullptr, nullptr, path);
 }
 
 void Unit::BaseSetup(const Unit& loadedUnit) {

@@ -53,9 +53,10 @@ public:
     /// Restores progress from saved text: only CardsAmount, Level and the value levels are taken;
     /// the authored values win and every other key is ignored, whatever it holds. Field by field:
     /// a bad or missing progress field takes the cleared value (0) and is listed in problems.
-    /// Answers false (and changes nothing) when the text is not a JSON object.
+    /// Answers false (and changes nothing) when the text is not a JSON object. file names the
+    /// text's file in the problems (FileName + ".vrkfx" when empty).
     bool LoadFromJson(const std::string& json, std::string* error = nullptr,
-                      std::vector<std::string>* problems = nullptr);
+                      std::vector<std::string>* problems = nullptr, const std::string& file = {});
     /// HP, Damage, Speed, RotateSpeed, ReloadSpeed, in this order.
     virtual std::array<UpgradableValue*, 5> GetUpgradableValues() = 0;
     std::array<const UpgradableValue*, 5> GetUpgradableValues() const;
