@@ -132,7 +132,7 @@ FileReadResult Files::ReadAll(const std::string& path) {
     int statResult = ::fstat(fd, &st);
     int statError = errno;
     if (statResult != 0 || !S_ISREG(st.st_mode)) {
-        result.error = statResult != 0      ? ErrorText(statError)
+        result.error = statResult != 0       ? ErrorText(statError)
                        : S_ISDIR(st.st_mode) ? "is a folder"
                                              : "is not a regular file (a FIFO, device or socket)";
         ::close(fd);

@@ -17,8 +17,8 @@ void Count(const Json& object, int depth, int& total) {
     ++total;
     if (auto ref = object.find("template"); ref != object.end() && ref->is_string() && depth < 16) {
         std::string error;
-        auto named = std::dynamic_pointer_cast<engine::Template>(
-            engine::Resources::TryLoadAsset(ref->get<std::string>(), engine::Resources::Query<engine::Template>(), error));
+        auto named = std::dynamic_pointer_cast<engine::Template>(engine::Resources::TryLoadAsset(
+            ref->get<std::string>(), engine::Resources::Query<engine::Template>(), error));
         if (named) {
             --total;  // the reference stands for the named template's root
             Count(named->Data(), depth + 1, total);

@@ -39,7 +39,8 @@ DataLayer::Status DataLayer::SetUp(std::string& message) {
     int removed = engine::Files::RemoveStaleTemporaries(folder) +
                   engine::Files::RemoveStaleTemporaries(SaveManager::UnitPath());
     if (removed > 0)
-        engine::Debug::Log(engine::Debug::Format("Removed ", removed, " temporary files an earlier run left in ", folder));
+        engine::Debug::Log(
+            engine::Debug::Format("Removed ", removed, " temporary files an earlier run left in ", folder));
     return Status::Ready;
 }
 

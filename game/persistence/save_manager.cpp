@@ -29,8 +29,9 @@ bool SaveManager::Save(const Unit& objToSave) {
     // A name with a path in it would write outside the unit folder; authored data refuses it at
     // load, and a definition made in code is held to the same rule here.
     if (!objToSave.FileName.empty() && !Unit::IsPlainFileName(objToSave.FileName)) {
-        engine::Debug::LogError(engine::Debug::Format("Unit '", objToSave.DisplayName, "' is not saved: its FileName '",
-                                                      objToSave.FileName.substr(0, 80), "' is not a plain file name"));
+        engine::Debug::LogError(
+            engine::Debug::Format("Unit '", objToSave.DisplayName, "' is not saved: its FileName '",
+                                  objToSave.FileName.substr(0, 80), "' is not a plain file name"));
         return false;
     }
     return WriteEncrypted(GetUnitPath(objToSave), objToSave.ToSaveJson());
@@ -94,23 +95,27 @@ void SaveManager::SetAside(const std::string& path, const std::string& reason) {
 
 void SaveManager::KeepAsideRepaired(const std::string& path, const std::vector<std::string>& problems) {
     for (const std::string& problem : problems)
-        engine::Debug::LogError(engine::Debug::Format("Save file ", problem, "; that field took its default"));
+        engine::Debug::LogError(
+            engine::Debug::Format("Save file ", problem, "; that field took its default"));
     std::string movedTo, error;
     if (engine::Files::MoveAside(path, &movedTo, &error)) {
-        engine::Debug::LogError(engine::Debug::Format("Save file ", path, ": the other fields loaded; kept the original as ",
+        engine::Debug::LogError(engine::Debug::Format("Save file ", path,
+                                                      ": the other fields loaded; kept the original as ",
                                                       movedTo, " and saved the record in its place"));
     } else {
-        engine::Debug::LogError(engine::Debug::Format("Save file ", path, ": the other fields loaded, but the original could not be moved aside (",
-                                                      error, ")"));
+        engine::Debug::LogError(engine::Debug::Format(
+            "Save file ", path, ": the other fields loaded, but the original could not be moved aside (",
+            error, ")"));
         LeaveAlone(path, "its original could not be kept aside");
     }
 }
 
 void SaveManager::LeaveAlone(const std::string& path, const std::string& reason) {
     if (!LeftAlone().insert(path).second) return;
-    engine::Debug::LogError(engine::Debug::Format("Save file ", path, " cannot be read (", reason,
-                                                  "); it is left as it is, the game runs on that record's defaults and "
-                                                  "will not save over it this run"));
+    engine::Debug::LogError(
+        engine::Debug::Format("Save file ", path, " cannot be read (", reason,
+                              "); it is left as it is, the game runs on that record's defaults and "
+                              "will not save over it this run"));
 }
 
 bool SaveManager::IsLeftAlone(const std::string& path) { return LeftAlone().count(path) > 0; }

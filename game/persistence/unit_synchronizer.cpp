@@ -16,14 +16,16 @@ REGISTER_SYNCHRONIZER(UnitSynchronizer, SyncOrder::Units);
 
 std::function<std::vector<std::shared_ptr<Unit>>()> UnitSynchronizer::Catalogue;
 
-std::vector<std::string> UnitSynchronizer::DuplicateFileNames(const std::vector<std::shared_ptr<Unit>>& units) {
+std::vector<std::string> UnitSynchronizer::DuplicateFileNames(
+    const std::vector<std::shared_ptr<Unit>>& units) {
     std::vector<std::string> lines;
     std::map<std::string, const Unit*> first;
     for (const auto& unit : units) {
         auto [at, fresh] = first.emplace(unit->FileName, unit.get());
         if (!fresh)
-            lines.push_back(unit->SourceFile() + ": field 'FileName': '" + unit->FileName + "' is already the FileName of " +
-                            at->second->SourceFile() + "; each unit needs its own save file");
+            lines.push_back(unit->SourceFile() + ": field 'FileName': '" + unit->FileName +
+                            "' is already the FileName of " + at->second->SourceFile() +
+                            "; each unit needs its own save file");
     }
     return lines;
 }

@@ -40,7 +40,8 @@ void Unit::OnLoaded(engine::ReadContext& ctx) {
     // The name becomes a save file's name under the unit folder: it must stay a plain name there.
     if (!IsPlainFileName(FileName)) {
         ctx.field = "FileName";
-        ctx.Fail("'" + FileName.substr(0, 80) + "' is not a plain file name (no '/', '\\', '..', control characters or empty name)");
+        ctx.Fail("'" + FileName.substr(0, 80) +
+                 "' is not a plain file name (no '/', '\\', '..', control characters or empty name)");
         ctx.field.clear();
     }
 }
@@ -61,7 +62,9 @@ bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector
                         const std::string& file) {
     engine::Json parsed = engine::Json::parse(PrepareRecordText(json), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = parsed.is_discarded() ? (json.empty() ? "empty file" : "not valid JSON") : "not a JSON object";
+        if (error)
+            *error = parsed.is_discarded() ? (json.empty() ? "empty file" : "not valid JSON")
+                                           : "not a JSON object";
         return false;
     }
     // Only progress is read back: authored fields (sprites among them) may have changed since the
@@ -70,7 +73,8 @@ bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector
     ctx.file = file.empty() ? FileName + SaveManager::SaveFormat : file;
     engine::Json progress = engine::Json::object();
     for (const char* key : {"CardsAmount", "Level"}) {
-        if (auto it = parsed.find(key); it != parsed.end()) progress[key] = *it;
+        if (auto it = parsed.find(key); it != parsed.end())
+            progress[key] = *it;
         else {
             ctx.field = key;
             ctx.Fail("missing");
@@ -80,8 +84,10 @@ bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector
         ctx.field = key;
         auto it = parsed.find(key);
         auto saved = it != parsed.end() && it->is_object() ? it->find("SaveableValues") : parsed.end();
-        if (it == parsed.end()) ctx.Fail("missing");
-        else if (!it->is_object()) ctx.Fail("expected an object");
+        if (it == parsed.end())
+            ctx.Fail("missing");
+        else if (!it->is_object())
+            ctx.Fail("expected an object");
         else if (saved == it->end()) {
             ctx.field = std::string(key) + ".SaveableValues";
             ctx.Fail("missing");

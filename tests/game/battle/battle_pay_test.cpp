@@ -59,7 +59,8 @@ TEST_F(BattlePay, IsOneWriteOfTheProgressRecord) {
     EXPECT_EQ(writes, 1);
     GameProgressData after = OnDisk();
     EXPECT_GT(after.GetCoins(), before.GetCoins());
-    EXPECT_GT(after.levelData.CurrentExp + after.levelData.Level, before.levelData.CurrentExp + before.levelData.Level);
+    EXPECT_GT(after.levelData.CurrentExp + after.levelData.Level,
+              before.levelData.CurrentExp + before.levelData.Level);
     EXPECT_EQ(after.Games[0].CurrentLevel, before.Games[0].CurrentLevel + 1);
 }
 
@@ -81,7 +82,8 @@ TEST_F(BattlePay, AKillAtAnyStepKeepsAllOfThePayOrNone) {
         bool killed = false;
         {
             engine::ScopedFileFault power([&](engine::FileStep step, const std::string& path) {
-                if (step == engine::FileStep::Read || path != File("/gprgs.png") || killed) return engine::FileFault{};
+                if (step == engine::FileStep::Read || path != File("/gprgs.png") || killed)
+                    return engine::FileFault{};
                 if (stepsSeen++ < killAt) return engine::FileFault{};
                 killed = true;
                 return engine::FileFault{0, true};

@@ -29,10 +29,12 @@ using testing::WriteText;
 class DamagedSaves : public testing::TempDataFolder {};
 
 // Today's layout of the progress record, with values away from every default.
-std::string Progress(const std::string& coins = R"("Coins":4321,)", const std::string& level = R"("Level":7,)",
-                     const std::string& games = R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":12,"MapName":"Equator"}])") {
-    return R"({"levelData":{)" + level + R"("CurrentExp":55,"NextLevelExp":764},)" + coins + R"("Gems":12,"Games":)" +
-           games + "}";
+std::string Progress(const std::string& coins = R"("Coins":4321,)",
+                     const std::string& level = R"("Level":7,)",
+                     const std::string& games =
+                         R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":12,"MapName":"Equator"}])") {
+    return R"({"levelData":{)" + level + R"("CurrentExp":55,"NextLevelExp":764},)" + coins +
+           R"("Gems":12,"Games":)" + games + "}";
 }
 
 struct Loaded {
@@ -42,8 +44,12 @@ struct Loaded {
 
 Loaded ProgressOf(SynchronizersBase* holder) {
     GameProgressData& p = holder->shopDataSynchronizer->gameProgressData;
-    return {p.GetCoins(), p.GetGems(), p.levelData.Level, p.levelData.CurrentExp,
-            p.Games.empty() ? 0 : p.Games[0].CurrentLevel, p.Games.empty() ? "" : p.Games[0].MapName};
+    return {p.GetCoins(),
+            p.GetGems(),
+            p.levelData.Level,
+            p.levelData.CurrentExp,
+            p.Games.empty() ? 0 : p.Games[0].CurrentLevel,
+            p.Games.empty() ? "" : p.Games[0].MapName};
 }
 
 TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
@@ -60,16 +66,28 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
         {"coins past an int", Progress(R"("Coins":3000000000,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"coins a fraction", Progress(R"("Coins":12.5,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"coins missing", Progress(""), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
-        {"level zero", Progress(R"("Coins":4321,)", R"("Level":0,)"), {4321, 12, 1, 55, 12, "Equator"}, "levelData.Level"},
-        {"level a string", Progress(R"("Coins":4321,)", R"("Level":"seven",)"), {4321, 12, 1, 55, 12, "Equator"},
+        {"level zero",
+         Progress(R"("Coins":4321,)", R"("Level":0,)"),
+         {4321, 12, 1, 55, 12, "Equator"},
          "levelData.Level"},
-        {"level missing", Progress(R"("Coins":4321,)", ""), {4321, 12, 1, 55, 12, "Equator"}, "levelData.Level"},
+        {"level a string",
+         Progress(R"("Coins":4321,)", R"("Level":"seven",)"),
+         {4321, 12, 1, 55, 12, "Equator"},
+         "levelData.Level"},
+        {"level missing",
+         Progress(R"("Coins":4321,)", ""),
+         {4321, 12, 1, 55, 12, "Equator"},
+         "levelData.Level"},
         {"campaign level wrong-typed",
-         Progress(R"("Coins":4321,)", R"("Level":7,)", R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":[],"MapName":"Equator"}])"),
-         {4321, 12, 7, 55, 1, "Equator"}, "Games[0].CurrentLevel"},
+         Progress(R"("Coins":4321,)", R"("Level":7,)",
+                  R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":[],"MapName":"Equator"}])"),
+         {4321, 12, 7, 55, 1, "Equator"},
+         "Games[0].CurrentLevel"},
         {"no such minigame",
-         Progress(R"("Coins":4321,)", R"("Level":7,)", R"([{"GameName":"Tanks","gameType":99,"CurrentLevel":12,"MapName":"Equator"}])"),
-         {4321, 12, 7, 55, 12, "Equator"}, "Games[0].gameType"},
+         Progress(R"("Coins":4321,)", R"("Level":7,)",
+                  R"([{"GameName":"Tanks","gameType":99,"CurrentLevel":12,"MapName":"Equator"}])"),
+         {4321, 12, 7, 55, 12, "Equator"},
+         "Games[0].gameType"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,9 +107,11 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
             EXPECT_EQ(log.Errors(), 0u);
             EXPECT_FALSE(engine::Files::Exists(File("/gprgs.png.corrupt")));
         } else {
-            EXPECT_TRUE(log.Contains(File("/gprgs.png") + ": field '" + c.badField + "'")) << "each bad field named";
+            EXPECT_TRUE(log.Contains(File("/gprgs.png") + ": field '" + c.badField + "'"))
+                << "each bad field named";
             EXPECT_EQ(ReadText(File("/gprgs.png.corrupt")), c.content) << "the original kept aside";
-            EXPECT_FALSE(engine::Files::Exists(File("/gprgs.png.2.corrupt"))) << "kept aside once, not per reload";
+            EXPECT_FALSE(engine::Files::Exists(File("/gprgs.png.2.corrupt")))
+                << "kept aside once, not per reload";
         }
         // What is on disk now is the repaired record, read cleanly on the next start.
         Quit();
@@ -167,7 +187,8 @@ TEST_F(DamagedSaves, EveryRecordLoadsFieldByField) {
 
 TEST_F(DamagedSaves, AnIgnoredKeyOfAUnitFileMayHoldAnything) {
     ASSERT_TRUE(engine::Files::CreateDirectory(root + "/Units"));
-    const std::string text = R"({"CardsAmount": 5, "Level": 1, "NextUpgradeCardsAmount": {"odd": true}, "Value": "x",
+    const std::string text =
+        R"({"CardsAmount": 5, "Level": 1, "NextUpgradeCardsAmount": {"odd": true}, "Value": "x",
         "HP": {"SaveableValues": {"CurrentLevel": 1}, "Value": "huge", "_maxLevel": null},
         "Damage": {"SaveableValues": {"CurrentLevel": 1}}, "Speed": {"SaveableValues": {"CurrentLevel": 1}},
         "RotateSpeed": {"SaveableValues": {"CurrentLevel": 1}}, "ReloadSpeed": {"SaveableValues": {"CurrentLevel": 1}}})";
@@ -185,7 +206,7 @@ TEST_F(DamagedSaves, AnIgnoredKeyOfAUnitFileMayHoldAnything) {
 struct Blocked {
     const char* what;
     std::function<void(const std::string& path)> place;  // puts the obstacle at path
-    int readError;                                        // injected on reading, 0 for none
+    int readError;                                       // injected on reading, 0 for none
 };
 
 std::vector<Blocked> Blockers() {
@@ -219,7 +240,8 @@ TEST_F(DamagedSaves, AFileThatCannotBeOpenedIsLeftWhereItIs) {
          [](SynchronizersBase* h) { EXPECT_EQ(h->settingsSynchronizer->GetLanguage(), "en"); }},
         {"/stts.jpg", [](SynchronizersBase* h) { h->statisticsSynchronizer->AddVictories(1); },
          [](SynchronizersBase* h) { EXPECT_EQ(h->statisticsSynchronizer->GetVictories(), 0); }},
-        {"/Units/Alpha.vrkfx", [](SynchronizersBase* h) { h->unitSynchronizer->GetUnit("Alpha")->CountAsPrize(); },
+        {"/Units/Alpha.vrkfx",
+         [](SynchronizersBase* h) { h->unitSynchronizer->GetUnit("Alpha")->CountAsPrize(); },
          [](SynchronizersBase* h) { EXPECT_EQ(h->unitSynchronizer->GetUnit("Alpha")->CardsAmount, 0); }},
     };
     for (const Blocked& blocked : Blockers()) {
@@ -232,7 +254,8 @@ TEST_F(DamagedSaves, AFileThatCannotBeOpenedIsLeftWhereItIs) {
             blocked.place(path);
             const std::string before = Snapshot(path);
             engine::ScopedFileFault fault([&](engine::FileStep step, const std::string& p) {
-                return step == engine::FileStep::Read && p == path ? engine::FileFault{blocked.readError} : engine::FileFault{};
+                return step == engine::FileStep::Read && p == path ? engine::FileFault{blocked.readError}
+                                                                   : engine::FileFault{};
             });
 
             engine::LogCapture log;
@@ -250,7 +273,8 @@ TEST_F(DamagedSaves, AFileThatCannotBeOpenedIsLeftWhereItIs) {
             EXPECT_EQ(saying, 1u) << "logged once, with the path";
             EXPECT_TRUE(log.Contains("will not save over it this run"));
             // Every other record was made and saved as usual.
-            EXPECT_TRUE(record.file == std::string("/stts.jpg") || engine::Files::FileExists(File("/stts.jpg")));
+            EXPECT_TRUE(record.file == std::string("/stts.jpg") ||
+                        engine::Files::FileExists(File("/stts.jpg")));
             Quit();
         }
     }

@@ -38,7 +38,8 @@ protected:
     std::map<std::string, std::string> Saves() const {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file() && e.path().filename() != "skirmish.lock") files[e.path().string()] = ReadText(e.path());
+            if (e.is_regular_file() && e.path().filename() != "skirmish.lock")
+                files[e.path().string()] = ReadText(e.path());
         return files;
     }
     /// The shipped assets with the scene list and the first scene replaced.
@@ -48,7 +49,8 @@ protected:
         assets = pattern;
         const fs::path shipped = engine::Resources::DefaultRoot();
         for (const auto& e : fs::directory_iterator(shipped))
-            if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), assets / e.path().filename());
+            if (e.path().filename() != "scenes")
+                fs::create_directory_symlink(e.path(), assets / e.path().filename());
         fs::create_directories(assets / "scenes");
         fs::create_symlink(shipped / "scenes" / "BattleScene.json", assets / "scenes" / "BattleScene.json");
         WriteText((assets / "scenes" / "build.json").string(), buildList);
@@ -105,7 +107,10 @@ TEST_F(DataLayerTest, AFirstSceneThatFailsLeavesEverySaveByteForByte) {
     std::string message;
     ASSERT_EQ(DataLayer::SetUp(message), DataLayer::Status::Ready) << message;
     ASSERT_TRUE(engine::Files::CreateDirectory(root + "/Units"));
-    WriteText(File("/gprgs.png"), SaveManager::Encrypt(R"({"levelData":{"Level":9,"CurrentExp":1,"NextLevelExp":1089},"Coins":8000,"Gems":40,"Games":[]})"));
+    WriteText(
+        File("/gprgs.png"),
+        SaveManager::Encrypt(
+            R"({"levelData":{"Level":9,"CurrentExp":1,"NextLevelExp":1089},"Coins":8000,"Gems":40,"Games":[]})"));
     WriteText(File("/stngs.png"), SaveManager::Encrypt(R"({"Language": "de"})"));
     WriteText(File("/Units/TinyGunner.vrkfx"), SaveManager::Encrypt(R"({"CardsAmount": 3, "Level": 2})"));
     const auto before = Saves();
