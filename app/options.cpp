@@ -71,7 +71,7 @@ std::string UsageText() {
            "                      setting stays as it is)\n"
            "Battles:\n"
            "  --simulate          fight one battle with computer drivers in the players' seats and\n"
-           "                      print one JSON line\n"
+           "                      print one JSON line (exit codes below)\n"
            "  --kind KIND         tanks, ships or soldiers (default tanks)\n"
            "  --mode MODE         battle, custom, survival or tutorial (default battle)\n"
            "  --level N           campaign level, 1 to 10000 (default: the saved progress)\n"
@@ -92,9 +92,10 @@ std::string UsageText() {
            "  1  another failure (a screenshot could not be written, ...)\n"
            "  2  bad options\n"
            "  3  time ran out: --max-seconds of game time passed before the battle ended\n"
-           "  4  broken data: an authored file (scene, unit definition, map) is missing or broken;\n"
+           "  4  not fought: a side of the simulated battle never had a unit (nothing is paid)\n"
+           "  5  broken data: an authored file (scene, unit definition, map) is missing or broken;\n"
            "     when it is the first scene, no save file was read or written\n"
-           "  5  another copy of the game is using the data folder\n";
+           "  6  another copy of the game is using the data folder\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

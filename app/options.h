@@ -51,8 +51,9 @@ enum ExitCode : int {
     kExitFailed = 1,
     kExitBadOptions = 2,
     kExitTimeRanOut = 3,
-    kExitBrokenData = 4,
-    kExitDataInUse = 5,
+    kExitNotFought = 4,
+    kExitBrokenData = 5,
+    kExitDataInUse = 6,
 };
 
 /// Parses argv; on a bad option returns nothing and fills error.

@@ -102,7 +102,7 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         broken = true;
     }
     engine::Resources::ClearErrors();
-    return broken ? 4 : 0;  // 4: broken data, as the program's other runs
+    return broken ? 5 : 0;  // 5: broken data, as the program's other runs
 }
 
 }  // namespace game

@@ -84,8 +84,8 @@ TEST(Options, BoundsAreAccepted) {
 
 TEST(Options, HelpListsTheExitCodes) {
     const std::string help = UsageText();
-    for (const char* line : {"0  the run ended", "2  bad options", "3  time ran out", "4  broken data",
-                             "5  another copy"})
+    for (const char* line : {"0  the run ended", "2  bad options", "3  time ran out", "4  not fought",
+                             "5  broken data", "6  another copy"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }
 

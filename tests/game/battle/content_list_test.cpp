@@ -68,13 +68,13 @@ TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
     Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
     Write("Maps/Tanks/Field.json", R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
       "MapName": 7}]})");
-    EXPECT_EQ(List("tanks"), 4);
+    EXPECT_EQ(List("tanks"), 5);
     EXPECT_NE(err.str().find("Field"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("MapName"), std::string::npos) << err.str();
 
     Write("Maps/Tanks/Field.json", kMap);
     Write("Unit Source/Units/Tanks/Broken.json", R"({"$type": "Tank", "UnlocksAt": "soon"})");
-    EXPECT_EQ(List("tanks"), 4);
+    EXPECT_EQ(List("tanks"), 5);
     EXPECT_NE(err.str().find("Broken"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("UnlocksAt"), std::string::npos) << err.str();
 }
@@ -82,7 +82,7 @@ TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
 TEST_F(ContentList, UnknownKindAndEmptyKindAreErrors) {
     EXPECT_EQ(List("planes"), 2);
     EXPECT_NE(err.str().find("planes"), std::string::npos);
-    EXPECT_EQ(List("ships"), 4);  // nothing authored under the temporary root
+    EXPECT_EQ(List("ships"), 5);  // nothing authored under the temporary root
 }
 
 TEST_F(ContentList, EachBrokenDefinitionIsNamedWithItsFileAndField) {
@@ -125,7 +125,7 @@ TEST_F(ContentList, EachBrokenDefinitionIsNamedWithItsFileAndField) {
             EXPECT_EQ(code, 0) << err.str();
             continue;
         }
-        EXPECT_EQ(code, 4) << out.str();
+        EXPECT_EQ(code, 5) << out.str();
         for (const std::string& fragment : c.named) EXPECT_NE(err.str().find(fragment), std::string::npos) << fragment << "\n" << err.str();
     }
 }
@@ -136,7 +136,7 @@ TEST_F(ContentList, AMapPastTheSizeLimitIsBroken) {
     for (int i = 0; i < 2500; ++i) huge += std::string(i ? "," : "") + R"({"name": "Rock"})";
     Write("Maps/Tanks/Field.json", kMap);
     Write("Maps/Tanks/Huge.json", huge + "]}");
-    EXPECT_EQ(List("tanks"), 4);
+    EXPECT_EQ(List("tanks"), 5);
     EXPECT_NE(err.str().find("Huge.json"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("at most 2000"), std::string::npos) << err.str();
     EXPECT_EQ(out.str().find("Huge"), std::string::npos) << "not offered as a map";
