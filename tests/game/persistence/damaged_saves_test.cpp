@@ -29,7 +29,7 @@ using testing::WriteText;
 class DamagedSaves : public testing::TempDataFolder {};
 
 // Today's layout of the progress record, with values away from every default.
-std::string Progress(const std::string& coins = R"("Coins":4321,)",
+std::string ProgressText(const std::string& coins = R"("Coins":4321,)",
                      const std::string& level = R"("Level":7,)",
                      const std::string& games =
                          R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":12,"MapName":"Equator"}])") {
@@ -37,12 +37,12 @@ std::string Progress(const std::string& coins = R"("Coins":4321,)",
            R"("Gems":12,"Games":)" + games + "}";
 }
 
-struct Loaded {
+struct LoadedProgress {
     int coins, gems, level, exp, campaignLevel;
     std::string map;
 };
 
-Loaded ProgressOf(SynchronizersBase* holder) {
+LoadedProgress ProgressOf(SynchronizersBase* holder) {
     GameProgressData& p = holder->shopDataSynchronizer->gameProgressData;
     return {p.GetCoins(),
             p.GetGems(),
@@ -56,35 +56,35 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
     struct Case {
         const char* what;
         std::string content;
-        Loaded expected;
+        LoadedProgress expected;
         const char* badField;  // "" when the file is sound
     } cases[] = {
-        {"sound", Progress(), {4321, 12, 7, 55, 12, "Equator"}, ""},
-        {"byte-order mark", "\xEF\xBB\xBF" + Progress(), {4321, 12, 7, 55, 12, "Equator"}, ""},
-        {"coins null", Progress(R"("Coins":null,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
-        {"coins past a double", Progress(R"("Coins":1e400,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
-        {"coins past an int", Progress(R"("Coins":3000000000,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
-        {"coins a fraction", Progress(R"("Coins":12.5,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
-        {"coins missing", Progress(""), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"sound", ProgressText(), {4321, 12, 7, 55, 12, "Equator"}, ""},
+        {"byte-order mark", "\xEF\xBB\xBF" + ProgressText(), {4321, 12, 7, 55, 12, "Equator"}, ""},
+        {"coins null", ProgressText(R"("Coins":null,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"coins past a double", ProgressText(R"("Coins":1e400,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"coins past an int", ProgressText(R"("Coins":3000000000,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"coins a fraction", ProgressText(R"("Coins":12.5,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"coins missing", ProgressText(""), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"level zero",
-         Progress(R"("Coins":4321,)", R"("Level":0,)"),
+         ProgressText(R"("Coins":4321,)", R"("Level":0,)"),
          {4321, 12, 1, 55, 12, "Equator"},
          "levelData.Level"},
         {"level a string",
-         Progress(R"("Coins":4321,)", R"("Level":"seven",)"),
+         ProgressText(R"("Coins":4321,)", R"("Level":"seven",)"),
          {4321, 12, 1, 55, 12, "Equator"},
          "levelData.Level"},
         {"level missing",
-         Progress(R"("Coins":4321,)", ""),
+         ProgressText(R"("Coins":4321,)", ""),
          {4321, 12, 1, 55, 12, "Equator"},
          "levelData.Level"},
         {"campaign level wrong-typed",
-         Progress(R"("Coins":4321,)", R"("Level":7,)",
+         ProgressText(R"("Coins":4321,)", R"("Level":7,)",
                   R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":[],"MapName":"Equator"}])"),
          {4321, 12, 7, 55, 1, "Equator"},
          "Games[0].CurrentLevel"},
         {"no such minigame",
-         Progress(R"("Coins":4321,)", R"("Level":7,)",
+         ProgressText(R"("Coins":4321,)", R"("Level":7,)",
                   R"([{"GameName":"Tanks","gameType":99,"CurrentLevel":12,"MapName":"Equator"}])"),
          {4321, 12, 7, 55, 12, "Equator"},
          "Games[0].gameType"},
@@ -96,7 +96,7 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
         WriteText(File("/gprgs.png"), c.content);
         engine::LogCapture log;
         SynchronizersBase* holder = Start();
-        Loaded got = ProgressOf(holder);
+        LoadedProgress got = ProgressOf(holder);
         EXPECT_EQ(got.coins, c.expected.coins);
         EXPECT_EQ(got.gems, c.expected.gems);
         EXPECT_EQ(got.level, c.expected.level);
@@ -203,13 +203,13 @@ TEST_F(DamagedSaves, AnIgnoredKeyOfAUnitFileMayHoldAnything) {
 }
 
 /// A save file that is there but cannot be opened: what is put in its place, and how it is blocked.
-struct Blocked {
+struct BlockedSave {
     const char* what;
     std::function<void(const std::string& path)> place;  // puts the obstacle at path
     int readError;                                       // injected on reading, 0 for none
 };
 
-std::vector<Blocked> Blockers() {
+std::vector<BlockedSave> SaveBlockers() {
     return {
         {"a folder", [](const std::string& p) { fs::create_directories(p); }, 0},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 0},
@@ -219,7 +219,7 @@ std::vector<Blocked> Blockers() {
 }
 
 // The state of a path on disk, to compare before and after.
-std::string Snapshot(const std::string& path) {
+std::string DiskState(const std::string& path) {
     std::error_code ec;
     auto status = fs::symlink_status(path, ec);
     if (fs::is_directory(status)) return "folder";
@@ -244,7 +244,7 @@ TEST_F(DamagedSaves, AFileThatCannotBeOpenedIsLeftWhereItIs) {
          [](SynchronizersBase* h) { h->unitSynchronizer->GetUnit("Alpha")->CountAsPrize(); },
          [](SynchronizersBase* h) { EXPECT_EQ(h->unitSynchronizer->GetUnit("Alpha")->CardsAmount, 0); }},
     };
-    for (const Blocked& blocked : Blockers()) {
+    for (const BlockedSave& blocked : SaveBlockers()) {
         for (const Record& record : records) {
             SCOPED_TRACE(::testing::Message() << blocked.what << " at " << record.file);
             fs::remove_all(root);
@@ -252,7 +252,7 @@ TEST_F(DamagedSaves, AFileThatCannotBeOpenedIsLeftWhereItIs) {
             SaveManager::ForgetLeftAlone();
             const std::string path = File(record.file);
             blocked.place(path);
-            const std::string before = Snapshot(path);
+            const std::string before = DiskState(path);
             engine::ScopedFileFault fault([&](engine::FileStep step, const std::string& p) {
                 return step == engine::FileStep::Read && p == path ? engine::FileFault{blocked.readError}
                                                                    : engine::FileFault{};
@@ -264,7 +264,7 @@ TEST_F(DamagedSaves, AFileThatCannotBeOpenedIsLeftWhereItIs) {
             record.defaults(holder);
             record.change(holder);
             record.change(holder);
-            EXPECT_EQ(Snapshot(path), before) << "left as it was, not written over";
+            EXPECT_EQ(DiskState(path), before) << "left as it was, not written over";
             for (const auto& entry : fs::recursive_directory_iterator(root))
                 EXPECT_FALSE(entry.path().string().ends_with(".corrupt")) << entry.path();
             size_t saying = 0;
