@@ -9,6 +9,8 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/catalogue_entry.h"
+#include "game/persistence/save_manager.h"
+#include "game/persistence/unit_synchronizer.h"
 #include "game/units/unit.h"
 #include "game/units/upgradable_value.h"
 
@@ -70,6 +72,18 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         err << table.units << ": no unit definitions\n";
         broken = true;
     }
+    // Every kind's definitions share the unit folder's save files, so FileNames must differ
+    // across the whole catalogue. The load's own failures were reported above.
+    engine::Resources::ClearErrors();
+    auto catalogue = engine::Resources::LoadFolder(SaveManager::UnitLocalResourcesPath, true, engine::Resources::Query<Unit>());
+    engine::Resources::ClearErrors();
+    std::vector<std::shared_ptr<Unit>> all;
+    for (auto& asset : catalogue)
+        if (auto unit = std::dynamic_pointer_cast<Unit>(asset)) all.push_back(std::move(unit));
+    for (const std::string& line : UnitSynchronizer::DuplicateFileNames(all)) {
+        err << line << "\n";
+        broken = true;
+    }
 
     engine::Resources::ClearErrors();
     std::vector<std::shared_ptr<engine::Template>> maps = entry->GetAllMaps();
@@ -88,7 +102,7 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         broken = true;
     }
     engine::Resources::ClearErrors();
-    return broken ? 1 : 0;
+    return broken ? 5 : 0;  // 5: broken data, as the program's other runs
 }
 
 }  // namespace game
