@@ -6,6 +6,8 @@
 #include "engine/scene/game_object.h"
 #include "game/control/driver_registry.h"
 #include "game/control/input/player_seat.h"
+#include "game/control/input/ship_pc_player_input.h"
+#include "game/control/input/ship_player_input.h"
 #include "game/control/input/tank_gamepad_player_input.h"
 #include "game/control/input/tank_pc_player_input.h"
 #include "game/control/input/tank_player_input.h"
@@ -26,6 +28,8 @@ bool Taken(int seat) {
 }
 
 const char* ComputerDriver(GameType kind, UnitControlType skill) {
+    // Ships know one computer player for every skill, as their factory does.
+    if (kind == GameType::Ships) return "ShipEasyAI";
     if (kind != GameType::Tanks) return "";
     switch (skill) {
         case UnitControlType::Easy: return "TankEasyAI";
@@ -37,6 +41,9 @@ const char* ComputerDriver(GameType kind, UnitControlType skill) {
 const bool registered = [] {
     DriverRegistry::Register(GameType::Tanks, UnitControlType::PlayerInput, [](engine::GameObject& unit) {
         return PlayerInputSettings::AttachDriver(GameType::Tanks, unit);
+    });
+    DriverRegistry::Register(GameType::Ships, UnitControlType::PlayerInput, [](engine::GameObject& unit) {
+        return PlayerInputSettings::AttachDriver(GameType::Ships, unit);
     });
     return true;
 }();
@@ -61,11 +68,26 @@ int PlayerInputSettings::NextFreeSeat() {
 
 ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject& unit) {
     (void)registered;
-    if (kind != GameType::Tanks) return nullptr;
+    if (kind != GameType::Tanks && kind != GameType::Ships) return nullptr;
+    const bool ship = kind == GameType::Ships;
     const int seat = NextFreeSeat();
     ControlType* driver = nullptr;
     engine::Component* holder = nullptr;
-    switch (Seats[seat]) {
+    InputScheme scheme = Seats[seat];
+    // Ships have no game-controller driver: such a seat steers a ship from the keyboard.
+    if (ship && scheme == InputScheme::Gamepad) scheme = seat == 0 ? InputScheme::KeyboardMouse : InputScheme::KeyboardArrows;
+    if (ship && scheme == InputScheme::Touch) {
+        auto* d = unit.AddComponent<ShipPlayerInput>();
+        d->Seat = seat;
+        driver = d;
+        holder = d;
+    } else if (ship && (scheme == InputScheme::KeyboardMouse || scheme == InputScheme::KeyboardArrows)) {
+        auto* d = unit.AddComponent<ShipPcPlayerInput>();
+        d->Seat = seat;
+        d->keys = scheme == InputScheme::KeyboardMouse ? KeyBindings::Player1() : KeyBindings::Player2();
+        driver = d;
+        holder = d;
+    } else switch (scheme) {
         case InputScheme::Touch: {
             auto* d = unit.AddComponent<TankPlayerInput>();
             d->Seat = seat;
