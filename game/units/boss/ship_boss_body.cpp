@@ -12,6 +12,7 @@
 #include "game/units/cannon_body.h"
 #include "game/units/controller_pool.h"
 #include "game/units/pool_dict.h"
+#include "game/units/volley.h"
 
 namespace game {
 
@@ -53,14 +54,17 @@ void ShipBossBody::FireGuns() {
     ControllerPool* pool = ControllerPool::Instance;
     if (!pool) return;
     engine::Collider2D* own = BodyColliders.empty() ? nullptr : BodyColliders.front().Get();
+    volley.clear();
     for (auto& ref : firepoints) {
         engine::GameObject* fp = ref.Get();
         if (!fp) continue;
         engine::GameObject* shot = pool->SpawnBullet(fp->transform.GetPosition(), fp->transform.GetRotation(), ID,
                                                      Damage, TeamNumber, ControllerPool::BulletDefault);
+        volley.push_back(shot);
         if (!shot || !own) continue;
         if (auto* bullet = shot->GetComponent<BulletPoolable>()) bullet->IgnoreShooter(own);
     }
+    KeepVolleyApart(volley);
 }
 
 }  // namespace game

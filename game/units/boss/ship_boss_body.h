@@ -37,6 +37,9 @@ public:
 protected:
     void FireGuns() override;
     void SetUpKind() override;
+
+private:
+    std::vector<engine::GameObject*> volley;  // kept, so a volley does not allocate
 };
 
 }  // namespace game

@@ -126,6 +126,19 @@ protected:
             shipTeams[i].smallFlags.fullHP = NamedSprite("Flags/" + n + "_small");
         }
         game::BattleManager::AllTeams = {&shipTeams[0], &shipTeams[1], &shipTeams[2]};
+        WarmBullets();
+    }
+
+    /// Hands every pooled ball out once far away and takes it back: a copy's first wake-up
+    /// resets its rotation, which would spoil the first broadside of a test.
+    void WarmBullets() {
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < 8; ++i)
+            out.push_back(pool->SpawnBullet({1000.0f + 3.0f * float(i), 1000.0f}, 0.0f, 0, 0.0f, 0,
+                                            game::ControllerPool::BulletDefault));
+        for (engine::GameObject* b : out)
+            if (b) pool->Return(b->GetComponent<game::BulletPoolable>());
+        Step();
     }
 
     /// A ship of a team at a place, turned `rotation` degrees, built as the factory builds it;
