@@ -17,7 +17,9 @@
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
+#include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/localization/translation_manager.h"
 
 namespace {
 
@@ -71,15 +73,27 @@ bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
     return world.LoadSceneNow("BattleScene");
 }
 
-/// Renders the battle frame at the asked game time to a PNG, with no display.
+/// Renders the battle frame at the asked game time to a PNG, with no display; when the battle
+/// ends first, its result screen. Always exits: 0 with the picture, 1 with a reason.
 int RunScreenshot(const Options& options, uint64_t seed) {
     // The sticks are part of what a player sees.
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
-    if (!StartBattle(world, options, seed)) return 1;
-    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
-    if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
-    std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
+    if (!StartBattle(world, options, seed)) {
+        std::cerr << "skirmish: the battle scene could not be prepared; no screenshot written\n";
+        return 1;
+    }
+    game::ScreenshotMoment moment = game::StepToScreenshot(world, options.afterSeconds);
+    if (!moment.reached) {
+        std::cerr << "skirmish: " << moment.why << "; no screenshot written\n";
+        return 1;
+    }
+    if (!engine::sdl::RenderToPng(options.screenshot)) {
+        std::cerr << "skirmish: " << options.screenshot << " could not be written\n";
+        return 1;
+    }
+    std::cout << "Wrote " << options.screenshot << " at " << moment.gameSeconds << " s of game time"
+              << (moment.onResultScreen ? ": the battle ended first, this is its result screen" : "") << "\n";
     return 0;
 }
 
@@ -92,6 +106,7 @@ int RunWindowed(const Options& options, uint64_t seed) {
     }
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
+    game::PlayerInputSettings::UseControls(options.controls);
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
     game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
     int result = 0;
@@ -107,12 +122,14 @@ int RunWindowed(const Options& options, uint64_t seed) {
     return result;
 }
 
-/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
+/// not fought (a side never had a unit).
 int RunSimulation(const Options& options, uint64_t seed) {
     game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
+    if (!report.noContest.empty()) return 4;
     return report.ended ? 0 : 3;
 }
 
@@ -138,6 +155,7 @@ int main(int argc, char** argv) {
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
+    game::TranslationManager::CommandLineLanguage = options->language;
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);

@@ -15,6 +15,8 @@ struct Options {
     std::string assetsDir;
     std::string scene;
     std::string list;  // unit kind whose content to print
+    /// Interface language for this run ("en", "de", "ua", "bel"); empty: the saved one.
+    std::string language;
 
     // A battle fought by computer drivers, as fast as the machine allows.
     bool simulate = false;
@@ -29,6 +31,8 @@ struct Options {
     double afterSeconds = 5.0;
 
     bool touch = false;
+    /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
+    std::vector<std::string> controls;
     std::string revive;  // "" or "gems"
     /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
     std::string forces;

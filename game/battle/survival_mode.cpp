@@ -5,6 +5,7 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/collection_links.h"
 #include "game/battle/game_info.h"
+#include "game/localization/translation_manager.h"
 #include "game/runtime/ranger.h"
 
 namespace game {
@@ -29,7 +30,13 @@ std::vector<std::shared_ptr<Unit>> SurvivalMode::PickUnits(int n) const {
 }
 
 void SurvivalMode::CheckNextWave() {
-    if (CountOf(teamRed) > 0) return;
+    if (!GameInfo::NoContest.empty() || CountOf(teamRed) > 0) return;
+    // A wave whose units never joined red would be followed by another every second, without end.
+    if (redWaveNum > 0 && JoinedOf(teamRed) == joinedBeforeLastWave) {
+        EndNoContest("red wave " + std::to_string(redWaveNum) + " never had a unit");
+        return;
+    }
+    joinedBeforeLastWave = JoinedOf(teamRed);
     int n = redWaveNum <= 4 ? redWaveNum + 1 : engine::Random::Range(2, 6);
     std::vector<std::shared_ptr<Unit>> units = PickUnits(n);
     Wave wave = GenerateHardness(n);
@@ -42,7 +49,8 @@ void SurvivalMode::CheckNextWave() {
 }
 
 void SurvivalMode::OnWaveStart(int n) {
-    ShowLabel("Wave " + std::to_string(redWaveNum + 1));
+    std::string number = std::to_string(redWaveNum + 1);
+    ShowLabel(FormatText("{0} {1}", {TranslationManager::Word("Battle", "Label.Wave"), number}));
     static const bool coin[] = {true, false};
     bool reinforce = Varnok::Ranger::Choose(std::span<const bool>(coin));
     if (!reinforce || n < 2) return;
