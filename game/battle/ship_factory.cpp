@@ -1,4 +1,6 @@
 
+#include "game/battle/ship_factory.h"
+
 #include "engine/core/log.h"
 #include "engine/pathfinding/ai_destination_setter.h"
 #include "engine/pathfinding/seeker.h"
@@ -13,7 +15,6 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/i_team_group.h"
 #include "game/battle/remove_components.h"
-#include "game/battle/ship_factory.h"
 #include "game/battle/ship_team.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
@@ -113,7 +114,8 @@ int ShipFactory::SetupCannons(engine::GameObject* ship, const std::vector<Cannon
         if (!cannon) continue;
         cannon->transform.localPosition = mount.pos;
         cannon->transform.localRotation = mount.rot;
-        for (auto* r : cannon->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sortingOrder = mount.orderLayer;
+        for (auto* r : cannon->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            r->sortingOrder = mount.orderLayer;
         if (!isStatic)
             if (auto* body = cannon->GetComponent<CannonBody>()) {
                 body->rotationSpeed = mount.rotationSpeed;

@@ -46,8 +46,8 @@ void ShipBody::Start() {
     UnitBody::Start();
     if (!ShipData) ShipData = std::make_shared<Ship>();  // a template placed without a factory
     movementModule = std::make_unique<ForceMoveModule>(gameObject(), rb.Get(), ShipData->Speed.Value);
-    rotateModule =
-        std::make_unique<RotateModule>(gameObject(), rb.Get(), ShipData->RotateSpeed.Value, ShipData->sideGunfire);
+    rotateModule = std::make_unique<RotateModule>(gameObject(), rb.Get(), ShipData->RotateSpeed.Value,
+                                                  ShipData->sideGunfire);
     GatherCannons();
     shootModule = MultigunShootModule::Type2Class(MultigunShootType::ShipDefault);
     if (shootModule) {
@@ -156,7 +156,8 @@ void ShipBody::SetHealthState(HealthState st) {
     const std::shared_ptr<engine::Sprite>& hull = st == HealthState::High     ? ShipData->HullSprites.fullHP
                                                   : st == HealthState::Medium ? ShipData->HullSprites.mediumHP
                                                                               : ShipData->HullSprites.lowHP;
-    if (engine::SpriteRenderer* r = sr.Get(); r && hull) r->sprite = engine::SpriteHandle::Load(hull->GetPath());
+    if (engine::SpriteRenderer* r = sr.Get(); r && hull)
+        r->sprite = engine::SpriteHandle::Load(hull->GetPath());
 }
 
 engine::GameObject* ShipBody::ExplodeShip() {

@@ -32,8 +32,8 @@ constexpr float ShipPerLevelCut = 0.07f;
 constexpr float ShipLowestShare = 0.1f;
 
 float ShipRescaled(float value, float low, float high, int level) {
-    float v =
-        engine::Random::Range(low * value, high * value) - ShipPerLevelCut * value * static_cast<float>(level);
+    float v = engine::Random::Range(low * value, high * value) -
+              ShipPerLevelCut * value * static_cast<float>(level);
     return std::max(v, ShipLowestShare * value);
 }
 
@@ -121,7 +121,9 @@ void ShipAIGroup::OnPathGenerated(const engine::Path& p) {
     currentWaypoint = 0;
 }
 
-int ShipAIGroup::WaypointsLeft() const { return std::max(0, static_cast<int>(path.size()) - currentWaypoint); }
+int ShipAIGroup::WaypointsLeft() const {
+    return std::max(0, static_cast<int>(path.size()) - currentWaypoint);
+}
 
 void ShipAIGroup::CheckPath() {
     if (WaypointsLeft() <= 0) return;

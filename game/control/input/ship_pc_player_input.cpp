@@ -85,8 +85,10 @@ void ShipPcPlayerInput::FixedUpdate() {
         }
     }
     bool down = MouseHeld() || FireKeyHeld();
-    if (down && !isMouseDown) onMouseDown.Invoke();
-    else if (!down && isMouseDown) onMouseUp.Invoke();
+    if (down && !isMouseDown)
+        onMouseDown.Invoke();
+    else if (!down && isMouseDown)
+        onMouseUp.Invoke();
     isMouseDown = down;
 }
 

@@ -58,8 +58,8 @@ void ShipBossBody::FireGuns() {
     for (auto& ref : firepoints) {
         engine::GameObject* fp = ref.Get();
         if (!fp) continue;
-        engine::GameObject* shot = pool->SpawnBullet(fp->transform.GetPosition(), fp->transform.GetRotation(), ID,
-                                                     Damage, TeamNumber, ControllerPool::BulletDefault);
+        engine::GameObject* shot = pool->SpawnBullet(fp->transform.GetPosition(), fp->transform.GetRotation(),
+                                                     ID, Damage, TeamNumber, ControllerPool::BulletDefault);
         volley.push_back(shot);
         if (!shot || !own) continue;
         if (auto* bullet = shot->GetComponent<BulletPoolable>()) bullet->IgnoreShooter(own);

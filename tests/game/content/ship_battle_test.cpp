@@ -22,8 +22,8 @@
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_simulation.h"
-#include "game/battle/team.h"
 #include "game/battle/game_info.h"
+#include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
 #include "game/control/driver_registry.h"
 #include "game/control/idle_control.h"
@@ -116,8 +116,9 @@ protected:
         return body;
     }
     std::unique_ptr<engine::Engine> world;
-    game::ScopedDriver still{game::GameType::Ships, game::UnitControlType::PlayerInput,
-                             [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
+    game::ScopedDriver still{
+        game::GameType::Ships, game::UnitControlType::PlayerInput,
+        [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(ShipContent, EveryShipHasItsLooksAndCannonsOnBothSides) {
@@ -189,8 +190,9 @@ TEST_F(Water, TheFlagshipsGunsAllFireAtTheirTarget) {
             boss->RotateGuns(target->gameObject());
             if (frame == 100) {
                 boss->Shoot();
-                EXPECT_EQ(before - game::ControllerPool::Instance->QueuedCount(game::ControllerPool::BulletDefault),
-                          boss->firepoints.size());
+                EXPECT_EQ(
+                    before - game::ControllerPool::Instance->QueuedCount(game::ControllerPool::BulletDefault),
+                    boss->firepoints.size());
             }
             Step();
         }

@@ -35,7 +35,8 @@ public:
     std::shared_ptr<engine::Template> GetPrefab() const override { return combat_test::ShipTemplate(); }
     std::unique_ptr<game::UnitFactory> GetFactory(std::shared_ptr<engine::Template>,
                                                   std::shared_ptr<game::Unit> unitData) const override {
-        return std::make_unique<game::ShipFactory>(combat_test::ShipTemplate(), unitData ? unitData : units.front());
+        return std::make_unique<game::ShipFactory>(combat_test::ShipTemplate(),
+                                                   unitData ? unitData : units.front());
     }
 };
 
@@ -45,7 +46,8 @@ protected:
         PlayFixture::SetUp();
         play = std::make_shared<ShipPlayMinigame>();
         game = play;
-        for (auto kind : {game::UnitControlType::Easy, game::UnitControlType::Medium, game::UnitControlType::Hard})
+        for (auto kind :
+             {game::UnitControlType::Easy, game::UnitControlType::Medium, game::UnitControlType::Hard})
             idleComputers.push_back(std::make_unique<game::ScopedDriver>(
                 game::GameType::Ships, kind,
                 [](engine::GameObject& unit) { return unit.AddComponent<game::IdleControl>(); }));
@@ -66,7 +68,8 @@ protected:
 }  // namespace
 
 TEST_F(ShipPlay, ATouchPlayersShipHasTheViewTheHealthBarAndTheReloadFill) {
-    StartPlay(GameMode::CustomBattle, PlayerMode::Single, InputScheme::Touch, InputScheme::Touch, OneIdleRed());
+    StartPlay(GameMode::CustomBattle, PlayerMode::Single, InputScheme::Touch, InputScheme::Touch,
+              OneIdleRed());
     Frame(2);
     game::ShipBody* ship = PlayerShip();
     ASSERT_NE(ship, nullptr);
@@ -90,8 +93,8 @@ TEST_F(ShipPlay, ATouchPlayersShipHasTheViewTheHealthBarAndTheReloadFill) {
 }
 
 TEST_F(ShipPlay, TwoKeyboardPlayersSailTheirShipsAndTurnTheBows) {
-    StartPlay(GameMode::CustomBattle, PlayerMode::Dual, InputScheme::KeyboardMouse, InputScheme::KeyboardArrows,
-              OneIdleRed());
+    StartPlay(GameMode::CustomBattle, PlayerMode::Dual, InputScheme::KeyboardMouse,
+              InputScheme::KeyboardArrows, OneIdleRed());
     Frame(2);
     game::ShipBody* first = PlayerShip(0);
     game::ShipBody* second = PlayerShip(1);

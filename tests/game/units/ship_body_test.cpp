@@ -113,7 +113,8 @@ TEST_F(ShipBodyTest, CannonsAreMountedFromTheDefinitionOnBothSides) {
         EXPECT_EQ(cannon->transform.localPosition.x, mount.pos.x);
         EXPECT_EQ(cannon->transform.localPosition.y, mount.pos.y);
         EXPECT_EQ(cannon->GetComponent<game::CannonBody>()->rotationRange, mount.rotationRange);
-        EXPECT_EQ(cannon->Find("Picture")->GetComponent<engine::SpriteRenderer>()->sortingOrder, mount.orderLayer);
+        EXPECT_EQ(cannon->Find("Picture")->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+                  mount.orderLayer);
         // The body's own turning speed replaces the mount's for a computer-driven ship.
         EXPECT_FLOAT_EQ(cannon->GetComponent<game::CannonBody>()->rotationSpeed, 1.5f);
         // Each rests facing out of its own side.
@@ -153,7 +154,8 @@ TEST_F(ShipBodyTest, ABroadsideFiresEveryCannonAndReloads) {
     EXPECT_FALSE(ship->Reloaded) << "the reload starts at the broadside";
     EXPECT_EQ(before - Queued(game::ControllerPool::BulletDefault), 4u) << "one ball per fire point";
     ship->Shoot();
-    EXPECT_EQ(before - Queued(game::ControllerPool::BulletDefault), 4u) << "no second broadside while reloading";
+    EXPECT_EQ(before - Queued(game::ControllerPool::BulletDefault), 4u)
+        << "no second broadside while reloading";
     Step(int(0.9f / engine::Time::fixedDeltaTime));
     EXPECT_FALSE(ship->Reloaded);
     Step(int(0.2f / engine::Time::fixedDeltaTime));

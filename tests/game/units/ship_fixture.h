@@ -4,9 +4,8 @@
 // the authored shape, ship teams with flag sprites, and ships built the way the factory builds
 // them (definition copy, cannons mounted from the definition's list, driver linked both ways).
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ inline std::shared_ptr<engine::Template> CannonTemplate() {
              "components": [{"type": "SpriteRenderer", "sortingOrder": 6}]},
             {"name": "firepoint", "position": [0.3, 0], "rotation": -90, "components": []}
         ]})"),
-                                                                             "test Cannon");
+                                                                            "test Cannon");
     return t;
 }
 
@@ -62,7 +61,7 @@ inline std::shared_ptr<engine::Template> ShipTemplate() {
             {"name": "sail3", "position": [0, -0.5], "components": [{"type": "SpriteRenderer", "sortingOrder": 13}]},
             {"name": "cannons", "components": []}
         ]})"),
-                                                                             "test Ship");
+                                                                            "test Ship");
     return t;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/pathfinding/seeker.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/pathfinding/seeker.h"
 #include "game/control/ai/ship_boss_ai.h"
 #include "game/control/turret_module.h"
 #include "game/units/boss/ship_boss_body.h"
@@ -87,7 +87,8 @@ TEST_F(ShipBossTest, AVolleyIsOneBallPerCannonWithTheBosssDamage) {
     EXPECT_FALSE(boss->Reloaded);
     Step(50);
     ASSERT_EQ(hits.size(), 3u) << "converging balls pass each other and all arrive";
-    for (float d : hits) EXPECT_TRUE((d >= 12.6f - 1e-3f && d <= 15.4f + 1e-3f) || (d >= 25.2f && d <= 30.8f)) << d;
+    for (float d : hits)
+        EXPECT_TRUE((d >= 12.6f - 1e-3f && d <= 15.4f + 1e-3f) || (d >= 25.2f && d <= 30.8f)) << d;
 }
 
 TEST_F(ShipBossTest, TheDriverFiresAtABlueShipInReachEvenBehindARock) {
