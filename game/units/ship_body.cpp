@@ -168,11 +168,17 @@ engine::GameObject* ShipBody::ExplodeShip() {
     wreck->transform.SetRotation(transform().GetRotation());
     wreck->transform.localScale = transform().GetLossyScale();
     auto* picture = wreck->AddComponent<engine::SpriteRenderer>();
-    if (ShipData && ShipData->HullSprites.dead)
-        picture->sprite = engine::SpriteHandle::Load(ShipData->HullSprites.dead->GetPath());
-    if (engine::SpriteRenderer* hull = sr.Get()) {
+    engine::SpriteRenderer* hull = sr.Get();
+    if (hull) {
         picture->size = hull->size;
         picture->color = hull->color;
+    }
+    if (ShipData && ShipData->HullSprites.dead) {
+        picture->sprite = engine::SpriteHandle::Load(ShipData->HullSprites.dead->GetPath());
+    } else if (hull) {
+        // No wreck picture authored: the last hull look, darkened, rather than a blank square.
+        picture->sprite = hull->sprite;
+        picture->color = {hull->color.r * 0.35f, hull->color.g * 0.35f, hull->color.b * 0.35f, 0.8f};
     }
     picture->sortingOrder = ShipWreckOrder;
     if (BattleManager* manager = BattleManager::Instance) manager->AddCorpse(wreck);

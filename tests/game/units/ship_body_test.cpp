@@ -92,6 +92,20 @@ TEST_F(ShipBodyTest, ASunkShipLeavesItsWreckOnTheWater) {
     for (auto* r : world.FindObjectsOfType<engine::SpriteRenderer>())
         if (r->gameObject()->name == "Skeleton") ++wrecks;
     EXPECT_EQ(wrecks, 1);
+
+    // A definition without a wreck picture leaves the last hull look, darkened.
+    auto plain = combat_test::MakeShipData();
+    plain->HullSprites.dead = nullptr;
+    game::ShipBody* third = MakeShip(2, {-6, 0}, 0.0f, plain);
+    Step();
+    third->ReduceHP(500, 0);
+    Step();
+    GameObject* last = nullptr;
+    for (auto* r : world.FindObjectsOfType<engine::SpriteRenderer>())
+        if (r->gameObject()->name == "Skeleton") last = r->gameObject();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(SpriteOf(last), "Hull/full");
+    EXPECT_LT(last->GetComponent<engine::SpriteRenderer>()->color.r, 0.5f);
 }
 
 TEST_F(ShipBodyTest, CannonsAreMountedFromTheDefinitionOnBothSides) {
