@@ -69,14 +69,30 @@ void ShipPlayerInput::FixedUpdate() {
     JoystickShoot();
 }
 
-void ShipPlayerInput::JoystickControl() {
-    ShipBody* body = Body.Get();
+engine::Vector2 ShipPlayerInput::MoveStick() const {
     UniversalPlayerView* v = view.Get();
     engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    if (!body || body->IsDead() || !stick) return;
-    engine::Vector2 d = stick->Direction();
+    return stick ? stick->Direction() : engine::Vector2{};
+}
+
+engine::Vector2 ShipPlayerInput::AimStick() const {
+    UniversalPlayerView* v = view.Get();
+    engine::Joystick* stick = v ? v->shootJoystick.Get() : nullptr;
+    return stick ? stick->Direction() : engine::Vector2{};
+}
+
+float ShipPlayerInput::MoveDeadZone() const {
+    UniversalPlayerView* v = view.Get();
+    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
+    return stick ? stick->DeadZone : ShipMoveDeadZone;
+}
+
+void ShipPlayerInput::JoystickControl() {
+    ShipBody* body = Body.Get();
+    if (!body || body->IsDead()) return;
+    engine::Vector2 d = MoveStick();
     float q = d.x * d.x + d.y * d.y;
-    if (stick->DeadZone < q) {
+    if (MoveDeadZone() < q) {
         // Joystick steering always turns the bow, whatever side the guns are on.
         if (body->rotateModule) body->rotateModule->RotateTowards(d.x, d.y, 0.0f);
         if (body->movementModule) body->movementModule->Move(q);
@@ -87,10 +103,8 @@ void ShipPlayerInput::JoystickControl() {
 
 void ShipPlayerInput::JoystickShoot() {
     ShipBody* body = Body.Get();
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->shootJoystick.Get() : nullptr;
-    if (!body || body->IsDead() || !stick) return;
-    engine::Vector2 a = stick->Direction();
+    if (!body || body->IsDead()) return;
+    engine::Vector2 a = AimStick();
     if (!(a.x * a.x + a.y * a.y > ShipAimThreshold)) return;
     if (body->turretModule) body->turretModule->RotateTurret(a.x, a.y);
     if (trajectory) trajectory->Update(a);

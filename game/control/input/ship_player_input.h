@@ -41,6 +41,11 @@ public:
 protected:
     void StartUp() override;
     void DestroyStep() override;
+    /// The deflections the driver reads: the view's sticks (a game controller reads its own).
+    virtual engine::Vector2 MoveStick() const;
+    virtual engine::Vector2 AimStick() const;
+    /// Squared deflections at or below this neither push nor steer.
+    virtual float MoveDeadZone() const;
     void JoystickControl();
     void JoystickShoot();
 

@@ -1,5 +1,6 @@
 #include "game/control/input/ship_view_feed.h"
 
+#include "engine/scene/game_object.h"
 #include "game/battle/universal_player_view.h"
 #include "game/control/input/player_input_core.h"
 #include "game/units/ship_body.h"

@@ -9,6 +9,7 @@
 #include "game/control/ai/ship_medium_ai.h"
 #include "game/control/ai/target_finder_closest.h"
 #include "game/control/target_watching_module.h"
+#include "game/control/turret_module.h"
 #include "game/units/cannon_body.h"
 #include "game/units/ship_fixture.h"
 

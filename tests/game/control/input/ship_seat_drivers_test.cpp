@@ -20,8 +20,7 @@ TEST(ShipSeats, EachSchemeGivesAShipItsOwnDriver) {
         {game::InputScheme::Touch, "ShipPlayerInput", false},
         {game::InputScheme::KeyboardMouse, "ShipPcPlayerInput", false},
         {game::InputScheme::KeyboardArrows, "ShipPcPlayerInput", true},
-        // Ships have no controller driver: the seat steers from the keyboard.
-        {game::InputScheme::Gamepad, "ShipPcPlayerInput", false},
+        {game::InputScheme::Gamepad, "ShipGamepadPlayerInput", false},
         {game::InputScheme::Computer, "ShipEasyAI", false},
     };
     for (const Case& c : cases) {
