@@ -141,3 +141,27 @@ TEST_F(ContentList, AMapPastTheSizeLimitIsBroken) {
     EXPECT_NE(err.str().find("at most 2000"), std::string::npos) << err.str();
     EXPECT_EQ(out.str().find("Huge"), std::string::npos) << "not offered as a map";
 }
+
+TEST_F(ContentList, ShipsShowTheirCannonLayoutAndAMountWithoutACannon) {
+    Write("Unit Source/Prefabs/Cannon.json", R"({"$type": "Template", "name": "Cannon"})");
+    Write("Maps/Ships/Bay.json", R"({"$type": "Template", "name": "Bay", "components": [{"type": "MapLoadingScript",
+      "MapName": "Bay"}]})");
+    const std::string cannon = R"({"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0.4, 0.2], "rot": 0,
+      "rotationRange": 90})";
+    Write("Unit Source/Units/Ships/Cutter.json", R"({"$type": "Ship", "FileName": "Cutter", "sideGunfire": true,
+      "HP": {"_defaultValue": 300}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 2},
+      "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [)" + cannon + R"(, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [-0.4, 0.2],
+      "rot": 180}, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0, 0.9], "rot": 90}]})");
+    EXPECT_EQ(List("ships"), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("cannons 3: starboard 1, port 1, bow 1, stern 0 (broadside steering)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("starboard (0.40, 0.20)"), std::string::npos) << text;
+    EXPECT_NE(text.find("traverse 90"), std::string::npos) << text;
+
+    Write("Unit Source/Units/Ships/Cutter.json", R"({"$type": "Ship", "FileName": "Cutter",
+      "HP": {"_defaultValue": 300}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 2},
+      "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [{"pos": [0.4, 0]}]})");
+    EXPECT_EQ(List("ships"), 5);
+    EXPECT_NE(err.str().find("Cutter.json: field 'cannons[0].templateObject': missing"), std::string::npos) << err.str();
+}
