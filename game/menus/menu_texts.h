@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// Interface texts of the menus, looked up by translation group and key.
+class MenuTexts {
+public:
+    /// The text in the player's language; the key itself when nothing translates it.
+    static std::string Translate(const std::string& group, const std::string& key);
+    /// Whether a translation manager is running.
+    static bool Available();
+};
+
+}  // namespace game
