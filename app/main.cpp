@@ -18,6 +18,8 @@
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
+#include "engine/ui/canvas.h"
+#include "game/ui_fx/scr_menu_slide.h"
 
 namespace {
 
@@ -71,12 +73,46 @@ bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
     return world.LoadSceneNow("BattleScene");
 }
 
-/// Renders the battle frame at the asked game time to a PNG, with no display.
+/// Whether the command line chose a battle; without one the game opens on the main menu.
+bool BattleAsked(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--kind" || a == "--mode" || a == "--level" || a == "--players" || a == "--forces") return true;
+    return false;
+}
+
+/// A menu scene with the battle choices of the options already made, as the menus before it
+/// would have made them. "MainMenu#Modes" shows the main menu's panel "Modes".
+bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed) {
+    if (!StartScenes(world, "")) return false;
+    game::ApplyBattleChoices(SettingsOf(options, seed));
+    std::string scene = options.scene, panel;
+    if (size_t hash = scene.find('#'); hash != std::string::npos) {
+        panel = scene.substr(hash + 1);
+        scene.resize(hash);
+    }
+    if (!world.LoadSceneNow(scene)) return false;
+    if (panel.empty()) return true;
+    world.Step(engine::Time::fixedDeltaTime);
+    game::scrMenuSlide* slide = game::scrMenuSlide::Instance;
+    engine::GameObject* target = nullptr;
+    if (engine::Canvas* canvas = slide ? slide->canvas.Get() : nullptr) target = canvas->gameObject()->Find(panel);
+    if (!slide || !target) {
+        std::cerr << "skirmish: no menu panel " << panel << " in " << scene << "\n";
+        return false;
+    }
+    slide->FocusOn(target);
+    slide->SnapToTarget();
+    return true;
+}
+
+/// Renders the battle frame (or the frame of the --scene asked for) at the asked game time to a
+/// PNG, with no display.
 int RunScreenshot(const Options& options, uint64_t seed) {
     // The sticks are part of what a player sees.
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
-    if (!StartBattle(world, options, seed)) return 1;
+    bool menuScene = !options.scene.empty() && options.scene != "BattleScene";
+    if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) return 1;
     while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
     if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
     std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
@@ -84,7 +120,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
 }
 
 /// The game in a window; without a display it says so and runs headless.
-int RunWindowed(const Options& options, uint64_t seed) {
+int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     engine::sdl::Window window;
     if (!window.Open()) {
         std::cerr << "skirmish: no display could be opened; running headless instead\n";
@@ -97,7 +133,8 @@ int RunWindowed(const Options& options, uint64_t seed) {
     int result = 0;
     {
         engine::Engine world;
-        if (StartBattle(world, options, seed))
+        bool started = battleAsked ? StartBattle(world, options, seed) : StartScenes(world, options.scene);
+        if (started)
             engine::sdl::RunWindowLoop(world, window, options.frames);
         else
             result = 1;
@@ -141,5 +178,5 @@ int main(int argc, char** argv) {
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
-    return RunWindowed(*options, seed);
+    return RunWindowed(*options, seed, BattleAsked(args));
 }

@@ -18,6 +18,7 @@ namespace game {
 
 void UnitCard::Describe(engine::TypeDescriptor<UnitCard>& d) {
     d.Field("picture", &UnitCard::picture);
+    d.Field("pictureTop", &UnitCard::pictureTop);
     d.Field("rarityStripe", &UnitCard::rarityStripe);
     d.Field("unitName", &UnitCard::unitName);
     d.Field("rarity", &UnitCard::rarity);
@@ -32,6 +33,12 @@ std::shared_ptr<engine::Sprite> CardPictureOf(const Unit& unit) {
     if (auto* t = dynamic_cast<const Tank*>(&unit)) return t->hull;
     if (auto* s = dynamic_cast<const Ship*>(&unit)) return s->HullSprites.fullHP;
     if (auto* s = dynamic_cast<const Soldier*>(&unit)) return s->body;
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> CardPictureTopOf(const Unit& unit) {
+    if (auto* t = dynamic_cast<const Tank*>(&unit)) return t->turret;
+    if (auto* s = dynamic_cast<const Soldier*>(&unit)) return s->gun;
     return nullptr;
 }
 
@@ -67,6 +74,11 @@ void UnitCard::Init() {
         auto sprite = CardPictureOf(*unit);
         i->sprite = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
         i->preserveAspect = true;
+    }
+    if (engine::Image* i = pictureTop.Get()) {
+        auto sprite = CardPictureTopOf(*unit);
+        i->sprite = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
+        i->gameObject()->SetActive(bool(sprite));
     }
     if (engine::Text* t = values.Get())
         if (auto* w = dynamic_cast<const WarUnit*>(unit))

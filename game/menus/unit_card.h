@@ -24,6 +24,8 @@ public:
     /// The kind's default factory, kept for the card's still unit.
     std::shared_ptr<UnitFactory> factory;
     engine::Ref<engine::Image> picture;
+    /// The turret or gun drawn over the picture (none for ships).
+    engine::Ref<engine::Image> pictureTop;
     engine::Ref<engine::Image> rarityStripe;
     engine::Ref<engine::Text> unitName;
     engine::Ref<engine::Text> rarity;

@@ -88,6 +88,13 @@ engine::Routine scrMenuSlide::SetInactive(engine::Ref<engine::GameObject> panel)
     if (p && !SamePanelName(p, targetPanel.Get()) && !InQueue(p)) p->SetActive(false);
 }
 
+void scrMenuSlide::SnapToTarget() {
+    engine::GameObject* target = targetPanel.Get();
+    if (!target) return;
+    auto* rect = target->GetComponent<engine::RectTransform>();
+    transform().SetPosition(rect ? rect->GetPosition() : target->transform.GetPosition());
+}
+
 void scrMenuSlide::FixedUpdate() {
     engine::GameObject* target = targetPanel.Get();
     if (!target) return;

@@ -47,6 +47,8 @@ public:
     void SetAllInactive();
     /// Switches a panel off after 3 s of game time unless it became a target again.
     engine::Routine SetInactive(engine::Ref<engine::GameObject> panel);
+    /// Puts the camera on the target panel at once (pictures of a panel, tests).
+    void SnapToTarget();
 
     ~scrMenuSlide() override;
     void Awake() override;

@@ -1,0 +1,435 @@
+#!/usr/bin/env python3
+"""Lays out the menu scenes and their templates (assets/scenes/*.json, assets/UI Source/Menus/*.json).
+
+The screens are designed for a 1280x720 window and a 16:9 phone in landscape: content sits in the
+middle 1280x720, backgrounds stretch. Run from anywhere: `python3 tools/menugen.py`. The output is
+deterministic, so regenerating changes only what the code changed.
+"""
+
+import json
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+# Enumerations are written as numbers: GameType, GameMode and PlayerMode values.
+KIND = {"Tanks": 0, "Ships": 1, "Soldiers": 2}
+MODE = {"Battle": 0, "CustomBattle": 1, "Survival": 2, "Tutorial": 3}
+PLAYERS = {"Single": 0, "Dual": 1}
+
+# The battle's palette: dark olive ground, sand and brass accents, team blue and red.
+BG = [0.12, 0.14, 0.12, 1]
+PANEL = [0.17, 0.2, 0.17, 0.96]
+CARD = [0.22, 0.26, 0.22, 1]
+SAND = [0.93, 0.86, 0.66, 1]
+WHITE = [1, 1, 1, 1]
+MUTED = [0.72, 0.76, 0.7, 1]
+GREEN = [0.3, 0.66, 0.34, 1]
+BLUE = [0.25, 0.5, 0.9, 1]
+RED = [0.85, 0.3, 0.26, 1]
+GREY = [0.4, 0.43, 0.4, 1]
+BRASS = [0.78, 0.6, 0.25, 1]
+TEAM_TINT = [0.62, 0.76, 1, 1]  # blue's look, as the battle tints a unit's white sprites
+
+
+def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=None, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax or amin),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def stretch(inset=0):
+    return rect((0, 0), (-2 * inset, -2 * inset), (0, 0), (1, 1))
+
+
+def node(name, components, children=None, active=True):
+    n = {"name": name, "components": components, "children": children or []}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(color=WHITE, sprite=None, raycast=False, aspect=False):
+    c = {"type": "Image", "color": list(color), "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    if aspect:
+        c["preserveAspect"] = True
+    return c
+
+
+def text(value, size=28, color=WHITE, align="MiddleCenter", bold=True, wrap=False, outline=0.0):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": list(color), "alignment": align,
+         "raycastTarget": False, "wrap": wrap, "fontStyle": "Bold" if bold else "Normal"}
+    if outline:
+        c["outlineWidth"] = outline
+        c["outlineColor"] = [0.05, 0.06, 0.05, 1]
+    return c
+
+
+def label(name, value, pos=(0, 0), size=(400, 60), font=28, color=WHITE, align="MiddleCenter", bold=True,
+          wrap=False, amin=(0.5, 0.5), outline=0.0):
+    return node(name, [rect(pos, size, amin), text(value, font, color, align, bold, wrap, outline)])
+
+
+def button(name, caption, pos, size, color=GREY, extra=None, font=30, icon=None, icon_size=None, children=None):
+    kids = []
+    if icon:
+        isz = icon_size or (size[1] - 24, size[1] - 24)
+        kids.append(node("Icon", [rect((0, 18 if caption else 0), isz), image(WHITE, icon, aspect=True)]))
+    if caption:
+        lpos = (0, -size[1] / 2 + 34) if icon else (0, 0)
+        lsize = (size[0] - 16, 56) if icon else (size[0] - 16, size[1])
+        kids.append(node("Label", [rect(lpos, lsize), text(caption, font, WHITE, "MiddleCenter", True, False, 1.5)]))
+    comps = [rect(pos, size), image(color, "Sprites/UI/button", raycast=True), {"type": "Button"}]
+    if icon:
+        comps += [{"type": "IconedButtonParams", "horizontalOffset": 0, "verticalOffset": 3}, {"type": "IconedButton"}]
+    comps += extra or []
+    return node(name, comps, kids + (children or []))
+
+
+def back_button(extra, pos=(-540, 300)):
+    return button("Back", "< Back", pos, (180, 64), GREY, extra, font=26)
+
+
+def write(path, data):
+    file = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(file), exist_ok=True)
+    with open(file, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def scene(objects):
+    return {"$type": "Scene", "objects": objects}
+
+
+def camera(extra=None, size=3.6, pos=(0, 0)):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": list(pos),
+            "components": [{"type": "Camera", "orthographicSize": size, "backgroundColor": BG, "depth": -1}] +
+            (extra or [])}
+
+
+def overlay_canvas(children, name="Canvas", extra=None):
+    return node(name, [rect(), {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20,
+                                "referenceResolution": [1280, 720], "matchWidthOrHeight": 1}] + (extra or []),
+                children)
+
+
+# --- the first scene: the systems that live for the whole run -----------------------------------
+
+def start_scene():
+    popup = {"asset": "UI Source/Menus/PopupWindow"}
+
+    def no_money(kind):
+        return {"popup": popup, "translate": True, "topLabel": f"TopLabel.NotEnough{kind}", "buttonExit": True,
+                "infoLabel": f"InfoLabel.NotEnough{kind}",
+                "buttonDecline": {"Exists": True, "Text": "Button.Cancel"},
+                "buttonAccept": {"Exists": True, "Text": "Button.GoToShop"},
+                "buttonAlternate": {"Exists": False}}
+
+    systems = {
+        "name": "Systems",
+        "components": [
+            {"type": "DontDestroyOnLoad", "_id": 0},
+            {"type": "SystemConfig"},
+            {"type": "SynchronizersBase"},
+            {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
+            {"type": "Coroutiner"},
+            {"type": "AdsGreenhouse"},
+            {"type": "PopupManager", "fadingSprite": "Sprites/UI/white", "fadingColor": [0.02, 0.03, 0.02, 0.7],
+             "notEnoughCoins": no_money("Coins"), "notEnoughGems": no_money("Gems"),
+             "dailyBonus": {"popup": None, "translate": True}},
+            {"type": "AudioSource"},
+            {"type": "UiFxManager", "click": {"asset": "Sounds/Click"}},
+            {"type": "GlobalGameEventSystem"},
+            {"type": "GameUnfocusListener"},
+            {"type": "GoToLevelUpListener"},
+        ],
+    }
+    return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},
+                  camera()])
+
+
+# --- the main menu: sliding panels in world space ------------------------------------------------
+
+PANEL_STEP = 2000  # canvas units between panels; a panel's background is wider than any phone
+
+
+def panel(name, index, children, active):
+    bg = node("Background", [rect((0, 0), (2600, 900)), image(BG)])
+    return node(name, [rect((index * PANEL_STEP, 0), (1280, 720))], [bg] + children, active)
+
+
+def main_menu():
+    kinds = [("Tanks", "Tanks", "Sprites/Tanks/TinyGunner_hull", "Sprites/Tanks/TinyGunner_turret",
+              "Campaign, custom battles and survival"),
+             ("Ships", "Pirates", "Sprites/Ships/Sloop_hull", "Sprites/Ships/Sail_Small", "Sail, broadside, sink them"),
+             ("Soldiers", "Airsoft", "Sprites/Soldiers/Rookie_body", "Sprites/Soldiers/Rookie_gun", "On foot, fast and close")]
+    main_children = [
+        label("Title", "SKIRMISH", (0, 250), (900, 120), 96, SAND, outline=3),
+        label("Subtitle", "Choose your war", (0, 165), (900, 50), 30, MUTED, bold=False),
+    ]
+    for i, (kind, caption, sprite, top, hint) in enumerate(kinds):
+        b = button(
+            f"Kind{kind}", caption, (-400 + 400 * i, -40), (340, 300), CARD,
+            [{"type": "MinigameSelection", "minigame": KIND[kind]},
+             {"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Modes"}}],
+            font=38, icon=sprite, icon_size=(180, 180))
+        b["children"][0]["components"][1]["color"] = TEAM_TINT
+        b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
+        main_children.append(b)
+        main_children.append(label(f"Hint{kind}", hint, (-400 + 400 * i, -225), (360, 40), 20, MUTED, bold=False))
+    main_children.append(button("Shop", "Shop", (0, -300), (240, 70), BRASS,
+                                [{"type": "ButtonGotoScene", "SceneName": "ShopMenu"}], font=30))
+
+    modes = [("Battle", "Campaign", "Level after level, a boss every fifth"),
+             ("CustomBattle", "Custom battle", "You size both sides"),
+             ("Survival", "Survival", "Endless waves: last as long as you can"),
+             ("Tutorial", "Training", "Drive, aim and fire with no enemies")]
+    mode_children = [label("Title", "Choose a mode", (0, 250), (900, 90), 60, SAND, outline=2),
+                     back_button([{"type": "ButtonFocusPanel"}])]
+    for i, (mode, caption, hint) in enumerate(modes):
+        x, y = (-280 if i % 2 == 0 else 280), (70 if i < 2 else -140)
+        mode_children.append(button(
+            f"Mode{mode}", caption, (x, y), (500, 170), CARD,
+            [{"type": "GameModeSelection", "gameMode": MODE[mode]},
+             {"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Players"}}],
+            font=40, children=[label("Hint", hint, (0, -52), (470, 36), 20, MUTED, bold=False)]))
+
+    players_children = [
+        label("Title", "How many players?", (0, 250), (900, 90), 60, SAND, outline=2),
+        back_button([{"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Modes"}}]),
+        button("OnePlayer", "1 Player", (-280, -20), (460, 260), BLUE,
+               [{"type": "PlayerModeSelection", "playerMode": PLAYERS["Single"]},
+                {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44),
+        label("OnePlayerHint", "You against the computer", (-280, -190), (460, 40), 22, MUTED, bold=False),
+        button("TwoPlayers", "2 Players", (280, -20), (460, 260), RED,
+               [{"type": "PlayerModeSelection", "playerMode": PLAYERS["Dual"]},
+                {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44),
+        label("TwoPlayersHint", "Split screen on one device", (280, -190), (460, 40), 22, MUTED, bold=False),
+    ]
+
+    canvas = node("Canvas", [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, 0],
+         "sizeDelta": [1280, 720]},
+        {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 0},
+        {"type": "MenuNavigator"},
+    ], [panel("Main", 0, main_children, True), panel("Modes", 1, mode_children, False),
+        panel("Players", 2, players_children, False)])
+    canvas["scale"] = [0.01, 0.01]
+    cam = camera([{"type": "scrMenuSlide", "canvas": {"ref": "Canvas"}, "Main": {"ref": "Canvas/Main"},
+                   "panels": [{"ref": "Canvas/Main"}, {"ref": "Canvas/Modes"}, {"ref": "Canvas/Players"}]}])
+    return scene([canvas, cam])
+
+
+# --- the selection screen: one for every mode ----------------------------------------------------
+
+def arrow(name, pos, selector, direction):
+    return button(name, "<" if direction < 0 else ">", pos, (64, 120), GREY,
+                  [{"type": "SelectorArrow", "selector": {"ref": selector}, "direction": direction}], font=40)
+
+
+def unit_selector(name, caption, x, color):
+    path = f"Canvas/{name}"
+    return node(name, [rect((x, 10), (400, 470)), image(PANEL),
+                       {"type": "UnitSelector", "cardPlace": {"ref": f"{path}/CardPlace"},
+                        "manager": {"ref": "Canvas"}}], [
+        node("Stripe", [rect((0, -3), (0, 6), (0, 1), (1, 1)), image(color)]),
+        label("Caption", caption, (0, 205), (380, 46), 30, color),
+        node("CardPlace", [rect((0, -20), (280, 380))]),
+        arrow("Previous", (-170, -20), path, -1),
+        arrow("Next", (170, -20), path, 1),
+    ])
+
+
+def counter(name, caption, y, color):
+    path = f"Canvas/ModeInfo/Custom/{name}"
+    return node(name, [rect((0, y), (360, 96)), {"type": "TeamMembersCounter", "labelCount": {"ref": f"{path}/Count"}}], [
+        label("Caption", caption, (-100, 0), (160, 50), 26, color, "MiddleLeft"),
+        button("Less", "-", (40, 0), (70, 70), GREY, [{"type": "TeamMembersButton", "counter": {"ref": path}, "step": -1}],
+               font=40),
+        label("Count", "1", (105, 0), (60, 60), 34, WHITE),
+        button("More", "+", (170, 0), (70, 70), GREY, [{"type": "TeamMembersButton", "counter": {"ref": path}, "step": 1}],
+               font=40),
+    ])
+
+
+def selection_scene():
+    stage_icons = []
+    for i in range(5):
+        last = i == 4
+        stage_icons.append(node(f"Stage{i + 1}", [rect((-120 + 60 * i, 0), (44, 44)), image([0.3, 0.33, 0.3, 1], "Sprites/UI/star", aspect=True),
+                                                  {"type": "StageIcon", "iconOn": {"ref": f"Canvas/ModeInfo/Campaign/Stages/Stage{i + 1}/On"}}],
+                                [node("On", [stretch(), image(RED if last else SAND, "Sprites/UI/star", aspect=True)])]))
+    stages = node("Stages", [rect((0, -150), (300, 60)),
+                             {"type": "StageGroup",
+                              "stageIcons": [{"ref": f"Canvas/ModeInfo/Campaign/Stages/Stage{i + 1}"} for i in range(5)],
+                              "slider": {"ref": "Canvas/ModeInfo/Campaign/Stages/Track"}}],
+                  [node("Track", [rect((0, 0), (240, 8)), image([0.3, 0.33, 0.3, 1]),
+                                  {"type": "Slider", "fillRect": {"ref": "Canvas/ModeInfo/Campaign/Stages/Track/Fill"},
+                                   }],
+                        [node("Fill", [rect((0, 0), (0, 0), (0, 0), (1, 1)), image(SAND)])])] + stage_icons)
+    campaign = node("Campaign", [rect((0, 0), (380, 470)),
+                                 {"type": "PreBattleLevelInfo",
+                                  "labelLevelType": {"ref": "Canvas/ModeInfo/Campaign/Ribbon/Type"},
+                                  "labelLevelNumber": {"ref": "Canvas/ModeInfo/Campaign/Number"},
+                                  "colorLevelDefault": WHITE, "colorLevelBoss": [1, 0.9, 0.8, 1],
+                                  "ribbon": {"ref": "Canvas/ModeInfo/Campaign/Ribbon"},
+                                  "coins": {"ref": "Canvas/ModeInfo/Campaign/Coins/Amount"},
+                                  "gems": {"ref": "Canvas/ModeInfo/Campaign/Gems/Amount"},
+                                  "stages": {"ref": "Canvas/ModeInfo/Campaign/Stages"}}], [
+        node("Ribbon", [rect((0, 150), (320, 80)), image(WHITE, "Sprites/UI/button")],
+             [node("Type", [stretch(), text("Battle", 40, WHITE, outline=2)])]),
+        label("Number", "Level 1", (0, 65), (340, 60), 40, SAND),
+        label("Reward", "Reward", (0, 5), (340, 40), 24, MUTED, bold=False),
+        node("Coins", [rect((-70, -55), (150, 56))], [
+            node("Icon", [rect((-45, 0), (44, 44)), image(WHITE, "Sprites/UI/coin", aspect=True)]),
+            label("Amount", "0", (25, 0), (100, 50), 32, SAND, "MiddleLeft")]),
+        node("Gems", [rect((90, -55), (150, 56))], [
+            node("Icon", [rect((-45, 0), (44, 44)), image(WHITE, "Sprites/UI/gem", aspect=True)]),
+            label("Amount", "0", (25, 0), (100, 50), 32, SAND, "MiddleLeft")]),
+        stages,
+        label("Boss", "Boss every fifth level", (0, -195), (340, 32), 20, MUTED, bold=False),
+    ])
+    custom = node("Custom", [rect((0, 110), (380, 240)),
+                             {"type": "TeamMembersManager", "blueTeam": {"ref": "Canvas/ModeInfo/Custom/Blue"},
+                              "redTeam": {"ref": "Canvas/ModeInfo/Custom/Red"}}], [
+        label("Caption", "Sides", (0, 85), (340, 44), 30, SAND),
+        counter("Blue", "Blue", 20, BLUE), counter("Red", "Red", -70, RED)])
+    survival = node("Survival", [rect((0, 110), (380, 240)), {"type": "PreSurvivalInfo"}], [
+        label("Caption", "Survival", (0, 85), (340, 44), 30, SAND),
+        label("Text", "Wave after wave comes at you. Stay alive as long as you can.", (0, -10), (330, 120), 24, MUTED,
+              bold=False, wrap=True)])
+    tutorial = node("Tutorial", [rect((0, 110), (380, 240))], [
+        label("Caption", "Training", (0, 85), (340, 44), 30, SAND),
+        label("Text", "No enemies: learn to drive, aim and fire.", (0, -10), (330, 120), 24, MUTED, bold=False, wrap=True)])
+    mode_info = node("ModeInfo", [rect((-430, 10), (400, 470)), image(PANEL)], [campaign, custom, survival, tutorial])
+
+    map_panel = node("Map", [rect((-430, -120), (400, 210)),
+                             {"type": "MapSelector", "cardPlace": {"ref": "Canvas/Map/CardPlace"}, "manager": {"ref": "Canvas"}}], [
+        node("CardPlace", [rect((0, 0), (260, 200))]),
+        arrow("Previous", (-165, 0), "Canvas/Map", -1),
+        arrow("Next", (165, 0), "Canvas/Map", 1),
+    ])
+
+    sides = node("Sides", [rect((0, -300), (520, 80)), image(PANEL)], [
+        label("Allies", "Allies", (-170, 0), (150, 50), 28, BLUE),
+        node("Switch", [rect((0, 0), (120, 56)), image(GREY, raycast=True),
+                        {"type": "Switch", "handle": {"ref": "Canvas/Sides/Switch/Knob"},
+                         "background": {"ref": "Canvas/Sides/Switch"}, "onColor": RED, "offColor": BLUE},
+                        {"type": "TeamSwitch"}],
+             [node("Knob", [rect((0, 0), (52, 52)), image(WHITE, "Sprites/UI/joystick_knob")])]),
+        label("Opponents", "Opponents", (190, 0), (190, 50), 28, RED),
+    ])
+
+    fight = node("Fight", [rect((500, -300), (240, 84)), image(GREEN, "Sprites/UI/button", raycast=True), {"type": "Button"},
+                           {"type": "ButtonStartBattle", "SceneName": "BattleScene", "selection": {"ref": "Canvas"},
+                            "teams": {"ref": "Canvas/ModeInfo/Custom"}}],
+                 [node("Label", [stretch(), text("Fight!", 40, WHITE, outline=2)])])
+
+    canvas = overlay_canvas([
+        node("Background", [stretch(), image(BG)]),
+        label("Title", "Tanks - Campaign", (0, 310), (800, 70), 40, SAND, outline=2),
+        back_button([{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], (-540, 310)),
+        mode_info, map_panel,
+        unit_selector("Player1", "Player 1", 0, BLUE),
+        node("Player2Spot", [rect((430, 0), (0, 0))], []),
+        unit_selector("Player2", "Player 2", 430, RED),
+        sides, fight,
+    ], extra=[
+        {"type": "UnitSelectionManager", "cardPrefab": {"asset": "UI Source/Menus/UnitCard"},
+         "mapPrefab": {"asset": "UI Source/Menus/MapCard"}, "player1": {"ref": "Canvas/Player1"},
+         "player2": {"ref": "Canvas/Player2"}, "map": {"ref": "Canvas/Map"}},
+        {"type": "SelectionScreen", "campaignPanel": {"ref": "Canvas/ModeInfo/Campaign"},
+         "customPanel": {"ref": "Canvas/ModeInfo/Custom"}, "survivalPanel": {"ref": "Canvas/ModeInfo/Survival"},
+         "tutorialPanel": {"ref": "Canvas/ModeInfo/Tutorial"}, "mapPanel": {"ref": "Canvas/Map"},
+         "player2Panel": {"ref": "Canvas/Player2"}, "sidesPanel": {"ref": "Canvas/Sides"},
+         "title": {"ref": "Canvas/Title"}},
+        {"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}},
+    ])
+    loader = {"name": "Selection", "components": [{"type": "GlobalSelectionDataLoader"}]}
+    return scene([loader, camera(), canvas])
+
+
+# --- the rooms whose content comes later: they open and lead back --------------------------------
+
+def simple_scene(title, hint):
+    canvas = overlay_canvas([
+        node("Background", [stretch(), image(BG)]),
+        label("Title", title, (0, 200), (900, 100), 72, SAND, outline=3),
+        label("Hint", hint, (0, 60), (900, 60), 28, MUTED, bold=False),
+        button("Back", "Main menu", (0, -160), (320, 84), GREEN, [{"type": "ButtonGotoScene", "SceneName": "MainMenu"}],
+               font=34),
+    ], extra=[{"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}}])
+    return scene([camera(), canvas])
+
+
+# --- templates -----------------------------------------------------------------------------------
+
+def unit_card():
+    return {"$type": "Template", "name": "UnitCard", "components": [
+        rect((0, 0), (280, 380)), image(CARD, "Sprites/UI/panel"),
+        {"type": "UnitCard", "picture": {"ref": "Picture"}, "rarityStripe": {"ref": "Rarity"},
+         "pictureTop": {"ref": "Picture/Top"}, "unitName": {"ref": "Name"}, "rarity": {"ref": "Rarity/Label"}, "level": {"ref": "Level"},
+         "values": {"ref": "Values"}, "upgradeInfo": {"ref": "Upgrade"}}], "children": [
+        label("Name", "Unit", (0, 155), (260, 44), 30, WHITE, outline=1.5),
+        node("Rarity", [rect((0, 118), (200, 28)), image(GREY, "Sprites/UI/button")],
+             [node("Label", [stretch(), text("Common", 18, WHITE)])]),
+        node("Picture", [rect((0, 20), (170, 170)), image(TEAM_TINT, aspect=True)],
+             [node("Top", [stretch(), image(TEAM_TINT, aspect=True)])]),
+        label("Level", "Level 1", (0, -80), (260, 34), 22, SAND),
+        node("Values", [rect((0, -140), (230, 84)), text("", 19, MUTED, "MiddleLeft", False, False)]),
+        node("Upgrade", [rect((0, -175), (240, 20))], []),
+    ]}
+
+
+def map_card():
+    return {"$type": "Template", "name": "MapCard", "components": [
+        rect((0, 0), (260, 200)), image(CARD, "Sprites/UI/panel"),
+        {"type": "MapCard", "imagePlace": {"ref": "Picture"}, "mapName": {"ref": "Name"}}], "children": [
+        node("Picture", [rect((0, 18), (236, 140)), image(WHITE, aspect=True)]),
+        label("Name", "Map", (0, -76), (240, 36), 24, SAND),
+    ]}
+
+
+def popup_window():
+    def pbutton(name, caption, x, color):
+        return button(name, caption, (x, -110), (160, 64), color, font=24,
+                      children=[node("Icon", [rect((-58, 0), (36, 36)), image(WHITE, aspect=True)])])
+
+    return {"$type": "Template", "name": "PopupWindow", "components": [
+        stretch(),
+        {"type": "PopupWindow", "topLabel": {"ref": "Window/Top"}, "infoLabel": {"ref": "Window/Info"},
+         "buttonExit": {"ref": "Window/Close"},
+         "buttonDecline": {"Icon": {"ref": "Window/Decline/Icon"}, "Text": {"ref": "Window/Decline/Label"}},
+         "buttonAccept": {"Icon": {"ref": "Window/Accept/Icon"}, "Text": {"ref": "Window/Accept/Label"}},
+         "buttonAlternate": {"Icon": {"ref": "Window/Alternate/Icon"}, "Text": {"ref": "Window/Alternate/Label"}}}],
+        "children": [node("Window", [rect((0, 0), (600, 340)), image(PANEL, "Sprites/UI/panel", raycast=True)], [
+            label("Top", "Title", (0, 120), (520, 60), 38, SAND, outline=2),
+            node("Info", [rect((0, 20), (520, 120)), text("", 26, WHITE, "MiddleCenter", False, True)]),
+            button("Close", "", (270, 140), (56, 56), RED, icon="Sprites/UI/close", icon_size=(32, 32)),
+            pbutton("Decline", "Cancel", -190, GREY),
+            pbutton("Alternate", "More", 0, BLUE),
+            pbutton("Accept", "Ok", 190, GREEN),
+        ])]}
+
+
+def main():
+    write("scenes/Start.json", start_scene())
+    write("scenes/MainMenu.json", main_menu())
+    write("scenes/Selection.json", selection_scene())
+    write("scenes/OnePlayScene.json", simple_scene("Level up!", "Your new level's rewards are on their way."))
+    write("scenes/ShopMenu.json", simple_scene("Shop", "The shop opens soon."))
+    write("UI Source/Menus/UnitCard.json", unit_card())
+    write("UI Source/Menus/MapCard.json", map_card())
+    write("UI Source/Menus/PopupWindow.json", popup_window())
+    with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
+        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"]) + "\n")
+    print("menugen: wrote the menu scenes and templates")
+
+
+if __name__ == "__main__":
+    main()
