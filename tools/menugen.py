@@ -347,7 +347,7 @@ def selection_scene():
          "customPanel": {"ref": "Canvas/ModeInfo/Custom"}, "survivalPanel": {"ref": "Canvas/ModeInfo/Survival"},
          "tutorialPanel": {"ref": "Canvas/ModeInfo/Tutorial"}, "mapPanel": {"ref": "Canvas/Map"},
          "player2Panel": {"ref": "Canvas/Player2"}, "sidesPanel": {"ref": "Canvas/Sides"},
-         "title": {"ref": "Canvas/Title"}},
+         "title": {"ref": "Canvas/Title"}, "selection": {"ref": "Canvas"}},
         {"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}},
     ])
     loader = {"name": "Selection", "components": [{"type": "GlobalSelectionDataLoader"}]}

@@ -19,6 +19,7 @@ void SelectionScreen::Describe(engine::TypeDescriptor<SelectionScreen>& d) {
     d.Field("player2Panel", &SelectionScreen::player2Panel);
     d.Field("sidesPanel", &SelectionScreen::sidesPanel);
     d.Field("title", &SelectionScreen::title);
+    d.Field("selection", &SelectionScreen::selection);
 }
 REGISTER_COMPONENT(SelectionScreen);
 
@@ -56,6 +57,7 @@ void SelectionScreen::Awake() {
     ShowScreenPart(mapPanel, mode != GameMode::Battle);
     ShowScreenPart(player2Panel, dual);
     ShowScreenPart(sidesPanel, dual);
+    if (UnitSelectionManager* s = selection.Get(); s && !dual) s->player2.Reset();
     if (engine::Text* t = title.Get())
         t->text = std::string(KindTitle(GameInfo::gameType)) + "  -  " + ModeTitle(mode) + (dual ? "  -  2 players" : "");
 }

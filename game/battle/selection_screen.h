@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::GameObject> player2Panel;
     engine::Ref<engine::GameObject> sidesPanel;
     engine::Ref<engine::Text> title;
+    /// Its second player's selector is dropped in a one-player game, so no name is written for it.
+    engine::Ref<UnitSelectionManager> selection;
 
     void Awake() override;
     const char* TypeName() const override { return "SelectionScreen"; }
