@@ -19,6 +19,7 @@
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
 #include "engine/ui/canvas.h"
+#include "game/localization/translation_manager.h"
 #include "game/ui_fx/scr_menu_slide.h"
 
 namespace {
@@ -113,7 +114,11 @@ int RunScreenshot(const Options& options, uint64_t seed) {
     engine::Engine world;
     bool menuScene = !options.scene.empty() && options.scene != "BattleScene";
     if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) return 1;
-    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
+    // Game time stops for good once a battle ends (and for a while on the respawn panel): the
+    // picture is then taken of that frozen screen rather than waiting for ever.
+    const double realLimit = engine::Time::realtimeSinceStartup + options.afterSeconds + 30.0;
+    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds && engine::Time::realtimeSinceStartup < realLimit)
+        world.Step(engine::Time::fixedDeltaTime);
     if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
     std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
     return 0;
@@ -175,6 +180,7 @@ int main(int argc, char** argv) {
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
+    game::TranslationManager::CommandLineLanguage = options->language;
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);

@@ -49,6 +49,8 @@ std::string UsageText() {
            "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/skirmish)\n"
            "  --assets DIR        authored data folder (default: the build's assets/)\n"
            "  --list KIND         print the unit definitions and maps of tanks, ships or soldiers\n"
+           "  --language CODE     interface language for this run: en, de, ua or bel (the saved\n"
+           "                      setting stays as it is)\n"
            "Battles:\n"
            "  --simulate          fight one battle with computer drivers in the players' seats and\n"
            "                      print one JSON line (exit 0: ended, 3: --max-seconds ran out)\n"
@@ -146,6 +148,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
             o.forces = v;
             o.mode = "custom";
+        } else if (a == "--language") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"en", "de", "ua", "bel"})) return bad("en, de, ua or bel");
+            o.language = v;
         } else if (a == "--revive") {
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");

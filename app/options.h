@@ -15,6 +15,8 @@ struct Options {
     std::string assetsDir;
     std::string scene;
     std::string list;  // unit kind whose content to print
+    /// Interface language for this run ("en", "de", "ua", "bel"); empty: the saved one.
+    std::string language;
 
     // A battle fought by computer drivers, as fast as the machine allows.
     bool simulate = false;

@@ -69,12 +69,25 @@ def text(value, size=28, color=WHITE, align="MiddleCenter", bold=True, wrap=Fals
     return c
 
 
-def label(name, value, pos=(0, 0), size=(400, 60), font=28, color=WHITE, align="MiddleCenter", bold=True,
+def bound(key):
+    """A label bound to a group and key of the text tables; key is (group, id) or (group, id, format)."""
+    c = {"type": "MultiLangLabel", "Group": key[0], "VarName": key[1]}
+    if len(key) > 2:
+        c["Format"] = key[2]
+    return c
+
+
+def label(name, key, pos=(0, 0), size=(400, 60), font=28, color=WHITE, align="MiddleCenter", bold=True,
           wrap=False, amin=(0.5, 0.5), outline=0.0):
-    return node(name, [rect(pos, size, amin), text(value, font, color, align, bold, wrap, outline)])
+    """A label with a key shows its table text; with None it starts empty and the code fills it."""
+    comps = [rect(pos, size, amin), text("", font, color, align, bold, wrap, outline)]
+    if key:
+        comps.append(bound(key))
+    return node(name, comps)
 
 
 def button(name, caption, pos, size, color=GREY, extra=None, font=30, icon=None, icon_size=None, children=None):
+    """caption: a table key, a sign such as "+", or None."""
     kids = []
     if icon:
         isz = icon_size or (size[1] - 24, size[1] - 24)
@@ -82,7 +95,11 @@ def button(name, caption, pos, size, color=GREY, extra=None, font=30, icon=None,
     if caption:
         lpos = (0, -size[1] / 2 + 34) if icon else (0, 0)
         lsize = (size[0] - 16, 56) if icon else (size[0] - 16, size[1])
-        kids.append(node("Label", [rect(lpos, lsize), text(caption, font, WHITE, "MiddleCenter", True, False, 1.5)]))
+        if isinstance(caption, tuple):
+            kids.append(node("Label", [rect(lpos, lsize), text("", font, WHITE, "MiddleCenter", True, False, 1.5),
+                                       bound(caption)]))
+        else:
+            kids.append(node("Label", [rect(lpos, lsize), text(caption, font, WHITE, "MiddleCenter", True, False, 1.5)]))
     comps = [rect(pos, size), image(color, "Sprites/UI/button", raycast=True), {"type": "Button"}]
     if icon:
         comps += [{"type": "IconedButtonParams", "horizontalOffset": 0, "verticalOffset": 3}, {"type": "IconedButton"}]
@@ -90,8 +107,9 @@ def button(name, caption, pos, size, color=GREY, extra=None, font=30, icon=None,
     return node(name, comps, kids + (children or []))
 
 
-def back_button(extra, pos=(-540, 300)):
-    return button("Back", "< Back", pos, (180, 64), GREY, extra, font=26)
+def back_button(extra, key, pos=(-480, 300)):
+    """Names where it leads back to, as the text tables do ("< Minigames")."""
+    return button("Back", (key[0], key[1], "<  {0}"), pos, (300, 64), GREY, extra, font=26)
 
 
 def write(path, data):
@@ -136,6 +154,7 @@ def start_scene():
             {"type": "DontDestroyOnLoad", "_id": 0},
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
+            {"type": "TranslationManager"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
             {"type": "Coroutiner"},
             {"type": "AdsGreenhouse"},
@@ -164,52 +183,44 @@ def panel(name, index, children, active):
 
 
 def main_menu():
-    kinds = [("Tanks", "Tanks", "Sprites/Tanks/TinyGunner_hull", "Sprites/Tanks/TinyGunner_turret",
-              "Campaign, custom battles and survival"),
-             ("Ships", "Pirates", "Sprites/Ships/Sloop_hull", "Sprites/Ships/Sail_Small", "Sail, broadside, sink them"),
-             ("Soldiers", "Airsoft", "Sprites/Soldiers/Rookie_body", "Sprites/Soldiers/Rookie_gun", "On foot, fast and close")]
+    kinds = [("Tanks", "Sprites/Tanks/TinyGunner_hull", "Sprites/Tanks/TinyGunner_turret"),
+             ("Ships", "Sprites/Ships/Sloop_hull", "Sprites/Ships/Sail_Small"),
+             ("Soldiers", "Sprites/Soldiers/Rookie_body", "Sprites/Soldiers/Rookie_gun")]
     main_children = [
-        label("Title", "SKIRMISH", (0, 250), (900, 120), 96, SAND, outline=3),
-        label("Subtitle", "Choose your war", (0, 165), (900, 50), 30, MUTED, bold=False),
+        label("Title", ("Games", "Button.Back"), (0, 240), (900, 120), 84, SAND, outline=3),
     ]
-    for i, (kind, caption, sprite, top, hint) in enumerate(kinds):
+    for i, (kind, sprite, top) in enumerate(kinds):
         b = button(
-            f"Kind{kind}", caption, (-400 + 400 * i, -40), (340, 300), CARD,
+            f"Kind{kind}", ("Games", f"Label.{kind}"), (-400 + 400 * i, -20), (340, 320), CARD,
             [{"type": "MinigameSelection", "minigame": KIND[kind]},
              {"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Modes"}}],
             font=38, icon=sprite, icon_size=(180, 180))
         b["children"][0]["components"][1]["color"] = TEAM_TINT
         b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
         main_children.append(b)
-        main_children.append(label(f"Hint{kind}", hint, (-400 + 400 * i, -225), (360, 40), 20, MUTED, bold=False))
-    main_children.append(button("Shop", "Shop", (0, -300), (240, 70), BRASS,
+    main_children.append(button("Shop", ("Menu", "Button.Shop"), (0, -275), (260, 76), BRASS,
                                 [{"type": "ButtonGotoScene", "SceneName": "ShopMenu"}], font=30))
 
-    modes = [("Battle", "Campaign", "Level after level, a boss every fifth"),
-             ("CustomBattle", "Custom battle", "You size both sides"),
-             ("Survival", "Survival", "Endless waves: last as long as you can"),
-             ("Tutorial", "Training", "Drive, aim and fire with no enemies")]
-    mode_children = [label("Title", "Choose a mode", (0, 250), (900, 90), 60, SAND, outline=2),
-                     back_button([{"type": "ButtonFocusPanel"}])]
-    for i, (mode, caption, hint) in enumerate(modes):
-        x, y = (-280 if i % 2 == 0 else 280), (70 if i < 2 else -140)
+    modes = [("Battle", "Campaign"), ("CustomBattle", "Custom"), ("Survival", "Survival"), ("Tutorial", "Tutorial")]
+    mode_children = [label("Title", ("Modes", "Button.Back"), (0, 220), (900, 90), 60, SAND, outline=2),
+                     back_button([{"type": "ButtonFocusPanel"}], ("Games", "Button.Back"))]
+    for i, (mode, key) in enumerate(modes):
+        x, y = (-290 if i % 2 == 0 else 290), (50 if i < 2 else -170)
         mode_children.append(button(
-            f"Mode{mode}", caption, (x, y), (500, 170), CARD,
+            f"Mode{mode}", ("Modes", f"Label.{key}"), (x, y), (540, 190), CARD,
             [{"type": "GameModeSelection", "gameMode": MODE[mode]},
              {"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Players"}}],
-            font=40, children=[label("Hint", hint, (0, -52), (470, 36), 20, MUTED, bold=False)]))
+            font=40, children=[label("Hint", ("Modes", f"Label.{key}.Desc"), (0, -55), (500, 40), 20, MUTED,
+                                     bold=False)]))
 
     players_children = [
-        label("Title", "How many players?", (0, 250), (900, 90), 60, SAND, outline=2),
-        back_button([{"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Modes"}}]),
-        button("OnePlayer", "1 Player", (-280, -20), (460, 260), BLUE,
+        back_button([{"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Modes"}}], ("Modes", "Button.Back")),
+        button("OnePlayer", ("Menu", "Button.1Player"), (-280, 0), (460, 300), BLUE,
                [{"type": "PlayerModeSelection", "playerMode": PLAYERS["Single"]},
                 {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44),
-        label("OnePlayerHint", "You against the computer", (-280, -190), (460, 40), 22, MUTED, bold=False),
-        button("TwoPlayers", "2 Players", (280, -20), (460, 260), RED,
+        button("TwoPlayers", ("Menu", "Button.2Players"), (280, 0), (460, 300), RED,
                [{"type": "PlayerModeSelection", "playerMode": PLAYERS["Dual"]},
                 {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44),
-        label("TwoPlayersHint", "Split screen on one device", (280, -190), (460, 40), 22, MUTED, bold=False),
     ]
 
     canvas = node("Canvas", [
@@ -232,26 +243,26 @@ def arrow(name, pos, selector, direction):
                   [{"type": "SelectorArrow", "selector": {"ref": selector}, "direction": direction}], font=40)
 
 
-def unit_selector(name, caption, x, color):
+def unit_selector(name, key, x, color):
     path = f"Canvas/{name}"
     return node(name, [rect((x, 10), (400, 470)), image(PANEL),
                        {"type": "UnitSelector", "cardPlace": {"ref": f"{path}/CardPlace"},
                         "manager": {"ref": "Canvas"}}], [
         node("Stripe", [rect((0, -3), (0, 6), (0, 1), (1, 1)), image(color)]),
-        label("Caption", caption, (0, 205), (380, 46), 30, color),
+        label("Caption", key, (0, 205), (380, 46), 30, color),
         node("CardPlace", [rect((0, -20), (280, 380))]),
         arrow("Previous", (-170, -20), path, -1),
         arrow("Next", (170, -20), path, 1),
     ])
 
 
-def counter(name, caption, y, color):
+def counter(name, key, y, color):
     path = f"Canvas/ModeInfo/Custom/{name}"
     return node(name, [rect((0, y), (360, 96)), {"type": "TeamMembersCounter", "labelCount": {"ref": f"{path}/Count"}}], [
-        label("Caption", caption, (-100, 0), (160, 50), 26, color, "MiddleLeft"),
+        label("Caption", key, (-95, 0), (170, 50), 24, color, "MiddleLeft"),
         button("Less", "-", (40, 0), (70, 70), GREY, [{"type": "TeamMembersButton", "counter": {"ref": path}, "step": -1}],
                font=40),
-        label("Count", "1", (105, 0), (60, 60), 34, WHITE),
+        label("Count", None, (105, 0), (60, 60), 34, WHITE),
         button("More", "+", (170, 0), (70, 70), GREY, [{"type": "TeamMembersButton", "counter": {"ref": path}, "step": 1}],
                font=40),
     ])
@@ -282,30 +293,27 @@ def selection_scene():
                                   "gems": {"ref": "Canvas/ModeInfo/Campaign/Gems/Amount"},
                                   "stages": {"ref": "Canvas/ModeInfo/Campaign/Stages"}}], [
         node("Ribbon", [rect((0, 150), (320, 80)), image(WHITE, "Sprites/UI/button")],
-             [node("Type", [stretch(), text("Battle", 40, WHITE, outline=2)])]),
-        label("Number", "Level 1", (0, 65), (340, 60), 40, SAND),
-        label("Reward", "Reward", (0, 5), (340, 40), 24, MUTED, bold=False),
+             [node("Type", [stretch(), text("", 40, WHITE, outline=2)])]),
+        label("Number", None, (0, 65), (340, 60), 40, SAND),
         node("Coins", [rect((-70, -55), (150, 56))], [
             node("Icon", [rect((-45, 0), (44, 44)), image(WHITE, "Sprites/UI/coin", aspect=True)]),
-            label("Amount", "0", (25, 0), (100, 50), 32, SAND, "MiddleLeft")]),
+            label("Amount", None, (25, 0), (100, 50), 32, SAND, "MiddleLeft")]),
         node("Gems", [rect((90, -55), (150, 56))], [
             node("Icon", [rect((-45, 0), (44, 44)), image(WHITE, "Sprites/UI/gem", aspect=True)]),
-            label("Amount", "0", (25, 0), (100, 50), 32, SAND, "MiddleLeft")]),
+            label("Amount", None, (25, 0), (100, 50), 32, SAND, "MiddleLeft")]),
         stages,
-        label("Boss", "Boss every fifth level", (0, -195), (340, 32), 20, MUTED, bold=False),
     ])
     custom = node("Custom", [rect((0, 110), (380, 240)),
                              {"type": "TeamMembersManager", "blueTeam": {"ref": "Canvas/ModeInfo/Custom/Blue"},
                               "redTeam": {"ref": "Canvas/ModeInfo/Custom/Red"}}], [
-        label("Caption", "Sides", (0, 85), (340, 44), 30, SAND),
-        counter("Blue", "Blue", 20, BLUE), counter("Red", "Red", -70, RED)])
+        label("Caption", ("Modes", "Label.Custom"), (0, 85), (340, 44), 30, SAND),
+        counter("Blue", ("Games", "Label.Blue"), 20, BLUE), counter("Red", ("Games", "Label.Red"), -70, RED)])
     survival = node("Survival", [rect((0, 110), (380, 240)), {"type": "PreSurvivalInfo"}], [
-        label("Caption", "Survival", (0, 85), (340, 44), 30, SAND),
-        label("Text", "Wave after wave comes at you. Stay alive as long as you can.", (0, -10), (330, 120), 24, MUTED,
-              bold=False, wrap=True)])
+        label("Caption", ("Custom", "Label.Survival"), (0, 85), (340, 44), 30, SAND),
+        label("Text", ("Custom", "Label.Survival.Desc"), (0, -10), (330, 120), 24, MUTED, bold=False, wrap=True)])
     tutorial = node("Tutorial", [rect((0, 110), (380, 240))], [
-        label("Caption", "Training", (0, 85), (340, 44), 30, SAND),
-        label("Text", "No enemies: learn to drive, aim and fire.", (0, -10), (330, 120), 24, MUTED, bold=False, wrap=True)])
+        label("Caption", ("Modes", "Label.Tutorial"), (0, 85), (340, 44), 30, SAND),
+        label("Text", ("Modes", "Label.Tutorial.Desc"), (0, -10), (330, 120), 24, MUTED, bold=False, wrap=True)])
     mode_info = node("ModeInfo", [rect((-430, 10), (400, 470)), image(PANEL)], [campaign, custom, survival, tutorial])
 
     map_panel = node("Map", [rect((-430, -120), (400, 210)),
@@ -316,28 +324,28 @@ def selection_scene():
     ])
 
     sides = node("Sides", [rect((0, -300), (520, 80)), image(PANEL)], [
-        label("Allies", "Allies", (-170, 0), (150, 50), 28, BLUE),
+        label("Allies", ("Games", "Label.Blue"), (-180, 0), (170, 50), 26, BLUE),
         node("Switch", [rect((0, 0), (120, 56)), image(GREY, raycast=True),
                         {"type": "Switch", "handle": {"ref": "Canvas/Sides/Switch/Knob"},
                          "background": {"ref": "Canvas/Sides/Switch"}, "onColor": RED, "offColor": BLUE},
                         {"type": "TeamSwitch"}],
              [node("Knob", [rect((0, 0), (52, 52)), image(WHITE, "Sprites/UI/joystick_knob")])]),
-        label("Opponents", "Opponents", (190, 0), (190, 50), 28, RED),
+        label("Opponents", ("Games", "Label.PlayersTogether"), (190, 0), (190, 50), 26, RED),
     ])
 
     fight = node("Fight", [rect((500, -300), (240, 84)), image(GREEN, "Sprites/UI/button", raycast=True), {"type": "Button"},
                            {"type": "ButtonStartBattle", "SceneName": "BattleScene", "selection": {"ref": "Canvas"},
                             "teams": {"ref": "Canvas/ModeInfo/Custom"}}],
-                 [node("Label", [stretch(), text("Fight!", 40, WHITE, outline=2)])])
+                 [node("Label", [stretch(), text("", 40, WHITE, outline=2), bound(("UnitSelect", "Button.Go"))])])
 
     canvas = overlay_canvas([
         node("Background", [stretch(), image(BG)]),
-        label("Title", "Tanks - Campaign", (0, 310), (800, 70), 40, SAND, outline=2),
-        back_button([{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], (-540, 310)),
+        label("Title", None, (90, 310), (760, 70), 36, SAND, outline=2),
+        back_button([{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], ("Games", "Button.Back"), (-480, 310)),
         mode_info, map_panel,
-        unit_selector("Player1", "Player 1", 0, BLUE),
+        unit_selector("Player1", ("UnitSelect", "Label.Player1"), 0, BLUE),
         node("Player2Spot", [rect((430, 0), (0, 0))], []),
-        unit_selector("Player2", "Player 2", 430, RED),
+        unit_selector("Player2", ("UnitSelect", "Label.Player2"), 430, RED),
         sides, fight,
     ], extra=[
         {"type": "UnitSelectionManager", "cardPrefab": {"asset": "UI Source/Menus/UnitCard"},
@@ -356,13 +364,13 @@ def selection_scene():
 
 # --- the rooms whose content comes later: they open and lead back --------------------------------
 
-def simple_scene(title, hint):
+def simple_scene(title, picture):
     canvas = overlay_canvas([
         node("Background", [stretch(), image(BG)]),
         label("Title", title, (0, 200), (900, 100), 72, SAND, outline=3),
-        label("Hint", hint, (0, 60), (900, 60), 28, MUTED, bold=False),
-        button("Back", "Main menu", (0, -160), (320, 84), GREEN, [{"type": "ButtonGotoScene", "SceneName": "MainMenu"}],
-               font=34),
+        node("Picture", [rect((0, 30), (180, 180)), image(WHITE, picture, aspect=True)]),
+        button("Back", ("Battle", "Button.MainMenu"), (0, -180), (340, 84), GREEN,
+               [{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], font=34),
     ], extra=[{"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}}])
     return scene([camera(), canvas])
 
@@ -373,15 +381,18 @@ def unit_card():
     return {"$type": "Template", "name": "UnitCard", "components": [
         rect((0, 0), (280, 380)), image(CARD, "Sprites/UI/panel"),
         {"type": "UnitCard", "picture": {"ref": "Picture"}, "rarityStripe": {"ref": "Rarity"},
-         "pictureTop": {"ref": "Picture/Top"}, "unitName": {"ref": "Name"}, "rarity": {"ref": "Rarity/Label"}, "level": {"ref": "Level"},
-         "values": {"ref": "Values"}, "upgradeInfo": {"ref": "Upgrade"}}], "children": [
-        label("Name", "Unit", (0, 155), (260, 44), 30, WHITE, outline=1.5),
-        node("Rarity", [rect((0, 118), (200, 28)), image(GREY, "Sprites/UI/button")],
-             [node("Label", [stretch(), text("Common", 18, WHITE)])]),
+         "pictureTop": {"ref": "Picture/Top"}, "unitName": {"ref": "Name"}, "level": {"ref": "Level"},
+         "health": {"ref": "Values/Health"}, "damage": {"ref": "Values/Damage"}, "upgradeInfo": {"ref": "Upgrade"}}], "children": [
+        label("Name", None, (0, 150), (260, 44), 30, WHITE, outline=1.5),
+        node("Rarity", [rect((0, 118), (160, 10)), image(GREY)]),
         node("Picture", [rect((0, 20), (170, 170)), image(TEAM_TINT, aspect=True)],
              [node("Top", [stretch(), image(TEAM_TINT, aspect=True)])]),
-        label("Level", "Level 1", (0, -80), (260, 34), 22, SAND),
-        node("Values", [rect((0, -140), (230, 84)), text("", 19, MUTED, "MiddleLeft", False, False)]),
+        label("Level", None, (0, -80), (260, 34), 24, SAND),
+        node("Values", [rect((0, -138), (240, 60))], [
+            node("HealthIcon", [rect((-100, 0), (34, 34)), image(WHITE, "Sprites/UI/power_health", aspect=True)]),
+            label("Health", None, (-40, 0), (80, 34), 22, WHITE, "MiddleLeft"),
+            node("DamageIcon", [rect((30, 0), (34, 34)), image(WHITE, "Sprites/UI/power_damage", aspect=True)]),
+            label("Damage", None, (90, 0), (80, 34), 22, WHITE, "MiddleLeft")]),
         node("Upgrade", [rect((0, -175), (240, 20))], []),
     ]}
 
@@ -391,14 +402,16 @@ def map_card():
         rect((0, 0), (260, 200)), image(CARD, "Sprites/UI/panel"),
         {"type": "MapCard", "imagePlace": {"ref": "Picture"}, "mapName": {"ref": "Name"}}], "children": [
         node("Picture", [rect((0, 18), (236, 140)), image(WHITE, aspect=True)]),
-        label("Name", "Map", (0, -76), (240, 36), 24, SAND),
+        label("Name", None, (0, -76), (240, 36), 24, SAND),
     ]}
 
 
 def popup_window():
-    def pbutton(name, caption, x, color):
-        return button(name, caption, (x, -110), (160, 64), color, font=24,
-                      children=[node("Icon", [rect((-58, 0), (36, 36)), image(WHITE, aspect=True)])])
+    def pbutton(name, x, color):
+        # Texts and icons come from the window's data, so the template's are blank.
+        return button(name, None, (x, -110), (170, 64), color, font=24,
+                      children=[node("Icon", [rect((-62, 0), (34, 34)), image([1, 1, 1, 0], aspect=True)]),
+                                node("Label", [rect((14, 0), (130, 56)), text("", 24, WHITE, "MiddleCenter", True, False, 1.5)])])
 
     return {"$type": "Template", "name": "PopupWindow", "components": [
         stretch(),
@@ -408,12 +421,12 @@ def popup_window():
          "buttonAccept": {"Icon": {"ref": "Window/Accept/Icon"}, "Text": {"ref": "Window/Accept/Label"}},
          "buttonAlternate": {"Icon": {"ref": "Window/Alternate/Icon"}, "Text": {"ref": "Window/Alternate/Label"}}}],
         "children": [node("Window", [rect((0, 0), (600, 340)), image(PANEL, "Sprites/UI/panel", raycast=True)], [
-            label("Top", "Title", (0, 120), (520, 60), 38, SAND, outline=2),
+            label("Top", None, (0, 120), (520, 60), 38, SAND, outline=2),
             node("Info", [rect((0, 20), (520, 120)), text("", 26, WHITE, "MiddleCenter", False, True)]),
             button("Close", "", (270, 140), (56, 56), RED, icon="Sprites/UI/close", icon_size=(32, 32)),
-            pbutton("Decline", "Cancel", -190, GREY),
-            pbutton("Alternate", "More", 0, BLUE),
-            pbutton("Accept", "Ok", 190, GREEN),
+            pbutton("Decline", -190, GREY),
+            pbutton("Alternate", 0, BLUE),
+            pbutton("Accept", 190, GREEN),
         ])]}
 
 
@@ -421,8 +434,8 @@ def main():
     write("scenes/Start.json", start_scene())
     write("scenes/MainMenu.json", main_menu())
     write("scenes/Selection.json", selection_scene())
-    write("scenes/OnePlayScene.json", simple_scene("Level up!", "Your new level's rewards are on their way."))
-    write("scenes/ShopMenu.json", simple_scene("Shop", "The shop opens soon."))
+    write("scenes/OnePlayScene.json", simple_scene(("Custom", "Label.Level"), "Sprites/UI/star"))
+    write("scenes/ShopMenu.json", simple_scene(("Shop", "Button.Back"), "Sprites/UI/coins_pile"))
     write("UI Source/Menus/UnitCard.json", unit_card())
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())

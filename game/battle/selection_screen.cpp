@@ -7,6 +7,7 @@
 #include "game/battle/game_info.h"
 #include "game/battle/team_members_counter.h"
 #include "game/battle/unit_selection_manager.h"
+#include "game/menus/menu_texts.h"
 
 namespace game {
 
@@ -28,20 +29,20 @@ void ShowScreenPart(const engine::Ref<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* g = o.Get()) g->SetActive(shown);
 }
 
-const char* KindTitle(GameType t) {
+std::string KindTitle(GameType t) {
     switch (t) {
-        case GameType::Ships: return "Pirates";
-        case GameType::Soldiers: return "Airsoft";
-        default: return "Tanks";
+        case GameType::Ships: return MenuTexts::Translate("Games", "Label.Ships");
+        case GameType::Soldiers: return MenuTexts::Translate("Games", "Label.Soldiers");
+        default: return MenuTexts::Translate("Games", "Label.Tanks");
     }
 }
 
-const char* ModeTitle(GameMode m) {
+std::string ModeTitle(GameMode m) {
     switch (m) {
-        case GameMode::CustomBattle: return "Custom battle";
-        case GameMode::Survival: return "Survival";
-        case GameMode::Tutorial: return "Training";
-        default: return "Campaign";
+        case GameMode::CustomBattle: return MenuTexts::Translate("Modes", "Label.Custom");
+        case GameMode::Survival: return MenuTexts::Translate("Modes", "Label.Survival");
+        case GameMode::Tutorial: return MenuTexts::Translate("Modes", "Label.Tutorial");
+        default: return MenuTexts::Translate("Modes", "Label.Campaign");
     }
 }
 }  // namespace
@@ -59,7 +60,8 @@ void SelectionScreen::Awake() {
     ShowScreenPart(sidesPanel, dual);
     if (UnitSelectionManager* s = selection.Get(); s && !dual) s->player2.Reset();
     if (engine::Text* t = title.Get())
-        t->text = std::string(KindTitle(GameInfo::gameType)) + "  -  " + ModeTitle(mode) + (dual ? "  -  2 players" : "");
+        t->text = KindTitle(GameInfo::gameType) + "  -  " + ModeTitle(mode) +
+                  (dual ? "  -  " + MenuTexts::Translate("Menu", "Button.2Players") : std::string());
 }
 
 void ButtonStartBattle::Describe(engine::TypeDescriptor<ButtonStartBattle>& d) {

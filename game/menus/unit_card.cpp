@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/unit_factory.h"
+#include "game/menus/menu_texts.h"
 #include "game/units/ship.h"
 #include "game/units/soldier.h"
 #include "game/units/tank.h"
@@ -23,7 +24,8 @@ void UnitCard::Describe(engine::TypeDescriptor<UnitCard>& d) {
     d.Field("unitName", &UnitCard::unitName);
     d.Field("rarity", &UnitCard::rarity);
     d.Field("level", &UnitCard::level);
-    d.Field("values", &UnitCard::values);
+    d.Field("health", &UnitCard::health);
+    d.Field("damage", &UnitCard::damage);
     d.Field("upgradeInfo", &UnitCard::upgradeInfo);
 }
 REGISTER_COMPONENT(UnitCard);
@@ -43,7 +45,7 @@ std::shared_ptr<engine::Sprite> CardPictureTopOf(const Unit& unit) {
 }
 
 struct RarityLook {
-    const char* name;
+    const char* name;  // for the log and tools; the card shows the colour
     engine::Color color;
 };
 
@@ -69,21 +71,29 @@ void UnitCard::Init() {
     RarityLook look = RarityLookOf(unit->cardType);
     if (engine::Text* t = rarity.Get()) t->text = look.name;
     if (engine::Image* i = rarityStripe.Get()) i->color = look.color;
-    if (engine::Text* t = level.Get()) t->text = engine::Debug::Format("Level ", unit->Level + 1);
+    if (engine::Text* t = level.Get()) t->text = engine::Debug::Format(MenuTexts::Translate("Custom", "Label.Level"), " ", unit->Level + 1);
     if (engine::Image* i = picture.Get()) {
         auto sprite = CardPictureOf(*unit);
-        i->sprite = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
+        engine::SpriteHandle handle = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
+        // Ship definitions leave their hull to the ship template; its picture is named after the ship.
+        if (handle.IsEmpty() && dynamic_cast<const Ship*>(unit))
+            if (engine::SpriteHandle named = engine::SpriteHandle::Load("Sprites/Ships/" + unit->FileName + "_hull"); named.found)
+                handle = named;
+        i->sprite = handle;
         i->preserveAspect = true;
+        i->SetEnabled(handle.found);
     }
     if (engine::Image* i = pictureTop.Get()) {
         auto sprite = CardPictureTopOf(*unit);
         i->sprite = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
         i->gameObject()->SetActive(bool(sprite));
     }
-    if (engine::Text* t = values.Get())
-        if (auto* w = dynamic_cast<const WarUnit*>(unit))
-            t->text = engine::Debug::Format("Health  ", int(w->HP.Value), "\nDamage  ", int(w->Damage.Value),
-                                            "\nSpeed  ", w->Speed.Value);
+    const UpgradableValue* hp = nullptr;
+    const UpgradableValue* dmg = nullptr;
+    if (auto* w = dynamic_cast<const WarUnit*>(unit)) hp = &w->HP, dmg = &w->Damage;
+    else if (auto* s = dynamic_cast<const Ship*>(unit)) hp = &s->HP, dmg = &s->Damage;
+    if (engine::Text* t = health.Get()) t->text = hp ? engine::Debug::Format(int(hp->Value)) : std::string();
+    if (engine::Text* t = damage.Get()) t->text = dmg ? engine::Debug::Format(int(dmg->Value)) : std::string();
 }
 
 void UnitCard::HideUpgradeInfo() {

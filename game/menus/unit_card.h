@@ -17,7 +17,8 @@ namespace game {
 class Unit;
 class UnitFactory;
 
-/// A unit's card on the selection screens: its picture, name, rarity, card level and main values.
+/// A unit's card on the selection screens: its picture, name, rarity colour, card level, health
+/// and damage.
 class UnitCard : public engine::Component {
 public:
     std::shared_ptr<Unit> unitData;
@@ -30,7 +31,8 @@ public:
     engine::Ref<engine::Text> unitName;
     engine::Ref<engine::Text> rarity;
     engine::Ref<engine::Text> level;
-    engine::Ref<engine::Text> values;
+    engine::Ref<engine::Text> health;
+    engine::Ref<engine::Text> damage;
     /// The upgrade part (copies collected, price), hidden on selection screens.
     engine::Ref<engine::GameObject> upgradeInfo;
 

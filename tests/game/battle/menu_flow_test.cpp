@@ -18,6 +18,8 @@
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/ui_fx/scr_menu_slide.h"
+#include "game/menus/map_card.h"
+#include "game/menus/unit_card.h"
 #include "game/units/unit.h"
 
 namespace {
@@ -85,6 +87,7 @@ TEST_F(MenuFlow, EveryKindAndModeReachesItsBattleWithTheChoicesWritten) {
         for (auto& unit : selection->avaliableUnits) EXPECT_EQ(std::type_index(typeid(*unit)), kindType);
         game::UnitSelector* p1 = selection->player1.Get();
         ASSERT_TRUE(p1 && p1->selected);
+        ASSERT_NE(At("Canvas/Player1/CardPlace")->GetComponentInChildren<game::UnitCard>(), nullptr);
         EXPECT_FALSE(At("Canvas/Player2")->IsActiveSelf());
         EXPECT_EQ(At("Canvas/Map")->IsActiveSelf(), c.mode != GameMode::Battle);
         EXPECT_EQ(At("Canvas/ModeInfo/Campaign")->IsActiveSelf(), c.mode == GameMode::Battle);
@@ -98,6 +101,7 @@ TEST_F(MenuFlow, EveryKindAndModeReachesItsBattleWithTheChoicesWritten) {
             ASSERT_TRUE(map && map->selected.map);
             EXPECT_EQ(map->arrID, selection->avaliableMaps.size() > 1 ? 1 : 0);
             mapName = map->selected.map->GetName();
+            ASSERT_NE(At("Canvas/Map/CardPlace")->GetComponentInChildren<game::MapCard>(), nullptr);
         }
         if (c.mode == GameMode::CustomBattle) {
             for (int i = 0; i < 2; ++i) Press("Canvas/ModeInfo/Custom/Blue/More");
