@@ -148,7 +148,17 @@ void MenuNavigator::Back() {
         p->Close();
         return;
     }
-    if (engine::Button* b = backButton.Get(); b && b->IsActiveAndEnabled()) b->Click();
+    if (engine::Button* b = backButton.Get(); b && b->IsActiveAndEnabled()) {
+        b->Click();
+        return;
+    }
+    // Screens with panels carry a back button on each: the one in sight.
+    for (engine::Selectable* s : Candidates())
+        if (s->gameObject()->name == "Back")
+            if (auto* b = dynamic_cast<engine::Button*>(s)) {
+                b->Click();
+                return;
+            }
 }
 
 void MenuNavigator::Update() {

@@ -19,6 +19,7 @@ namespace game {
 /// focus stays within the topmost popup, or else within the menu panel the camera slides to.
 class MenuNavigator : public engine::Component {
 public:
+    /// The screen's back button; without one, the control named "Back" in sight.
     engine::Ref<engine::Button> backButton;
     /// The frame drawn round the focused control; made when first needed.
     engine::Ref<engine::GameObject> focusFrame;
