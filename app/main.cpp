@@ -17,6 +17,7 @@
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
+#include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
 #include "engine/ui/canvas.h"
 #include "game/localization/translation_manager.h"
@@ -107,20 +108,28 @@ bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed
 }
 
 /// Renders the battle frame (or the frame of the --scene asked for) at the asked game time to a
-/// PNG, with no display.
+/// PNG, with no display; when the battle ends first, its result screen. Always exits: 0 with the
+/// picture, 1 with a reason.
 int RunScreenshot(const Options& options, uint64_t seed) {
     // The sticks are part of what a player sees.
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
     bool menuScene = !options.scene.empty() && options.scene != "BattleScene";
-    if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) return 1;
-    // Game time stops for good once a battle ends (and for a while on the respawn panel): the
-    // picture is then taken of that frozen screen rather than waiting for ever.
-    const double realLimit = engine::Time::realtimeSinceStartup + options.afterSeconds + 30.0;
-    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds && engine::Time::realtimeSinceStartup < realLimit)
-        world.Step(engine::Time::fixedDeltaTime);
-    if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
-    std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
+    if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) {
+        std::cerr << "skirmish: the " << (menuScene ? options.scene : std::string("battle")) << " scene could not be prepared; no screenshot written\n";
+        return 1;
+    }
+    game::ScreenshotMoment moment = game::StepToScreenshot(world, options.afterSeconds);
+    if (!moment.reached) {
+        std::cerr << "skirmish: " << moment.why << "; no screenshot written\n";
+        return 1;
+    }
+    if (!engine::sdl::RenderToPng(options.screenshot)) {
+        std::cerr << "skirmish: " << options.screenshot << " could not be written\n";
+        return 1;
+    }
+    std::cout << "Wrote " << options.screenshot << " at " << moment.gameSeconds << " s of game time"
+              << (moment.onResultScreen ? ": the battle ended first, this is its result screen" : "") << "\n";
     return 0;
 }
 
@@ -133,6 +142,7 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     }
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
+    game::PlayerInputSettings::UseControls(options.controls);
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
     game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
     int result = 0;
@@ -149,12 +159,14 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     return result;
 }
 
-/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
+/// not fought (a side never had a unit).
 int RunSimulation(const Options& options, uint64_t seed) {
     game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
+    if (!report.noContest.empty()) return 4;
     return report.ended ? 0 : 3;
 }
 

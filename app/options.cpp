@@ -53,7 +53,8 @@ std::string UsageText() {
            "                      setting stays as it is)\n"
            "Battles:\n"
            "  --simulate          fight one battle with computer drivers in the players' seats and\n"
-           "                      print one JSON line (exit 0: ended, 3: --max-seconds ran out)\n"
+           "                      print one JSON line (exit 0: ended, 3: --max-seconds ran out,\n"
+           "                      4: not fought, a side never had a unit)\n"
            "  --kind KIND         tanks, ships or soldiers (default tanks)\n"
            "  --mode MODE         battle, custom, survival or tutorial (default battle)\n"
            "  --level N           campaign level (default: the saved progress)\n"
@@ -64,6 +65,9 @@ std::string UsageText() {
            "                      PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5)\n"
            "  --touch             touch drivers with on-screen sticks\n"
+           "  --controls A[,B]    each player's controls: keyboard (W A D, mouse, Space), arrows\n"
+           "                      (arrow keys, Right Ctrl or Enter), gamepad or touch\n"
+           "                      (default keyboard,arrows)\n"
            "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
            "                      (\"H:E\" is one hard blue tank against one easy red one)\n";
 }
@@ -95,6 +99,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.simulate = true;
         } else if (a == "--touch") {
             o.touch = true;
+        } else if (a == "--controls") {
+            if (!value()) return std::nullopt;
+            std::vector<std::string> seats;
+            size_t start = 0;
+            while (true) {
+                size_t comma = v.find(',', start);
+                seats.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            if (seats.size() > 2) return bad("one or two players' controls");
+            for (const std::string& s : seats)
+                if (!OneOf(s, {"keyboard", "arrows", "gamepad", "touch"})) return bad("keyboard, arrows, gamepad or touch");
+            o.controls = seats;
         } else if (a == "--frames") {
             if (!value()) return std::nullopt;
             if (!ParseInt(v, n) || n < 0) return bad("a whole number of 0 or more");

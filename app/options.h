@@ -31,6 +31,8 @@ struct Options {
     double afterSeconds = 5.0;
 
     bool touch = false;
+    /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
+    std::vector<std::string> controls;
     std::string revive;  // "" or "gems"
     /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
     std::string forces;

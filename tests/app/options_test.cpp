@@ -17,6 +17,13 @@ TEST(Options, ParsesBattleOptions) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
 }
 
+TEST(Options, ControlsNameEachPlayersSeat) {
+    std::string error;
+    auto o = ParseOptions({"--controls", "gamepad,keyboard"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->controls, (std::vector<std::string>{"gamepad", "keyboard"}));
+}
+
 TEST(Options, RejectsBadValuesWithAClearMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -33,6 +40,8 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--forces", "H:E:M"}, "blue and red waves"},
         {{"--forces", "H/:E"}, "blue and red waves"},
         {{"--forces", "X:E"}, "blue and red waves"},
+        {{"--controls", "keyboard,wheel"}, "keyboard, arrows, gamepad or touch"},
+        {{"--controls", "touch,touch,touch"}, "one or two players' controls"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.args.front());
