@@ -86,15 +86,17 @@ def label(name, key, pos=(0, 0), size=(400, 60), font=28, color=WHITE, align="Mi
     return node(name, comps)
 
 
-def button(name, caption, pos, size, color=GREY, extra=None, font=30, icon=None, icon_size=None, children=None):
+def button(name, caption, pos, size, color=GREY, extra=None, font=30, icon=None, icon_size=None, children=None,
+           caption_low=False):
     """caption: a table key, a sign such as "+", or None."""
     kids = []
     if icon:
         isz = icon_size or (size[1] - 24, size[1] - 24)
         kids.append(node("Icon", [rect((0, 18 if caption else 0), isz), image(WHITE, icon, aspect=True)]))
     if caption:
-        lpos = (0, -size[1] / 2 + 34) if icon else (0, 0)
-        lsize = (size[0] - 16, 56) if icon else (size[0] - 16, size[1])
+        low = icon or caption_low
+        lpos = (0, -size[1] / 2 + 40) if low else (0, 0)
+        lsize = (size[0] - 16, 60) if low else (size[0] - 16, size[1])
         if isinstance(caption, tuple):
             kids.append(node("Label", [rect(lpos, lsize), text("", font, WHITE, "MiddleCenter", True, False, 1.5),
                                        bound(caption)]))
@@ -182,6 +184,11 @@ def panel(name, index, children, active):
     return node(name, [rect((index * PANEL_STEP, 0), (1280, 720))], [bg] + children, active)
 
 
+def tank_icon(name, pos, tint):
+    return node(name, [rect(pos, (130, 130)), image(tint, "Sprites/Tanks/TinyGunner_hull", aspect=True)],
+                [node("Top", [stretch(), image(tint, "Sprites/Tanks/TinyGunner_turret", aspect=True)])])
+
+
 def main_menu():
     kinds = [("Tanks", "Sprites/Tanks/TinyGunner_hull", "Sprites/Tanks/TinyGunner_turret"),
              ("Ships", "Sprites/Ships/Sloop_hull", "Sprites/Ships/Sail_Small"),
@@ -217,10 +224,13 @@ def main_menu():
         back_button([{"type": "ButtonFocusPanel", "panel": {"ref": "Canvas/Modes"}}], ("Modes", "Button.Back")),
         button("OnePlayer", ("Menu", "Button.1Player"), (-280, 0), (460, 300), BLUE,
                [{"type": "PlayerModeSelection", "playerMode": PLAYERS["Single"]},
-                {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44),
+                {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44,
+               children=[tank_icon("Icon", (0, 30), TEAM_TINT)], caption_low=True),
         button("TwoPlayers", ("Menu", "Button.2Players"), (280, 0), (460, 300), RED,
                [{"type": "PlayerModeSelection", "playerMode": PLAYERS["Dual"]},
-                {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44),
+                {"type": "ButtonGotoScene", "SceneName": "Selection"}], font=44,
+               children=[tank_icon("IconBlue", (-60, 30), TEAM_TINT), tank_icon("IconRed", (60, 30), [1, 0.7, 0.65, 1])],
+               caption_low=True),
     ]
 
     canvas = node("Canvas", [
@@ -324,13 +334,16 @@ def selection_scene():
     ])
 
     sides = node("Sides", [rect((0, -300), (520, 80)), image(PANEL)], [
-        label("Allies", ("Games", "Label.Blue"), (-180, 0), (170, 50), 26, BLUE),
+        node("Allies", [rect((-180, 0), (180, 60)), image([0, 0, 0, 0], raycast=True), {"type": "Button"}],
+             [label("Label", ("Games", "Label.Blue"), (0, 0), (180, 50), 26, BLUE)]),
         node("Switch", [rect((0, 0), (120, 56)), image(GREY, raycast=True),
                         {"type": "Switch", "handle": {"ref": "Canvas/Sides/Switch/Knob"},
                          "background": {"ref": "Canvas/Sides/Switch"}, "onColor": RED, "offColor": BLUE},
-                        {"type": "TeamSwitch"}],
+                        {"type": "TeamSwitch", "alliesButton": {"ref": "Canvas/Sides/Allies"},
+                         "opponentsButton": {"ref": "Canvas/Sides/Opponents"}}],
              [node("Knob", [rect((0, 0), (52, 52)), image(WHITE, "Sprites/UI/joystick_knob")])]),
-        label("Opponents", ("Games", "Label.PlayersTogether"), (190, 0), (190, 50), 26, RED),
+        node("Opponents", [rect((190, 0), (200, 60)), image([0, 0, 0, 0], raycast=True), {"type": "Button"}],
+             [label("Label", ("Games", "Label.PlayersTogether"), (0, 0), (200, 50), 26, RED)]),
     ])
 
     fight = node("Fight", [rect((500, -300), (240, 84)), image(GREEN, "Sprites/UI/button", raycast=True), {"type": "Button"},

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Button;
 class Switch;
 }
 
@@ -15,6 +16,9 @@ namespace game {
 class TeamSwitch : public engine::Component {
 public:
     engine::Ref<engine::Switch> control;
+    /// The captions beside the switch, pressable too: a tap on a side's name chooses it.
+    engine::Ref<engine::Button> alliesButton;
+    engine::Ref<engine::Button> opponentsButton;
 
     void SwitchOn();
     void SwitchOff();

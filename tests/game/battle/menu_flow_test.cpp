@@ -148,8 +148,15 @@ TEST_F(MenuFlow, TwoPlayersReachAShipsBattleAsOpponentsOrAllies) {
         EXPECT_TRUE(GameInfo::PlayersInOneTeam);
         auto* sides = At("Canvas/Sides/Switch")->GetComponent<engine::Switch>();
         ASSERT_NE(sides, nullptr);
-        if (opponents) sides->SetIsOn(true);
+        if (opponents) {
+            sides->SetIsOn(true);
+            EXPECT_FALSE(GameInfo::PlayersInOneTeam);
+            Press("Canvas/Sides/Allies");
+            EXPECT_TRUE(GameInfo::PlayersInOneTeam) << "a side's name chooses it too";
+            Press("Canvas/Sides/Opponents");
+        }
         EXPECT_EQ(GameInfo::PlayersInOneTeam, !opponents);
+        EXPECT_EQ(sides->isOn, opponents);
         game::UnitSelector* p2 = Selection()->player2.Get();
         ASSERT_TRUE(p2 && p2->selected);
         const std::string second = p2->selected->FileName;
