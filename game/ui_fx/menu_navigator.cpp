@@ -1,5 +1,6 @@
 #include "game/ui_fx/menu_navigator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,7 +82,12 @@ bool MenuNavigator::MoveFocus(engine::Vector2 direction) {
     if (all.empty()) return false;
     engine::Selectable* current = focused.Get();
     if (!current || std::find(all.begin(), all.end(), current) == all.end()) {
-        // The first press only shows where the focus is: the top-left control.
+        // The first press only shows where the focus is: the top-left control, the way back
+        // only when there is nothing else.
+        std::vector<engine::Selectable*> ahead;
+        for (engine::Selectable* s : all)
+            if (s->gameObject()->name != "Back") ahead.push_back(s);
+        if (!ahead.empty()) all = ahead;
         engine::Selectable* best = all.front();
         for (engine::Selectable* s : all) {
             engine::Vector2 a = ControlCentre(s), b = ControlCentre(best);
@@ -135,6 +141,9 @@ void MenuNavigator::Focus(engine::Selectable* s) {
 void MenuNavigator::Press() {
     engine::Selectable* s = focused.Get();
     if (!s || !s->IsInteractable() || !s->IsActiveAndEnabled()) return;
+    // A control on a panel slid away from (or under a window) is out of reach.
+    std::vector<engine::Selectable*> all = Candidates();
+    if (std::find(all.begin(), all.end(), s) == all.end()) return;
     if (auto* b = dynamic_cast<engine::Button*>(s)) b->Click();
     else if (auto* sw = dynamic_cast<engine::Switch*>(s)) sw->SetIsOn(!sw->isOn);
 }

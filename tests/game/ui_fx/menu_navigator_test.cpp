@@ -57,11 +57,19 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
     Key(KeyCode::Return);
     EXPECT_EQ(GameInfo::gameType, GameType::Tanks);
     EXPECT_EQ(Target(), "Modes");
-    // The focus stays on the panel in sight.
+    // The focus stays on the panel in sight, and starts there from its first choice.
     Key(KeyCode::DownArrow);
-    ASSERT_NE(At("Canvas/Modes/" + Focused()), nullptr) << Focused();
+    EXPECT_EQ(Focused(), "ModeBattle");
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "ModeSurvival");
+    Key(KeyCode::UpArrow);
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), "Back");
     Key(KeyCode::Escape);
     EXPECT_EQ(Target(), "Main");
+    // The main menu's panel is back in sight; the modes panel's controls are out of reach.
+    Key(KeyCode::Return);
+    EXPECT_EQ(Target(), "Main") << "the way back was on the panel left";
 }
 
 TEST_F(Navigation, AControllerNavigatesTheSameWay) {
