@@ -201,50 +201,60 @@ def ships():
     m.write()
 
 
+def arena(m):
+    """Soldiers fight in a yard inside their grid, round the boss area (x 8..17, y -4..3): the
+    squads start 14 apart, so a player's close view shows the fight from its first shots."""
+    m.cx, m.cy, m.w, m.h = 13.0, -1.0, 22.0, 20.0
+    m.spawners = {"SpawnerBlue": (m.left + 4, m.cy), "SpawnerRed": (m.right - 4, m.cy),
+                  "SpawnerOutsider": (m.cx, m.top - 3)}
+    m.drops = [(m.cx, m.cy), (m.cx - 6, m.cy + 6), (m.cx + 6, m.cy - 6)]
+
+
 def soldiers():
     m = Map("Soldiers", "Villa", "Sprites/Ground/grass", [0.6, 0.78, 0.5, 1])
-    west_east(m, 5)
+    arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    m.drops = [(m.cx, m.cy), (m.cx - 14, m.cy + 10), (m.cx + 14, m.cy - 10)]
-    # The villa: four walls with a door in each side.
-    hw, hh, t, door = 9.0, 7.0, 0.6, 3.0
+    # The villa south of the squads: four walls with a door in each side.
+    vx, vy, hw, hh, t, door = m.cx, m.cy - 5.5, 4.5, 2.5, 0.6, 2.0
     seg_w = (2 * hw - door) / 2
-    for side, y in (("North", m.cy + hh), ("South", m.cy - hh)):
+    for side, y in (("North", vy + hh), ("South", vy - hh)):
         for k, sx in enumerate((-1, 1)):
-            m.obstacles.append(box(f"Villa {side} {k + 1}", m.cx + sx * (door / 2 + seg_w / 2), y, seg_w, t,
+            m.obstacles.append(box(f"Villa {side} {k + 1}", vx + sx * (door / 2 + seg_w / 2), y, seg_w, t,
                                    look="Sprites/Obstacles/house_wall"))
     seg_h = (2 * hh - door) / 2
-    for side, x in (("West", m.cx - hw), ("East", m.cx + hw)):
+    for side, x in (("West", vx - hw), ("East", vx + hw)):
         for k, sy in enumerate((-1, 1)):
-            m.obstacles.append(box(f"Villa {side} {k + 1}", x, m.cy + sy * (door / 2 + seg_h / 2), t, seg_h,
+            m.obstacles.append(box(f"Villa {side} {k + 1}", x, vy + sy * (door / 2 + seg_h / 2), t, seg_h,
                                    look="Sprites/Obstacles/house_wall"))
-    m.scatter(14, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/bush"),
-              margin=6, spacing=4)
+    # A garden wall between the squads, short enough to go round.
+    m.obstacles.append(box("Garden Wall", m.cx, m.cy + 1.5, 0.6, 4, look="Sprites/Obstacles/house_wall"))
+    m.scatter(8, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.8), "Sprites/Obstacles/bush"),
+              margin=3, spacing=3)
     m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Bush") and
-                                                  abs(o["position"][0] - m.cx) < hw + 1.5 and
-                                                  abs(o["position"][1] - m.cy) < hh + 1.5)]
+                                                  (abs(o["position"][0] - vx) < hw + 1.5 and
+                                                   abs(o["position"][1] - vy) < hh + 1.5 or
+                                                   abs(o["position"][0] - m.cx) < 1.5 and
+                                                   abs(o["position"][1] - m.cy - 1.5) < 3.5))]
     m.write()
 
     m = Map("Soldiers", "Warehouse", "Sprites/Ground/concrete", [0.7, 0.7, 0.7, 1])
-    west_east(m, 5)
+    arena(m)
     m.edge_walls()
-    m.drops = [(m.cx, m.cy), (m.cx, m.cy + 12), (m.cx, m.cy - 12)]
-    for row in range(3):
-        for col in range(4):
-            x = m.cx - 15 + col * 10
-            y = m.cy - 12 + row * 12
-            if abs(x - m.cx) < 2 and abs(y - m.cy) < 2:
-                continue
+    for row, y in enumerate((m.cy - 5, m.cy + 5)):
+        for col, x in enumerate((m.cx - 5, m.cx + 5)):
             m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5, 1.2, look="Sprites/Obstacles/crate"))
+    m.obstacles.append(box("Crate Stack", m.cx, m.cy + 1.5, 1.2, 3, look="Sprites/Obstacles/crate"))
     m.write()
 
     m = Map("Soldiers", "Park", "Sprites/Ground/grass", [0.5, 0.8, 0.45, 1])
-    west_east(m, 5)
+    arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    m.drops = [(m.cx, m.cy), (m.cx - 12, m.cy - 12), (m.cx + 12, m.cy + 12)]
-    m.obstacles.append(circle("Fountain", m.cx, m.cy + 6, 2.2, "Sprites/Obstacles/fountain"))
-    m.scatter(24, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.6, 1.0), "Sprites/Obstacles/tree"),
-              margin=6, spacing=4)
+    m.obstacles.append(circle("Fountain", m.cx, m.cy + 1.5, 1.6, "Sprites/Obstacles/fountain"))
+    m.scatter(9, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.5, 0.8), "Sprites/Obstacles/tree"),
+              margin=3, spacing=3.5)
+    m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Tree") and
+                                                  math.hypot(o["position"][0] - m.cx,
+                                                             o["position"][1] - m.cy - 1.5) < 3)]
     m.write()
 
 

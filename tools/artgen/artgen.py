@@ -13,6 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import soldiers  # noqa: E402
 import sounds  # noqa: E402
 import units  # noqa: E402
 import world  # noqa: E402
@@ -47,6 +48,7 @@ def main():
     start = time.time()
     if args.only != "sounds":
         units.build(sprite)
+        soldiers.build(sprite)
         world.build(sprite)
     if args.only != "sprites":
         sounds.build(sound)

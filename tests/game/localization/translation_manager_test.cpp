@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/instantiate.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -259,4 +262,31 @@ TEST(ButtonLanguage, StepsThroughItsLanguagesAndShowsTheFlag) {
 }
 
 }  // namespace
+}  // namespace game
+
+namespace game {
+
+TEST(ButtonLanguage, TheAuthoredButtonShowsEachLanguagesFlag) {
+    engine::LogCapture quiet;
+    engine::Engine world;
+    auto templ = engine::Resources::Load<engine::Template>("UI Source/Menus/ButtonLanguage");
+    ASSERT_TRUE(templ);
+    engine::GameObject* o = engine::Instantiate(templ);
+    ASSERT_NE(o, nullptr);
+    auto* button = o->GetComponent<ButtonLanguage>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->image.Get(), o->GetComponent<engine::Image>());
+    std::vector<std::string> codes;
+    for (const LangImgGroup& entry : button->languages) {
+        codes.push_back(entry.LangCode);
+        EXPECT_NE(Translation::Find(entry.LangCode), nullptr) << entry.LangCode;
+        EXPECT_TRUE(entry.Img.found) << entry.Img.path;
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "ua", "bel"}));
+    button->SetLang("ua");
+    EXPECT_EQ(button->image->sprite.path, "Sprites/UI/Flags/ua");
+    EXPECT_EQ(button->Next(), "bel");
+    EXPECT_EQ(button->Next(), "en");
+}
+
 }  // namespace game
