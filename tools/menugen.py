@@ -241,7 +241,8 @@ def main_menu():
     ], [panel("Main", 0, main_children, True), panel("Modes", 1, mode_children, False),
         panel("Players", 2, players_children, False)])
     canvas["scale"] = [0.01, 0.01]
-    cam = camera([{"type": "scrMenuSlide", "canvas": {"ref": "Canvas"}, "Main": {"ref": "Canvas/Main"},
+    cam = camera([{"type": "MenuCameraFit", "panelWidth": 12.8, "panelHeight": 7.2},
+                  {"type": "scrMenuSlide", "canvas": {"ref": "Canvas"}, "Main": {"ref": "Canvas/Main"},
                    "panels": [{"ref": "Canvas/Main"}, {"ref": "Canvas/Modes"}, {"ref": "Canvas/Players"}]}])
     return scene([canvas, cam])
 

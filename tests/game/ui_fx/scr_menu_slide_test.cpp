@@ -107,3 +107,27 @@ TEST_F(MenuSlide, TheCameraEasesToThePanelAndSnapsWhenClose) {
 
 }  // namespace
 }  // namespace game
+
+#include "engine/render/camera.h"
+#include "game/ui_fx/menu_camera_fit.h"
+
+namespace game {
+namespace {
+
+TEST(MenuCameraFit, APanelStaysWholeOnWideAndNarrowWindows) {
+    engine::Engine world;
+    engine::GameObject* o = world.CreateObject("Camera");
+    auto* camera = o->AddComponent<engine::Camera>();
+    o->AddComponent<MenuCameraFit>();
+    const struct {
+        float aspect, size;
+    } cases[] = {{16.0f / 9.0f, 3.6f}, {19.5f / 9.0f, 3.6f}, {4.0f / 3.0f, 4.8f}};
+    for (const auto& c : cases) {
+        camera->SetAspect(c.aspect);
+        world.Step(0.02f);
+        EXPECT_NEAR(camera->orthographicSize, c.size, 1e-4f) << c.aspect;
+    }
+}
+
+}  // namespace
+}  // namespace game
