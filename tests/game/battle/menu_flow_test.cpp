@@ -4,6 +4,7 @@
 
 #include "../menus/menu_fixture.h"
 #include "engine/core/object.h"
+#include "engine/resources/template.h"
 #include "engine/ui/switch.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
