@@ -1,5 +1,7 @@
 #include "game/battle/battle_results.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
@@ -11,9 +13,11 @@
 #include "game/ads/ads_greenhouse.h"
 #include "game/battle/game_info.h"
 #include "game/battle/i_game_mode.h"
+#include "game/battle/scene_switch.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_diplomat.h"
+#include "game/persistence/statistics_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
@@ -124,6 +128,13 @@ BattleStats BattleStatsCounter::CountResults() {
         SetButtonReload();
     }
 
+    // The pay, the campaign step and the statistics are one write of each record they change,
+    // so a crash keeps all of a battle's result or none of it.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    std::optional<SaveBatch> progressWrite, statisticsWrite;
+    if (holder && holder->shopDataSynchronizer) progressWrite.emplace(*holder->shopDataSynchronizer);
+    if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
+
     BattleStats R;
     if (GameInfo::gameMode == GameMode::CustomBattle) {
         isVictory = false;
@@ -139,6 +150,7 @@ BattleStats BattleStatsCounter::CountResults() {
         LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
         if (Pay(R) && GameInfo::gameModeClass)
             GameInfo::gameModeClass->CountEndResults(Shop()->gameProgressData, isVictory);
+        if (progressWrite) LastPayout.paid = progressWrite->Commit() && LastPayout.paid;
     } else {
         LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
     }
@@ -165,10 +177,12 @@ bool BattleStatsCounter::Pay(const BattleStats& prize) {
     LastPayout.gems = gems;
     ShopDataSynchronizer* shop = Shop();
     if (!shop) return false;
+    SaveBatch oneWrite(*shop);
     shop->AddCoins(prize.Coins);
     shop->AddExp(prize.Exp);
     shop->AddGems(prize.Gems);
-    LastPayout.paid = true;
+    // Inside the result screen's own batch this only closes a level; that batch writes.
+    LastPayout.paid = oneWrite.Commit();
     StatisticsDiplomat::AddCoinsEarned(prize.Coins);
     StatisticsDiplomat::AddExpEarned(prize.Exp);
     StatisticsDiplomat::AddGemsEarned(prize.Gems);
@@ -225,6 +239,9 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
     videoWatched = true;
     // The doubled prize is the battle's prize once more; the campaign and the outcome were
     // counted by the first count and stay counted once.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    std::optional<SaveBatch> statisticsWrite;
+    if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
     Pay(baseCount);
     LastPayout.counts = ++countsDone;
     Render(false);
@@ -233,15 +250,11 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
 
 void BattleStatsCounter::NextBattle() {
     // The count already saved the next campaign level; the battle scene reads it again.
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("BattleScene");
+    SceneSwitch("BattleScene").LoadScene();
 }
 
-void BattleStatsCounter::RestartBattle() {
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("BattleScene");
-}
+void BattleStatsCounter::RestartBattle() { SceneSwitch("Restart").LoadScene(); }
 
-void BattleStatsCounter::ToMainMenu() {
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("MainMenu");
-}
+void BattleStatsCounter::ToMainMenu() { SceneSwitch("MainMenu").LoadScene(); }
 
 }  // namespace game
