@@ -97,8 +97,8 @@ def reach(o):
     return 0.0
 
 
-def spot_is_free(m, x, y, r, gap=0.8):
-    if not m.clear_of_spawners(x, y, 6.0):
+def spot_is_free(m, x, y, r, gap=0.8, spawner_gap=6.0):
+    if not m.clear_of_spawners(x, y, spawner_gap):
         return False
     if any(math.hypot(x - px, y - py) < r + 2.0 for px, py in m.drops):
         return False
@@ -114,19 +114,19 @@ def spot_is_free(m, x, y, r, gap=0.8):
     return True
 
 
-def scatter_objects(m, count, make, r, rng, group=1, step=None):
+def scatter_objects(m, count, make, r, rng, group=1, step=None, margin=4.0, spawner_gap=6.0):
     """Places count groups of `group` objects in a row (barrels in a row set each other off).
     A map with no room left for all of them says so, rather than quietly shipping fewer."""
     step = step or 2 * r + 0.3
     made, tries = 0, 0
     while made < count and tries < count * 400:
         tries += 1
-        x = rng.uniform(m.left + 4, m.right - 4)
-        y = rng.uniform(m.bottom + 4, m.top - 4)
+        x = rng.uniform(m.left + margin, m.right - margin)
+        y = rng.uniform(m.bottom + margin, m.top - margin)
         a = rng.choice([0.0, 90.0, 45.0])
         dx, dy = math.cos(math.radians(a)) * step, math.sin(math.radians(a)) * step
         spots = [(x + k * dx, y + k * dy) for k in range(group)]
-        if not all(spot_is_free(m, sx, sy, r) for sx, sy in spots):
+        if not all(spot_is_free(m, sx, sy, r, spawner_gap=spawner_gap) for sx, sy in spots):
             continue
         made += 1
         for k, (sx, sy) in enumerate(spots):
@@ -404,11 +404,9 @@ def soldiers():
                                                    abs(o["position"][1] - vy) < hh + 1.5 or
                                                    abs(o["position"][0] - m.cx) < 1.5 and
                                                    abs(o["position"][1] - m.cy - 1.5) < 3.5))]
-    # A glass conservatory in the garden, low garden walls, a few barrels by the sheds.
+    # A few barrels by the sheds: the yard has no room left for glass or garden walls.
     objects = random.Random("Villa objects")
-    scatter_objects(m, 4, lambda n, x, y: glass(f"Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects)
-    scatter_objects(m, 4, lambda n, x, y: brick_wall(f"Garden Wall {n}", x, y, objects.choice([0, 90])), 1.6, objects)
-    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, group=2, step=1.1)
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, margin=2.0, spawner_gap=4.5, group=2, step=1.1)
     m.write()
 
     m = Map("Soldiers", "Warehouse", "Sprites/Ground/concrete", [0.7, 0.7, 0.7, 1])
@@ -418,11 +416,9 @@ def soldiers():
         for col, x in enumerate((m.cx - 5, m.cx + 5)):
             m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5, 1.2, look="Sprites/Obstacles/crate"))
     m.obstacles.append(box("Crate Stack", m.cx, m.cy + 1.5, 1.2, 3, look="Sprites/Obstacles/crate"))
-    # Fuel barrels between the shelves, office windows and brick partitions.
+    # Fuel barrels between the shelves.
     objects = random.Random("Warehouse objects")
-    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, group=3, step=1.1)
-    scatter_objects(m, 3, lambda n, x, y: glass(f"Office Window {n}", x, y, objects.choice([0, 90])), 1.5, objects)
-    scatter_objects(m, 3, lambda n, x, y: brick_wall(f"Partition {n}", x, y, objects.choice([0, 90])), 1.6, objects)
+    scatter_objects(m, 1, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, margin=2.0, spawner_gap=4.5, group=3, step=1.1)
     m.write()
 
     m = Map("Soldiers", "Park", "Sprites/Ground/grass", [0.5, 0.8, 0.45, 1])
@@ -436,8 +432,8 @@ def soldiers():
                                                              o["position"][1] - m.cy - 1.5) < 3)]
     # A glass pavilion and the gardeners' barrels.
     objects = random.Random("Park objects")
-    scatter_objects(m, 3, lambda n, x, y: glass(f"Pavilion Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects)
-    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, group=2, step=1.1)
+    scatter_objects(m, 1, lambda n, x, y: glass(f"Pavilion Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects, margin=2.0, spawner_gap=4.5)
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, margin=2.0, spawner_gap=4.5, group=2, step=1.1)
     m.write()
 
 
