@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
@@ -18,6 +19,7 @@
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/persistence/due_rewards.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ int RunHeadless(const Options& options) {
     if (!StartScenes(world, options.scene)) return 1;
     int64_t frames = options.frames < 0 ? 300 : options.frames;
     world.RunFrames(frames);
+    if (options.collect) std::cout << game::DueRewards::Collect() << std::endl;
     return 0;
 }
 
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(seed);
     engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot() : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
+    engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
     game::RespawnManager::ReviveWithGems = options->revive == "gems";

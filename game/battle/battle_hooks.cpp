@@ -15,6 +15,7 @@ std::function<void()> BattleHooks::OnPlayerKilled;
 std::function<void(PlayerMode)> BattleHooks::OnPlayerModePlayed;
 std::function<void()> BattleHooks::Level50Completed;
 std::function<void()> BattleHooks::Level100Completed;
+std::function<void()> BattleHooks::KilledByTrain;
 
 void BattleHooks::Clear() {
     ShowLevelLabel = nullptr;
@@ -30,6 +31,7 @@ void BattleHooks::Clear() {
     OnPlayerModePlayed = nullptr;
     Level50Completed = nullptr;
     Level100Completed = nullptr;
+    KilledByTrain = nullptr;
 }
 
 }  // namespace game

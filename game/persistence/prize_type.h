@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// Selects a chest's loot rules.
+enum class ChestType : int32_t { Wooden = 0, Lazurite = 1, Sapphire = 2 };
+
+/// The two resource prizes.
+enum class PrizeType : int32_t { Coins = 0, Gems = 1 };
+
+}  // namespace game
