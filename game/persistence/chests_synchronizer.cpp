@@ -78,9 +78,12 @@ void ChestsSynchronizer::InitTimeDiff() {
             left = first->timeToOpen;
         }
     }
+    const int before = data.GetTimeLeft();
     data.SetTimeLeft(int(std::max<int64_t>(left, 0)));
     data.lastSaved = int(now);
-    SaveData();
+    // The save time matters only beside a running timer; when the timer did not move, the file
+    // already says the same, and a start that only reads writes nothing.
+    if (data.GetTimeLeft() != before) SaveData();
 }
 
 bool ChestsSynchronizer::AddChest(const Chest& chest) {

@@ -48,7 +48,8 @@ public:
     virtual void Tick();
     /// Offline catch-up: the first chest's timer loses the real time since the last save. A save
     /// time ahead of the clock (a clock set back) gives the time back, but never more than the
-    /// chest's full time; a save time that cannot be real counts as no time passed.
+    /// chest's full time; a save time that cannot be real counts as no time passed. Saves when the
+    /// timer moved.
     virtual void InitTimeDiff();
 
     /// The first definition of a type in the catalogue, or none.

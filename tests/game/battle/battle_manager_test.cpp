@@ -26,7 +26,7 @@ TEST(BattleManagerTeams, IsEnemyAndOpponentLists) {
         bool enemy;
     } cases[] = {{1, 2, true}, {2, 1, true}, {1, 1, false}, {2, 2, false}, {0, 0, true}, {1, 0, true}, {0, 1, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.me << " vs " << c.other);
+        SCOPED_TRACE(::testing::Message() << c.me << " vs " << c.other);
         EXPECT_EQ(BattleManager::IsEnemy(c.me, c.other), c.enemy);
     }
     EXPECT_EQ(BattleManager::GetOpponentTeamsNumbers(1), (std::vector<int>{0, 2}));

@@ -81,7 +81,7 @@ TEST_F(MotionTest, RotateSteersByTheSineOfTheAngleToGo) {
         {{-std::sin(1.0472f), std::cos(1.0472f)}, 0.866f},  // 60° left
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dir " << c.dir.x << "," << c.dir.y);
+        SCOPED_TRACE(::testing::Message() << "dir " << c.dir.x << "," << c.dir.y);
         r.rotate(c.dir);
         EXPECT_NEAR(rb->angularVelocity(), c.expected * 2.0f * kFull, 0.05f);
     }
@@ -156,7 +156,7 @@ TEST(NlerpAngle, TakesTheShortWayRound) {
         float from, to, t, expected;
     } cases[] = {{170, -170, 0.5f, 180}, {-170, 170, 1.0f, 170}, {10, 30, 0.0f, 10}, {0, 60, 1.0f, 60}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << "->" << c.to);
+        SCOPED_TRACE(::testing::Message() << c.from << "->" << c.to);
         float got = TransformRotateModule::NlerpAngle(c.from, c.to, c.t);
         EXPECT_NEAR(engine::Mathf::DeltaAngle(got, c.expected), 0.0f, 1e-3f);
     }

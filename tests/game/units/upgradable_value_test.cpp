@@ -19,7 +19,7 @@ TEST(UpgradableValue, ValueCompoundsPerLevelInSinglePrecision) {
         {7.5f, 25, true, 0, 7.5f},          {1.8f, 4, true, 10, 1.8f * float(std::pow(1.04f, -10.0))},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.defaultValue << " +" << c.increaser << "% level " << c.level);
+        SCOPED_TRACE(::testing::Message() << c.defaultValue << " +" << c.increaser << "% level " << c.level);
         UpgradableValue v(c.defaultValue, c.increaser, 10, 1, 20, c.reverse);
         v.SaveableValues.CurrentLevel = c.level;
         v.RecountValue();
