@@ -20,6 +20,7 @@
 #include "game/battle/respawn_manager.h"
 #include "game/control/input/player_input_settings.h"
 #include "game/persistence/due_rewards.h"
+#include "game/localization/translation_manager.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int RunWindowed(const Options& options, uint64_t seed) {
     }
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
+    game::PlayerInputSettings::UseControls(options.controls);
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
     game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
     int result = 0;
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
+    game::TranslationManager::CommandLineLanguage = options->language;
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);

@@ -53,6 +53,8 @@ std::string UsageText() {
            "                      check chest timers and the daily prize without waiting\n"
            "  --collect           headless: after the frames, collect the daily prize if due and\n"
            "                      open the first chest if ready; print one JSON line\n"
+           "  --language CODE     interface language for this run: en, de, ua or bel (the saved\n"
+           "                      setting stays as it is)\n"
            "Battles:\n"
            "  --simulate          fight one battle with computer drivers in the players' seats and\n"
            "                      print one JSON line (exit 0: ended, 3: --max-seconds ran out)\n"
@@ -65,6 +67,9 @@ std::string UsageText() {
            "  --screenshot FILE   render the battle frame at --after-seconds T to a PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5)\n"
            "  --touch             touch drivers with on-screen sticks\n"
+           "  --controls A[,B]    each player's controls: keyboard (W A D, mouse, Space), arrows\n"
+           "                      (arrow keys, Right Ctrl or Enter), gamepad or touch\n"
+           "                      (default keyboard,arrows)\n"
            "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
            "                      (\"H:E\" is one hard blue tank against one easy red one)\n";
 }
@@ -103,6 +108,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.clockOffset = n;
         } else if (a == "--touch") {
             o.touch = true;
+        } else if (a == "--controls") {
+            if (!value()) return std::nullopt;
+            std::vector<std::string> seats;
+            size_t start = 0;
+            while (true) {
+                size_t comma = v.find(',', start);
+                seats.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            if (seats.size() > 2) return bad("one or two players' controls");
+            for (const std::string& s : seats)
+                if (!OneOf(s, {"keyboard", "arrows", "gamepad", "touch"})) return bad("keyboard, arrows, gamepad or touch");
+            o.controls = seats;
         } else if (a == "--frames") {
             if (!value()) return std::nullopt;
             if (!ParseInt(v, n) || n < 0) return bad("a whole number of 0 or more");
@@ -156,6 +175,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
             o.forces = v;
             o.mode = "custom";
+        } else if (a == "--language") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"en", "de", "ua", "bel"})) return bad("en, de, ua or bel");
+            o.language = v;
         } else if (a == "--revive") {
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");

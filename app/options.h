@@ -19,6 +19,8 @@ struct Options {
     int64_t clockOffset = 0;
     /// Headless: collect the due daily prize and open a ready chest after the frames.
     bool collect = false;
+    /// Interface language for this run ("en", "de", "ua", "bel"); empty: the saved one.
+    std::string language;
 
     // A battle fought by computer drivers, as fast as the machine allows.
     bool simulate = false;
@@ -33,6 +35,8 @@ struct Options {
     double afterSeconds = 5.0;
 
     bool touch = false;
+    /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
+    std::vector<std::string> controls;
     std::string revive;  // "" or "gems"
     /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
     std::string forces;

@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OUT=${PERF_BUILD_DIR:-build-release}
-BUILD_DIR=$OUT BUILD_TYPE=Release scripts/build.sh >/dev/null
+# The route benchmark compares against Boost Graph, which only this table needs.
+scripts/deps.sh libboost-graph-dev
+BUILD_DIR=$OUT BUILD_TYPE=Release CMAKE_EXTRA="-DSKIRMISH_BOOST_REFERENCE=ON" scripts/build.sh >/dev/null
 RESULTS="$OUT/perf"
 mkdir -p "$RESULTS"
 CORE=${PERF_CORE:-$(( $(nproc) - 1 ))}

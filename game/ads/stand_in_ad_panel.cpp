@@ -14,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ads/stand_in_ads_provider.h"
+#include "game/localization/multi_lang_label.h"
+#include "game/localization/translation_manager.h"
 
 namespace game {
 
@@ -56,9 +58,11 @@ StandInAdPanel* StandInAdPanel::Open(std::weak_ptr<StandInAd> ad, bool rewarded,
     backdrop->gameObject()->AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.1f, 0.94f};
 
     engine::RectTransform* title = Element(*world, root, "Title", {0.5f, 0.5f}, {0, 120}, {900, 90});
-    Label(title->gameObject(), "Advertisement", 56);
+    Label(title->gameObject(), "", 56);
+    title->gameObject()->AddComponent<MultiLangLabel>()->SetKey("Ads", "Label.Advertisement");
     engine::RectTransform* pitch = Element(*world, root, "Pitch", {0.5f, 0.5f}, {0, 40}, {900, 60});
-    Label(pitch->gameObject(), "Skirmish: collect every tank, ship and soldier!", 28);
+    Label(pitch->gameObject(), "", 28);
+    pitch->gameObject()->AddComponent<MultiLangLabel>()->SetKey("Ads", "Label.Pitch");
     engine::RectTransform* count = Element(*world, root, "Countdown", {0.5f, 0.5f}, {0, -40}, {900, 50});
 
     engine::RectTransform* button = Element(*world, root, "Close", {0.5f, 0.5f}, {0, -140}, {320, 70});
@@ -92,10 +96,18 @@ void StandInAdPanel::Refresh() {
         finished = true;
         if (auto a = ad.lock()) a->Watched();
     }
-    if (engine::Text* t = countdown.Get())
-        t->text = finished ? (rewarded ? "Reward earned" : "")
-                           : engine::Debug::Format(rewarded ? "Reward in " : "Ends in ", int(std::ceil(SecondsLeft())), " s");
-    if (engine::Text* t = buttonLabel.Get()) t->text = finished ? "Close" : "Skip";
+    // Asked for every frame, so a change of language shows at once.
+    std::string seconds = std::to_string(int(std::ceil(SecondsLeft())));
+    if (engine::Text* t = countdown.Get()) {
+        if (finished)
+            t->text = rewarded ? TranslationManager::Word("Ads", "Label.RewardEarned") : std::string();
+        else if (rewarded)
+            t->text = TranslationManager::Word("Ads", "Label.RewardIn", seconds);
+        else
+            t->text = TranslationManager::Word("Ads", "Label.EndsIn", seconds);
+    }
+    if (engine::Text* t = buttonLabel.Get())
+        t->text = finished ? TranslationManager::Word("Ads", "Button.Close") : TranslationManager::Word("Ads", "Button.Skip");
 }
 
 void StandInAdPanel::Update() {

@@ -4,6 +4,7 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/collection_links.h"
 #include "game/battle/game_info.h"
+#include "game/localization/translation_manager.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ void BattleMode::_Start(std::shared_ptr<BattleForces> forces) {
 }
 
 void BattleMode::ShowLevelLabel() {
-    ShowLabel("Level " + std::to_string(GameInfo::Level));
+    std::string level = std::to_string(GameInfo::Level);
+    ShowLabel(FormatText("{0} {1}", {TranslationManager::Word("Custom", "Label.Level"), level}));
     if (BattleHooks::ShowStageGroup) BattleHooks::ShowStageGroup(GameInfo::Level);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/abstract_game_mode.h"
+#include "game/localization/translation_manager.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class CustomMode : public AbstractGameMode {
 public:
     void _Awake() override {}
-    void ShowLevelLabel() override { ShowLabel("Custom Battle"); }
+    void ShowLevelLabel() override { ShowLabel(TranslationManager::Word("Battle", "Label.CustomBattle")); }
     void CheckNextWave() override { CheckTableWaves(); }
     void CheckGameEnd() override;
     GameMode GetModeType() const override { return GameMode::CustomBattle; }

@@ -5,6 +5,7 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/collection_links.h"
 #include "game/battle/game_info.h"
+#include "game/localization/translation_manager.h"
 #include "game/runtime/ranger.h"
 
 namespace game {
@@ -42,7 +43,8 @@ void SurvivalMode::CheckNextWave() {
 }
 
 void SurvivalMode::OnWaveStart(int n) {
-    ShowLabel("Wave " + std::to_string(redWaveNum + 1));
+    std::string number = std::to_string(redWaveNum + 1);
+    ShowLabel(FormatText("{0} {1}", {TranslationManager::Word("Battle", "Label.Wave"), number}));
     static const bool coin[] = {true, false};
     bool reinforce = Varnok::Ranger::Choose(std::span<const bool>(coin));
     if (!reinforce || n < 2) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/abstract_game_mode.h"
+#include "game/localization/translation_manager.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class TutorialMode : public AbstractGameMode {
 public:
     void _Awake() override {}
-    void ShowLevelLabel() override { ShowLabel("Sandbox"); }
+    void ShowLevelLabel() override { ShowLabel(TranslationManager::Word("Modes", "Label.Tutorial")); }
     void CheckNextWave() override {}
     void CheckGameEnd() override {}
     GameMode GetModeType() const override { return GameMode::Tutorial; }

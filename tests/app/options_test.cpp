@@ -27,6 +27,13 @@ TEST(Options, TheClockCanBeMovedEitherWay) {
     EXPECT_EQ(o->clockOffset, -86400);
 }
 
+TEST(Options, ControlsNameEachPlayersSeat) {
+    std::string error;
+    auto o = ParseOptions({"--controls", "gamepad,keyboard"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->controls, (std::vector<std::string>{"gamepad", "keyboard"}));
+}
+
 TEST(Options, RejectsBadValuesWithAClearMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -45,6 +52,8 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--forces", "X:E"}, "blue and red waves"},
         {{"--clock-offset", "1.5"}, "--clock-offset needs a whole number of seconds"},
         {{"--clock-offset", "99999999999999"}, "a whole number of seconds"},
+        {{"--controls", "keyboard,wheel"}, "keyboard, arrows, gamepad or touch"},
+        {{"--controls", "touch,touch,touch"}, "one or two players' controls"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -52,6 +52,19 @@ void PlayerInputSettings::UseKeyboard() {
 
 void PlayerInputSettings::UseComputerForPlayer1() { Seats[0] = InputScheme::Computer; }
 
+bool PlayerInputSettings::UseControls(const std::vector<std::string>& names) {
+    InputScheme chosen[2] = {Seats[0], Seats[1]};
+    if (names.size() > 2) return false;
+    for (size_t seat = 0; seat < names.size(); ++seat)
+        if (!ParseScheme(names[seat].c_str(), chosen[seat]) || chosen[seat] == InputScheme::Computer) return false;
+    int pads = 0;
+    for (int seat = 0; seat < 2; ++seat) {
+        Seats[seat] = chosen[seat];
+        if (Seats[seat] == InputScheme::Gamepad) GamepadOfSeat[seat] = pads++;
+    }
+    return true;
+}
+
 int PlayerInputSettings::NextFreeSeat() {
     for (int seat = 0; seat < 2; ++seat)
         if (!Taken(seat)) return seat;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/battle/game_type.h"
 #include "game/battle/unit_control_type.h"
@@ -47,6 +49,9 @@ public:
     /// Player 1 is driven by the computer.
     static void UseComputerForPlayer1();
     static void Reset() { UseKeyboard(); }
+    /// The players' own choice, one scheme name per seat from player 1 on; game controllers go to
+    /// the seats that ask for one, in seat order. False, and nothing changed, on an unknown name.
+    static bool UseControls(const std::vector<std::string>& names);
 
     /// The seat the next human unit takes.
     static int NextFreeSeat();

@@ -1,0 +1,193 @@
+#include "game/localization/translation_bel.h"
+
+namespace game {
+
+// One row per key, in the same order in every language, so the tables read side by side.
+// clang-format off
+TranslationBel::TranslationBel() {
+    localDict.AddGroup("Menu") = {
+        {"Button.1Player", "1 гулец"},
+        {"Button.2Players", "2 гульцы"},
+        {"Button.Inventory", "Інвентар"},
+        {"Button.Shop", "Кpaмa"},
+        {"Button.Rewards", "Дасягненні"},
+        {"Label.Username", "Гулец"},
+        {"Label.Settings", "Налады"},
+        {"Label.PushAlarm", "Апавяшчэнні"},
+        {"Label.Music", "Музыка"},
+        {"Label.Graphics", "Графіка"},
+        {"Label.Low", "Нізкая"},
+        {"Label.Medium", "Сярэдняя"},
+        {"Label.High", "Высокая"},
+        {"Label.Language", "Мoвa"},
+        {"Label.Rate", "Ацаніць"},
+        {"Label.MoreGames", "Больш гульняў"},
+        {"Label.About", "Пра гульню"},
+    };
+    localDict.AddGroup("Inventory") = {
+        {"Button.Back", "Інвентар"},
+        {"Button.Tanks", "Танкі"},
+        {"Button.Ships", "Піраты"},
+        {"Button.Soldiers", "Страйкбол"},
+    };
+    localDict.AddGroup("Chests") = {
+        {"Button.Back", "Куфры"},
+        {"Button.GetChest", "Атрымаць куфар"},
+        {"Button.Open", "Адкрыць"},
+        {"Chest.Wooden", "Драўляны куфар"},
+        {"Chest.Lazurite", "Лазурытавы куфар"},
+        {"Chest.Sapphire", "Сапфіравы куфар"},
+        {"Label.Empty", "Пуста"},
+    };
+    localDict.AddGroup("Games") = {
+        {"Button.Back", "Мінігульні"},
+        {"Button.Go", "Наперад!"},
+        {"Button.Soon", "Хутка"},
+        {"Button.Next", "Далей"},
+        {"Label.Tanks", "Танкі"},
+        {"Label.Ships", "Піраты"},
+        {"Label.Soldiers", "Страйкбол"},
+        {"Label.Planes", "Самалёты"},
+        {"Label.Player1", "Гулец 1"},
+        {"Label.Player2", "Гулец 2"},
+        {"Label.Map", "Мапа"},
+        {"Label.Blue", "Сіняя каманда"},
+        {"Label.Red", "Чырвоная каманда"},
+        {"Label.PlayersTogether", "Гулец супраць гульца"},
+        {"Desc.Survival", "Выжывай як мага даўжэй! Пасля кожнай перажытай хвалі ты атрымаеш дадатковыя адзінкі. Асцярожна, ворагі становяцца ўсё мацнейшымі. Поспехаў)"},
+    };
+    localDict.AddGroup("Shop") = {
+        {"Button.Back", "Крама"},
+        {"Label.Chests", "Куфры"},
+        {"Label.Special", "Спецыяльныя прапановы"},
+        {"Label.PurchaseItems", "Набыць тавары"},
+        {"Product.TinyOfGold", "Жменька золата"},
+        {"Product.BagOfGold", "Мяшок золата"},
+        {"Product.PurseOfGold", "Кашалёк золата"},
+        {"Product.TinyOfGems", "Жменька самацветаў"},
+        {"Product.BagOfGems", "Мяшок самацветаў"},
+        {"Product.BoxOfGems", "Скрынка самацветаў"},
+        {"Product.ChestOfGems", "Куфар самацветаў"},
+        {"Product.UniversalPack", "Універсальны набор"},
+    };
+    localDict.AddGroup("Modes") = {
+        {"Button.Back", "Рэжымы гульні"},
+        {"Button.Go", "Далей"},
+        {"Label.Tutorial", "Пясочніца"},
+        {"Label.Tutorial.Desc", "Абяры мапу, даследуй мясцовасць!"},
+        {"Label.Campaign", "Кaмпaнiя"},
+        {"Label.Campaign.Desc", "Праходзь узроўні і зарабляй прызы!"},
+        {"Label.Survival", "Вьıжьıвaннe"},
+        {"Label.Survival.Desc", "Змагайся з ворагамі і выжывай як мага даўжэй!"},
+        {"Label.Custom", "Свая гульня"},
+        {"Label.Custom.Desc", "Устанаві свае правілы, ствары эпічныя бітвы!"},
+    };
+    localDict.AddGroup("Custom") = {
+        {"Button.Back", "Свая гульня"},
+        {"Button.Go", "Гуляць!"},
+        {"Label.Player1", "Гулец 1"},
+        {"Label.Player2", "Гулец 2"},
+        {"Label.Level", "Узровень"},
+        {"Label.Survival", "Выжыванне"},
+        {"Label.Survival.Desc", "Змагайся з ворагамі і выжывай як мага даўжэй!"},
+    };
+    localDict.AddGroup("UnitSelect") = {
+        {"Button.Back", "Выбар байца"},
+        {"Button.Go", "Гуляць!"},
+        {"Label.Player1", "Гулец 1"},
+        {"Label.Player2", "Гулец 2"},
+        {"Label.Survival", "Выжыванне"},
+        {"Label.Survival.Desc", "Змагайся з ворагамі і выжывай як мага даўжэй!"},
+    };
+    localDict.AddGroup("Achievement") = {
+        {"Name.Coins1000", "Збяры 1000 манет"},
+        {"Name.Gems100", "Збяры 100 самацветаў"},
+        {"Name.Kill10", "Знішчы 10 ворагаў"},
+        {"Name.10GamesWon", "Выйграй 10 гульняў"},
+        {"Name.Kills10", "Знішчы 10 ворагаў"},
+        {"Name.Kills100", "Знішчы 100 ворагаў"},
+        {"Name.Kill1Boss", "Перамажы першага боса"},
+        {"Name.Kill10Boss", "Перамажы 10 басоў"},
+        {"Name.UpgradeCards1", "Палепшы сваю картку"},
+        {"Name.UpgradeCards5", "Палепшы 5 картак"},
+        {"Name.UpgradeCards15", "Палепшы 15 картак"},
+        {"Name.OpenChests1", "Адкрый першы куфар"},
+        {"Name.DamageGot1000", "Атрымай 1000 шкоды ад ворагаў"},
+        {"Name.DamageGot50000", "Атрымай 50000 шкоды ад ворагаў"},
+        {"Name.Die10Times", "Загінь 10 разоў"},
+        {"Name.Die50Times", "Загінь 50 разоў"},
+        {"Name.BecomeKilledByTrain", "Трапі пад цягнік"},
+        {"Name.Level50Completed", "Прайдзі ўзровень 50 у любой кампаніі"},
+        {"Name.Level100Completed", "Прайдзі ўзровень 100 у любой кампаніі"},
+        {"Name.PlayWithFriend10Times", "Згуляй з сябрамі 10 разоў"},
+        {"Name.SpendCoins1000", "Патраць 1000 манет"},
+        {"Name.SpendCoins10000", "Патраць 10000 манет"},
+        {"Name.SpendCoins50000", "Патраць 50000 манет"},
+        {"Name.SpendGems100", "Патраць 100 самацветаў"},
+        {"Name.SpendGems300", "Патраць 300 самацветаў"},
+    };
+    localDict.AddGroup("Statistics") = {
+        {"UnitsKilled", "Знішчана адзінак"},
+        {"TimesDead", "Гібелі"},
+        {"Kills/Deaths", "Знішчэнні/Гібелі"},
+        {"Victories", "Перамогі"},
+        {"Defeats", "Паразы"},
+        {"BossesKilled", "Пераможана басоў"},
+        {"ExpEarned", "Зароблена досведу"},
+        {"CoinsEarned", "Зароблена манет"},
+    };
+    localDict.AddGroup("Popup") = {
+        {"Label.Day", "Дзень"},
+        {"Button.Ok", "OK"},
+        {"Button.Cancel", "Адмена"},
+        {"Button.GoToShop", "Крама"},
+        {"Button.Collect", "Забраць"},
+        {"Label.DailyLoginBonus", "Штодзённы бонус"},
+        {"Label.Collect", "Забраць"},
+        {"TopLabel.UpgradeCard", "Палепшыць картку"},
+        {"InfoLabel.UpgradeCard", "Вы сапраўды хочаце палепшыць абранага байца за "},
+        {"TopLabel.ChestsFull", "Няма месца для новага куфра!"},
+        {"InfoLabel.ForceOpenChest", "У цябе няма вольных месцаў для новага куфра. Хочаш паглядзець рэкламу, каб адкрыць яго адразу? Інакш ты яго страціш."},
+        {"Button.ThrowAway", "Выкінуць куфар"},
+        {"InfoLabel.ChestsFull", "У цябе няма вольных месцаў для новага куфра. Адкрый куфры ў чарзе зараз або купі новае месца."},
+        {"TopLabel.NotEnoughCoins", "Нe xaпae мaнeт!"},
+        {"InfoLabel.NotEnoughCoins", "Ты не можаш гэта купіць, бо не хапае манет. Купі набор або паглядзі рэкламу, каб адразу атрымаць манеты."},
+        {"TopLabel.NotEnoughGems", "Не хапае самацветаў!"},
+        {"InfoLabel.NotEnoughGems", "Ты не можаш гэта купіць, бо не хапае самацветаў. Купі набор або паглядзі рэкламу, каб адразу атрымаць самацветы."},
+    };
+    localDict.AddGroup("Battle") = {
+        {"Label.CustomBattle", "Свая бітва"},
+        {"Label.Wave", "Хваля"},
+        {"Label.BossIncoming", "БОС НАБЛІЖАЕЦЦА"},
+        {"Label.UnitDestroyed", "Твайго байца знішчана"},
+        {"Label.ReviveHint", "Адрадзіся, каб біцца далей"},
+        {"Button.Revive", "Адрадзіцца"},
+        {"Button.WatchAd", "Паглядзець рэкламу"},
+        {"Label.Victory", "Перамога!"},
+        {"Label.Defeat", "Параза"},
+        {"Label.BattleOver", "Бой скончаны"},
+        {"Label.Experience", "Досвед"},
+        {"Label.Coins", "Манеты"},
+        {"Label.Gems", "Самацветы"},
+        {"Button.DoublePrize", "Падвоіць прыз (рэклама)"},
+        {"Button.NextBattle", "Наступны бой"},
+        {"Button.PlayAgain", "Гуляць зноў"},
+        {"Button.Menu", "Меню"},
+        {"Label.Paused", "Паўза"},
+        {"Button.Resume", "Працягнуць"},
+        {"Button.Restart", "Спачатку"},
+        {"Button.MainMenu", "Галоўнае меню"},
+    };
+    localDict.AddGroup("Ads") = {
+        {"Label.Advertisement", "Рэклама"},
+        {"Label.Pitch", "Skirmish: збяры ўсе танкі, караблі і салдат!"},
+        {"Label.RewardIn", "Узнагарода праз {0} с"},
+        {"Label.EndsIn", "Канец праз {0} с"},
+        {"Label.RewardEarned", "Узнагарода атрымана"},
+        {"Button.Close", "Закрыць"},
+        {"Button.Skip", "Прапусціць"},
+    };
+}
+// clang-format on
+
+}  // namespace game

@@ -1,0 +1,193 @@
+#include "game/localization/translation_de.h"
+
+namespace game {
+
+// One row per key, in the same order in every language, so the tables read side by side.
+// clang-format off
+TranslationDe::TranslationDe() {
+    localDict.AddGroup("Menu") = {
+        {"Button.1Player", "1 Spieler"},
+        {"Button.2Players", "2 Spieler"},
+        {"Button.Inventory", "Inventar"},
+        {"Button.Shop", "Laden"},
+        {"Button.Rewards", "Erfolge"},
+        {"Label.Username", "Spieler"},
+        {"Label.Settings", "Einstellungen"},
+        {"Label.PushAlarm", "Mitteilungen"},
+        {"Label.Music", "Musik"},
+        {"Label.Graphics", "Grafik"},
+        {"Label.Low", "Niedrig"},
+        {"Label.Medium", "Mittel"},
+        {"Label.High", "Hoch"},
+        {"Label.Language", "Sprache"},
+        {"Label.Rate", "Bewerten"},
+        {"Label.MoreGames", "Weitere Spiele"},
+        {"Label.About", "Über das Spiel"},
+    };
+    localDict.AddGroup("Inventory") = {
+        {"Button.Back", "Inventar"},
+        {"Button.Tanks", "Panzer"},
+        {"Button.Ships", "Piraten"},
+        {"Button.Soldiers", "Airsoft"},
+    };
+    localDict.AddGroup("Chests") = {
+        {"Button.Back", "Truhen"},
+        {"Button.GetChest", "Truhe holen"},
+        {"Button.Open", "Öffnen"},
+        {"Chest.Wooden", "Holztruhe"},
+        {"Chest.Lazurite", "Lasurittruhe"},
+        {"Chest.Sapphire", "Saphirtruhe"},
+        {"Label.Empty", "Leer"},
+    };
+    localDict.AddGroup("Games") = {
+        {"Button.Back", "Minispiele"},
+        {"Button.Go", "Los!"},
+        {"Button.Soon", "Bald"},
+        {"Button.Next", "Weiter"},
+        {"Label.Tanks", "Panzer"},
+        {"Label.Ships", "Piraten"},
+        {"Label.Soldiers", "Airsoft"},
+        {"Label.Planes", "Flugzeuge"},
+        {"Label.Player1", "Spieler 1"},
+        {"Label.Player2", "Spieler 2"},
+        {"Label.Map", "Karte"},
+        {"Label.Blue", "Blaues Team"},
+        {"Label.Red", "Rotes Team"},
+        {"Label.PlayersTogether", "Spieler gegen Spieler"},
+        {"Desc.Survival", "Überlebe so lange du kannst! Nach jeder überstandenen Welle bekommst du zusätzliche Einheiten. Pass auf, die Feinde werden immer stärker. Viel Glück)"},
+    };
+    localDict.AddGroup("Shop") = {
+        {"Button.Back", "Laden"},
+        {"Label.Chests", "Truhen"},
+        {"Label.Special", "Sonderangebote"},
+        {"Label.PurchaseItems", "Artikel kaufen"},
+        {"Product.TinyOfGold", "Häufchen Gold"},
+        {"Product.BagOfGold", "Sack Gold"},
+        {"Product.PurseOfGold", "Beutel Gold"},
+        {"Product.TinyOfGems", "Häufchen Edelsteine"},
+        {"Product.BagOfGems", "Sack Edelsteine"},
+        {"Product.BoxOfGems", "Kiste Edelsteine"},
+        {"Product.ChestOfGems", "Truhe Edelsteine"},
+        {"Product.UniversalPack", "Universalpaket"},
+    };
+    localDict.AddGroup("Modes") = {
+        {"Button.Back", "Spielmodi"},
+        {"Button.Go", "Weiter"},
+        {"Label.Tutorial", "Sandkasten"},
+        {"Label.Tutorial.Desc", "Wähle eine Karte und erkunde die Gegend!"},
+        {"Label.Campaign", "Kampagne"},
+        {"Label.Campaign.Desc", "Schließe Stufen ab und gewinne Preise!"},
+        {"Label.Survival", "Überleben"},
+        {"Label.Survival.Desc", "Bekämpfe Feinde und überlebe so lange du kannst!"},
+        {"Label.Custom", "Eigenes Spiel"},
+        {"Label.Custom.Desc", "Stelle eigene Regeln auf und erschaffe epische Schlachten!"},
+    };
+    localDict.AddGroup("Custom") = {
+        {"Button.Back", "Eigenes Spiel"},
+        {"Button.Go", "Spielen!"},
+        {"Label.Player1", "Spieler 1"},
+        {"Label.Player2", "Spieler 2"},
+        {"Label.Level", "Stufe"},
+        {"Label.Survival", "Überleben"},
+        {"Label.Survival.Desc", "Bekämpfe Feinde und überlebe so lange du kannst!"},
+    };
+    localDict.AddGroup("UnitSelect") = {
+        {"Button.Back", "Einheit wählen"},
+        {"Button.Go", "Spielen!"},
+        {"Label.Player1", "Spieler 1"},
+        {"Label.Player2", "Spieler 2"},
+        {"Label.Survival", "Überleben"},
+        {"Label.Survival.Desc", "Bekämpfe Feinde und überlebe so lange du kannst!"},
+    };
+    localDict.AddGroup("Achievement") = {
+        {"Name.Coins1000", "Sammle 1000 Münzen"},
+        {"Name.Gems100", "Sammle 100 Edelsteine"},
+        {"Name.Kill10", "Besiege 10 Feinde"},
+        {"Name.10GamesWon", "Gewinne 10 Spiele"},
+        {"Name.Kills10", "Besiege 10 Feinde"},
+        {"Name.Kills100", "Besiege 100 Feinde"},
+        {"Name.Kill1Boss", "Besiege den ersten Boss"},
+        {"Name.Kill10Boss", "Besiege 10 Bosse"},
+        {"Name.UpgradeCards1", "Verbessere deine Karte"},
+        {"Name.UpgradeCards5", "Verbessere 5 Karten"},
+        {"Name.UpgradeCards15", "Verbessere 15 Karten"},
+        {"Name.OpenChests1", "Öffne die erste Truhe"},
+        {"Name.DamageGot1000", "Erleide 1000 Schaden durch Feinde"},
+        {"Name.DamageGot50000", "Erleide 50000 Schaden durch Feinde"},
+        {"Name.Die10Times", "Stirb 10 Mal"},
+        {"Name.Die50Times", "Stirb 50 Mal"},
+        {"Name.BecomeKilledByTrain", "Werde von einem Zug überfahren"},
+        {"Name.Level50Completed", "Schließe Stufe 50 in einer Kampagne ab"},
+        {"Name.Level100Completed", "Schließe Stufe 100 in einer Kampagne ab"},
+        {"Name.PlayWithFriend10Times", "Spiele 10 Mal mit Freunden"},
+        {"Name.SpendCoins1000", "Gib 1000 Münzen aus"},
+        {"Name.SpendCoins10000", "Gib 10000 Münzen aus"},
+        {"Name.SpendCoins50000", "Gib 50000 Münzen aus"},
+        {"Name.SpendGems100", "Gib 100 Edelsteine aus"},
+        {"Name.SpendGems300", "Gib 300 Edelsteine aus"},
+    };
+    localDict.AddGroup("Statistics") = {
+        {"UnitsKilled", "Besiegte Einheiten"},
+        {"TimesDead", "Tode"},
+        {"Kills/Deaths", "Abschüsse/Tode"},
+        {"Victories", "Siege"},
+        {"Defeats", "Niederlagen"},
+        {"BossesKilled", "Besiegte Bosse"},
+        {"ExpEarned", "Erhaltene EP"},
+        {"CoinsEarned", "Verdiente Münzen"},
+    };
+    localDict.AddGroup("Popup") = {
+        {"Label.Day", "Tag"},
+        {"Button.Ok", "OK"},
+        {"Button.Cancel", "Abbrechen"},
+        {"Button.GoToShop", "Laden"},
+        {"Button.Collect", "Einsammeln"},
+        {"Label.DailyLoginBonus", "Täglicher Bonus"},
+        {"Label.Collect", "Einsammeln"},
+        {"TopLabel.UpgradeCard", "Karte verbessern"},
+        {"InfoLabel.UpgradeCard", "Willst du die gewählte Einheit wirklich verbessern für  "},
+        {"TopLabel.ChestsFull", "Kein Platz für eine neue Truhe!"},
+        {"InfoLabel.ForceOpenChest", "Du hast keinen freien Platz für eine neue Truhe. Möchtest du Werbung ansehen, um sie sofort zu öffnen? Sonst verlierst du sie."},
+        {"Button.ThrowAway", "Truhe verwerfen"},
+        {"InfoLabel.ChestsFull", "Du hast keinen freien Platz für eine neue Truhe. Öffne jetzt die wartenden Truhen oder kaufe einen neuen Platz."},
+        {"TopLabel.NotEnoughCoins", "Nicht genug Münzen!"},
+        {"InfoLabel.NotEnoughCoins", "Du kannst das nicht kaufen, weil dir Münzen fehlen. Kaufe ein Paket oder sieh dir Werbung an, um sofort Münzen zu bekommen."},
+        {"TopLabel.NotEnoughGems", "Nicht genug Edelsteine!"},
+        {"InfoLabel.NotEnoughGems", "Du kannst das nicht kaufen, weil dir Edelsteine fehlen. Kaufe ein Paket oder sieh dir Werbung an, um sofort Edelsteine zu bekommen."},
+    };
+    localDict.AddGroup("Battle") = {
+        {"Label.CustomBattle", "Eigene Schlacht"},
+        {"Label.Wave", "Welle"},
+        {"Label.BossIncoming", "BOSS IM ANMARSCH"},
+        {"Label.UnitDestroyed", "Deine Einheit wurde zerstört"},
+        {"Label.ReviveHint", "Wiederbeleben und weiterkämpfen"},
+        {"Button.Revive", "Wiederbeleben"},
+        {"Button.WatchAd", "Werbung ansehen"},
+        {"Label.Victory", "Sieg!"},
+        {"Label.Defeat", "Niederlage"},
+        {"Label.BattleOver", "Kampf beendet"},
+        {"Label.Experience", "Erfahrung"},
+        {"Label.Coins", "Münzen"},
+        {"Label.Gems", "Edelsteine"},
+        {"Button.DoublePrize", "Preis verdoppeln (Werbung)"},
+        {"Button.NextBattle", "Nächster Kampf"},
+        {"Button.PlayAgain", "Nochmal spielen"},
+        {"Button.Menu", "Menü"},
+        {"Label.Paused", "Pausiert"},
+        {"Button.Resume", "Weiter"},
+        {"Button.Restart", "Neustart"},
+        {"Button.MainMenu", "Hauptmenü"},
+    };
+    localDict.AddGroup("Ads") = {
+        {"Label.Advertisement", "Werbung"},
+        {"Label.Pitch", "Skirmish: Sammle jeden Panzer, jedes Schiff und jeden Soldaten!"},
+        {"Label.RewardIn", "Belohnung in {0} s"},
+        {"Label.EndsIn", "Endet in {0} s"},
+        {"Label.RewardEarned", "Belohnung erhalten"},
+        {"Button.Close", "Schließen"},
+        {"Button.Skip", "Überspringen"},
+    };
+}
+// clang-format on
+
+}  // namespace game

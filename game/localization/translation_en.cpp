@@ -1,0 +1,193 @@
+#include "game/localization/translation_en.h"
+
+namespace game {
+
+// One row per key, in the same order in every language, so the tables read side by side.
+// clang-format off
+TranslationEn::TranslationEn() {
+    localDict.AddGroup("Menu") = {
+        {"Button.1Player", "1 Player"},
+        {"Button.2Players", "2 Players"},
+        {"Button.Inventory", "Inventory"},
+        {"Button.Shop", "Shop"},
+        {"Button.Rewards", "Achievements"},
+        {"Label.Username", "Player"},
+        {"Label.Settings", "Settings"},
+        {"Label.PushAlarm", "Push Alarm"},
+        {"Label.Music", "Music"},
+        {"Label.Graphics", "Graphics"},
+        {"Label.Low", "Low"},
+        {"Label.Medium", "Medium"},
+        {"Label.High", "High"},
+        {"Label.Language", "Language"},
+        {"Label.Rate", "Rate"},
+        {"Label.MoreGames", "More Games"},
+        {"Label.About", "About"},
+    };
+    localDict.AddGroup("Inventory") = {
+        {"Button.Back", "Inventory"},
+        {"Button.Tanks", "Tanks"},
+        {"Button.Ships", "Pirates"},
+        {"Button.Soldiers", "Airsoft"},
+    };
+    localDict.AddGroup("Chests") = {
+        {"Button.Back", "Chests"},
+        {"Button.GetChest", "Get Chest"},
+        {"Button.Open", "Open"},
+        {"Chest.Wooden", "Wooden Chest"},
+        {"Chest.Lazurite", "Lazurite Chest"},
+        {"Chest.Sapphire", "Sapphire Chest"},
+        {"Label.Empty", "Empty"},
+    };
+    localDict.AddGroup("Games") = {
+        {"Button.Back", "Minigames"},
+        {"Button.Go", "Go!"},
+        {"Button.Soon", "Soon"},
+        {"Button.Next", "Next"},
+        {"Label.Tanks", "Tanks"},
+        {"Label.Ships", "Pirates"},
+        {"Label.Soldiers", "Airsoft"},
+        {"Label.Planes", "Airplanes"},
+        {"Label.Player1", "Player 1"},
+        {"Label.Player2", "Player 2"},
+        {"Label.Map", "Map"},
+        {"Label.Blue", "Blue Team"},
+        {"Label.Red", "Red Team"},
+        {"Label.PlayersTogether", "Player vs Player"},
+        {"Desc.Survival", "Survive as long as you can! You will receive additional units after surviving each wave. Be careful, enemies become stronger and stronger. Good luck)"},
+    };
+    localDict.AddGroup("Shop") = {
+        {"Button.Back", "Shop"},
+        {"Label.Chests", "Chests"},
+        {"Label.Special", "Special Offers"},
+        {"Label.PurchaseItems", "Purchase Items"},
+        {"Product.TinyOfGold", "Tiny Of Gold"},
+        {"Product.BagOfGold", "Bag Of Gold"},
+        {"Product.PurseOfGold", "Purse Of Gold"},
+        {"Product.TinyOfGems", "Tiny Of Gems"},
+        {"Product.BagOfGems", "Bag Of Gems"},
+        {"Product.BoxOfGems", "Box Of Gems"},
+        {"Product.ChestOfGems", "Chest Of Gems"},
+        {"Product.UniversalPack", "Universal Pack"},
+    };
+    localDict.AddGroup("Modes") = {
+        {"Button.Back", "Game Modes"},
+        {"Button.Go", "Next"},
+        {"Label.Tutorial", "Sandbox"},
+        {"Label.Tutorial.Desc", "Select map, explore location!"},
+        {"Label.Campaign", "Campaign"},
+        {"Label.Campaign.Desc", "Complete levels and earn prizes!"},
+        {"Label.Survival", "Survival"},
+        {"Label.Survival.Desc", "Fight enemies and survive as long as you can!"},
+        {"Label.Custom", "Custom"},
+        {"Label.Custom.Desc", "Set your own rules, create epic battles!"},
+    };
+    localDict.AddGroup("Custom") = {
+        {"Button.Back", "Custom"},
+        {"Button.Go", "Play!"},
+        {"Label.Player1", "Player 1"},
+        {"Label.Player2", "Player 2"},
+        {"Label.Level", "Level"},
+        {"Label.Survival", "Survival"},
+        {"Label.Survival.Desc", "Fight enemies and survive as long as you can!"},
+    };
+    localDict.AddGroup("UnitSelect") = {
+        {"Button.Back", "Select Unit"},
+        {"Button.Go", "Play!"},
+        {"Label.Player1", "Player 1"},
+        {"Label.Player2", "Player 2"},
+        {"Label.Survival", "Survival"},
+        {"Label.Survival.Desc", "Fight enemies and survive as long as you can!"},
+    };
+    localDict.AddGroup("Achievement") = {
+        {"Name.Coins1000", "Collect 1000 Coins"},
+        {"Name.Gems100", "Collect 100 Gems"},
+        {"Name.Kill10", "Kill 10 Enemies"},
+        {"Name.10GamesWon", "Win 10 games"},
+        {"Name.Kills10", "Kill 10 Enemies"},
+        {"Name.Kills100", "Kill 100 Enemies"},
+        {"Name.Kill1Boss", "Defeat first boss"},
+        {"Name.Kill10Boss", "Defeat 10 bosses"},
+        {"Name.UpgradeCards1", "Upgrade your card"},
+        {"Name.UpgradeCards5", "Upgrade 5 cards"},
+        {"Name.UpgradeCards15", "Upgrade 15 cards"},
+        {"Name.OpenChests1", "Open first chest"},
+        {"Name.DamageGot1000", "Get 1000 damage from enemies"},
+        {"Name.DamageGot50000", "Get 50000 damage from enemies"},
+        {"Name.Die10Times", "Die 10 times"},
+        {"Name.Die50Times", "Die 50 times"},
+        {"Name.BecomeKilledByTrain", "Become killed by a train"},
+        {"Name.Level50Completed", "Complete Level 50 in any campaign"},
+        {"Name.Level100Completed", "Complete Level 100 in any campaign"},
+        {"Name.PlayWithFriend10Times", "Play with friends 10 times"},
+        {"Name.SpendCoins1000", "Spend 1000 coins"},
+        {"Name.SpendCoins10000", "Spend 10000 coins"},
+        {"Name.SpendCoins50000", "Spend 50000 coins"},
+        {"Name.SpendGems100", "Spend 100 gems"},
+        {"Name.SpendGems300", "Spend 300 gems"},
+    };
+    localDict.AddGroup("Statistics") = {
+        {"UnitsKilled", "Units Killed"},
+        {"TimesDead", "Times Dead"},
+        {"Kills/Deaths", "Kills/Deaths"},
+        {"Victories", "Victories"},
+        {"Defeats", "Defeats"},
+        {"BossesKilled", "Bosses Killed"},
+        {"ExpEarned", "Exp Earned"},
+        {"CoinsEarned", "Coins Earned"},
+    };
+    localDict.AddGroup("Popup") = {
+        {"Label.Day", "Day"},
+        {"Button.Ok", "OK"},
+        {"Button.Cancel", "Cancel"},
+        {"Button.GoToShop", "Shop"},
+        {"Button.Collect", "Collect"},
+        {"Label.DailyLoginBonus", "Daily Login Bonus"},
+        {"Label.Collect", "Collect"},
+        {"TopLabel.UpgradeCard", "Upgrade Card"},
+        {"InfoLabel.UpgradeCard", "Do you really want to upgrade selected unit for "},
+        {"TopLabel.ChestsFull", "No space for a new chest!"},
+        {"InfoLabel.ForceOpenChest", "You don't have any empty slots for a new chest. Do you want to watch ads to open it immediately? Otherwise you will lose it."},
+        {"Button.ThrowAway", "Lose chest"},
+        {"InfoLabel.ChestsFull", "You don't have any empty slots for a new chest. Open chests in queue now or buy a new slot."},
+        {"TopLabel.NotEnoughCoins", "Not enough coins!"},
+        {"InfoLabel.NotEnoughCoins", "You can't buy this thing because lack of coins. Buy pack or watch ads to get coins immediately."},
+        {"TopLabel.NotEnoughGems", "Not enough gems!"},
+        {"InfoLabel.NotEnoughGems", "You can't buy this thing because lack of gems. Buy pack or watch ads to get gems immediately."},
+    };
+    localDict.AddGroup("Battle") = {
+        {"Label.CustomBattle", "Custom Battle"},
+        {"Label.Wave", "Wave"},
+        {"Label.BossIncoming", "BOSS INCOMING"},
+        {"Label.UnitDestroyed", "Your unit was destroyed"},
+        {"Label.ReviveHint", "Revive to fight on"},
+        {"Button.Revive", "Revive"},
+        {"Button.WatchAd", "Watch ad"},
+        {"Label.Victory", "Victory!"},
+        {"Label.Defeat", "Defeat"},
+        {"Label.BattleOver", "Battle over"},
+        {"Label.Experience", "Experience"},
+        {"Label.Coins", "Coins"},
+        {"Label.Gems", "Gems"},
+        {"Button.DoublePrize", "Double the prize (ad)"},
+        {"Button.NextBattle", "Next battle"},
+        {"Button.PlayAgain", "Play again"},
+        {"Button.Menu", "Menu"},
+        {"Label.Paused", "Paused"},
+        {"Button.Resume", "Resume"},
+        {"Button.Restart", "Restart"},
+        {"Button.MainMenu", "Main menu"},
+    };
+    localDict.AddGroup("Ads") = {
+        {"Label.Advertisement", "Advertisement"},
+        {"Label.Pitch", "Skirmish: collect every tank, ship and soldier!"},
+        {"Label.RewardIn", "Reward in {0} s"},
+        {"Label.EndsIn", "Ends in {0} s"},
+        {"Label.RewardEarned", "Reward earned"},
+        {"Button.Close", "Close"},
+        {"Button.Skip", "Skip"},
+    };
+}
+// clang-format on
+
+}  // namespace game

@@ -1,0 +1,193 @@
+#include "game/localization/translation_ua.h"
+
+namespace game {
+
+// One row per key, in the same order in every language, so the tables read side by side.
+// clang-format off
+TranslationUa::TranslationUa() {
+    localDict.AddGroup("Menu") = {
+        {"Button.1Player", "1 гравець"},
+        {"Button.2Players", "2 гравці"},
+        {"Button.Inventory", "Інвентар"},
+        {"Button.Shop", "Магазин"},
+        {"Button.Rewards", "Досягнення"},
+        {"Label.Username", "Гравець"},
+        {"Label.Settings", "Налаштування"},
+        {"Label.PushAlarm", "Сповіщення"},
+        {"Label.Music", "Музика"},
+        {"Label.Graphics", "Графіка"},
+        {"Label.Low", "Низька"},
+        {"Label.Medium", "Середня"},
+        {"Label.High", "Висока"},
+        {"Label.Language", "Мoва"},
+        {"Label.Rate", "Оцінити"},
+        {"Label.MoreGames", "Більше ігор"},
+        {"Label.About", "Про гру"},
+    };
+    localDict.AddGroup("Inventory") = {
+        {"Button.Back", "Інвентар"},
+        {"Button.Tanks", "Танки"},
+        {"Button.Ships", "Пірати"},
+        {"Button.Soldiers", "Страйкбол"},
+    };
+    localDict.AddGroup("Chests") = {
+        {"Button.Back", "Скрині"},
+        {"Button.GetChest", "Отримати скриню"},
+        {"Button.Open", "Відкрити"},
+        {"Chest.Wooden", "Дерев’яна скриня"},
+        {"Chest.Lazurite", "Лазуритова скриня"},
+        {"Chest.Sapphire", "Сапфірова скриня"},
+        {"Label.Empty", "Порожньо"},
+    };
+    localDict.AddGroup("Games") = {
+        {"Button.Back", "Мініігри"},
+        {"Button.Go", "Вперед!"},
+        {"Button.Soon", "Незабаром"},
+        {"Button.Next", "Далі"},
+        {"Label.Tanks", "Танки"},
+        {"Label.Ships", "Пірати"},
+        {"Label.Soldiers", "Страйкбол"},
+        {"Label.Planes", "Літаки"},
+        {"Label.Player1", "Гравець 1"},
+        {"Label.Player2", "Гравець 2"},
+        {"Label.Map", "Мапа"},
+        {"Label.Blue", "Синя команда"},
+        {"Label.Red", "Червона команда"},
+        {"Label.PlayersTogether", "Гравець проти гравця"},
+        {"Desc.Survival", "Виживай якомога довше! Після кожної пережитої хвилі ти отримаєш додаткові одиниці. Обережно, вороги стають дедалі сильнішими. Успіху)"},
+    };
+    localDict.AddGroup("Shop") = {
+        {"Button.Back", "Магазин"},
+        {"Label.Chests", "Скрині"},
+        {"Label.Special", "Спеціальні пропозиції"},
+        {"Label.PurchaseItems", "Придбати товари"},
+        {"Product.TinyOfGold", "Дрібка золота"},
+        {"Product.BagOfGold", "Мішок золота"},
+        {"Product.PurseOfGold", "Гаманець золота"},
+        {"Product.TinyOfGems", "Дрібка самоцвітів"},
+        {"Product.BagOfGems", "Мішок самоцвітів"},
+        {"Product.BoxOfGems", "Коробка самоцвітів"},
+        {"Product.ChestOfGems", "Скриня самоцвітів"},
+        {"Product.UniversalPack", "Універсальний набір"},
+    };
+    localDict.AddGroup("Modes") = {
+        {"Button.Back", "Режими гри"},
+        {"Button.Go", "Далі"},
+        {"Label.Tutorial", "Пісочниця"},
+        {"Label.Tutorial.Desc", "Обери мапу, досліджуй місцевість!"},
+        {"Label.Campaign", "Кампанія"},
+        {"Label.Campaign.Desc", "Проходь рівні та здобувай призи!"},
+        {"Label.Survival", "Виживaння"},
+        {"Label.Survival.Desc", "Бийся з ворогами та виживай якомога довше!"},
+        {"Label.Custom", "Власна гра"},
+        {"Label.Custom.Desc", "Встанови власні правила, створюй епічні битви!"},
+    };
+    localDict.AddGroup("Custom") = {
+        {"Button.Back", "Власна гра"},
+        {"Button.Go", "Грати!"},
+        {"Label.Player1", "Гравець 1"},
+        {"Label.Player2", "Гравець 2"},
+        {"Label.Level", "Рівень"},
+        {"Label.Survival", "Виживання"},
+        {"Label.Survival.Desc", "Бийся з ворогами та виживай якомога довше!"},
+    };
+    localDict.AddGroup("UnitSelect") = {
+        {"Button.Back", "Вибір бійця"},
+        {"Button.Go", "Грати!"},
+        {"Label.Player1", "Гравець 1"},
+        {"Label.Player2", "Гравець 2"},
+        {"Label.Survival", "Виживання"},
+        {"Label.Survival.Desc", "Бийся з ворогами та виживай якомога довше!"},
+    };
+    localDict.AddGroup("Achievement") = {
+        {"Name.Coins1000", "Збери 1000 монет"},
+        {"Name.Gems100", "Збери 100 самоцвітів"},
+        {"Name.Kill10", "Знищ 10 ворогів"},
+        {"Name.10GamesWon", "Виграй 10 ігор"},
+        {"Name.Kills10", "Знищ 10 ворогів"},
+        {"Name.Kills100", "Знищ 100 ворогів"},
+        {"Name.Kill1Boss", "Переможи першого боса"},
+        {"Name.Kill10Boss", "Переможи 10 босів"},
+        {"Name.UpgradeCards1", "Покращ свою картку"},
+        {"Name.UpgradeCards5", "Покращ 5 карток"},
+        {"Name.UpgradeCards15", "Покращ 15 карток"},
+        {"Name.OpenChests1", "Відкрий першу скриню"},
+        {"Name.DamageGot1000", "Отримай 1000 шкоди від ворогів"},
+        {"Name.DamageGot50000", "Отримай 50000 шкоди від ворогів"},
+        {"Name.Die10Times", "Загинь 10 разів"},
+        {"Name.Die50Times", "Загинь 50 разів"},
+        {"Name.BecomeKilledByTrain", "Потрап під потяг"},
+        {"Name.Level50Completed", "Пройди рівень 50 у будь-якій кампанії"},
+        {"Name.Level100Completed", "Пройди рівень 100 у будь-якій кампанії"},
+        {"Name.PlayWithFriend10Times", "Зіграй з друзями 10 разів"},
+        {"Name.SpendCoins1000", "Витрать 1000 монет"},
+        {"Name.SpendCoins10000", "Витрать 10000 монет"},
+        {"Name.SpendCoins50000", "Витрать 50000 монет"},
+        {"Name.SpendGems100", "Витрать 100 самоцвітів"},
+        {"Name.SpendGems300", "Витрать 300 самоцвітів"},
+    };
+    localDict.AddGroup("Statistics") = {
+        {"UnitsKilled", "Знищено одиниць"},
+        {"TimesDead", "Загибелі"},
+        {"Kills/Deaths", "Знищення/Загибелі"},
+        {"Victories", "Перемоги"},
+        {"Defeats", "Поразки"},
+        {"BossesKilled", "Переможено босів"},
+        {"ExpEarned", "Зароблено досвіду"},
+        {"CoinsEarned", "Зароблено монет"},
+    };
+    localDict.AddGroup("Popup") = {
+        {"Label.Day", "День"},
+        {"Button.Ok", "OK"},
+        {"Button.Cancel", "Скасувати"},
+        {"Button.GoToShop", "Магазин"},
+        {"Button.Collect", "Забрати"},
+        {"Label.DailyLoginBonus", "Щоденний бонус"},
+        {"Label.Collect", "Забрати"},
+        {"TopLabel.UpgradeCard", "Покращити картку"},
+        {"InfoLabel.UpgradeCard", "Ви справді бажаєте покращити обраного бійця за "},
+        {"TopLabel.ChestsFull", "Немає місця для нової скрині!"},
+        {"InfoLabel.ForceOpenChest", "У тебе немає вільних місць для нової скрині. Бажаєш переглянути рекламу, щоб відкрити її одразу? Інакше ти її втратиш."},
+        {"Button.ThrowAway", "Викинути скриню"},
+        {"InfoLabel.ChestsFull", "У тебе немає вільних місць для нової скрині. Відкрий скрині в черзі зараз або купи нове місце."},
+        {"TopLabel.NotEnoughCoins", "Не виcтaчaє мoнет!"},
+        {"InfoLabel.NotEnoughCoins", "Ти не можеш це купити, бо бракує монет. Купи набір або переглянь рекламу, щоб одразу отримати монети."},
+        {"TopLabel.NotEnoughGems", "Не вистачає самоцвітів!"},
+        {"InfoLabel.NotEnoughGems", "Ти не можеш це купити, бо бракує самоцвітів. Купи набір або переглянь рекламу, щоб одразу отримати самоцвіти."},
+    };
+    localDict.AddGroup("Battle") = {
+        {"Label.CustomBattle", "Власна битва"},
+        {"Label.Wave", "Хвиля"},
+        {"Label.BossIncoming", "БОС НАБЛИЖАЄТЬСЯ"},
+        {"Label.UnitDestroyed", "Твого бійця знищено"},
+        {"Label.ReviveHint", "Відродися, щоб битися далі"},
+        {"Button.Revive", "Відродитися"},
+        {"Button.WatchAd", "Переглянути рекламу"},
+        {"Label.Victory", "Перемога!"},
+        {"Label.Defeat", "Поразка"},
+        {"Label.BattleOver", "Бій завершено"},
+        {"Label.Experience", "Досвід"},
+        {"Label.Coins", "Монети"},
+        {"Label.Gems", "Самоцвіти"},
+        {"Button.DoublePrize", "Подвоїти приз (реклама)"},
+        {"Button.NextBattle", "Наступний бій"},
+        {"Button.PlayAgain", "Грати знову"},
+        {"Button.Menu", "Меню"},
+        {"Label.Paused", "Пауза"},
+        {"Button.Resume", "Продовжити"},
+        {"Button.Restart", "Заново"},
+        {"Button.MainMenu", "Головне меню"},
+    };
+    localDict.AddGroup("Ads") = {
+        {"Label.Advertisement", "Реклама"},
+        {"Label.Pitch", "Skirmish: збери всі танки, кораблі та солдатів!"},
+        {"Label.RewardIn", "Нагорода через {0} с"},
+        {"Label.EndsIn", "Кінець через {0} с"},
+        {"Label.RewardEarned", "Нагороду отримано"},
+        {"Button.Close", "Закрити"},
+        {"Button.Skip", "Пропустити"},
+    };
+}
+// clang-format on
+
+}  // namespace game
