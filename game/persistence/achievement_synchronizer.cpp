@@ -15,7 +15,8 @@ std::function<AchievementSynchronizer::Definitions()> AchievementSynchronizer::C
 namespace {
 AchievementSynchronizer::Definitions LoadAchievementFolder() {
     AchievementSynchronizer::Definitions all;
-    for (auto& asset : engine::Resources::LoadFolder("Achievements", true, engine::Resources::Query<Achievement>()))
+    for (auto& asset :
+         engine::Resources::LoadFolder("Achievements", true, engine::Resources::Query<Achievement>()))
         if (auto a = std::dynamic_pointer_cast<Achievement>(asset)) all.push_back(std::move(a));
     return all;
 }
@@ -53,7 +54,9 @@ void AchievementSynchronizer::SaveProgress() {
     SaveData();
 }
 
-AchievementContainer AchievementSynchronizer::SetupContainer() const { return AchievementContainer{GetAchievementsData()}; }
+AchievementContainer AchievementSynchronizer::SetupContainer() const {
+    return AchievementContainer{GetAchievementsData()};
+}
 
 std::vector<AchievementSaveable> AchievementSynchronizer::GetAchievementsData() const {
     std::vector<AchievementSaveable> out;

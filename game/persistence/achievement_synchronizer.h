@@ -38,7 +38,8 @@ public:
     void SaveProgress();
     AchievementContainer SetupContainer() const;
     std::vector<AchievementSaveable> GetAchievementsData() const;
-    static const AchievementSaveable* getDataByID(const std::string& id, const AchievementContainer& container);
+    static const AchievementSaveable* getDataByID(const std::string& id,
+                                                  const AchievementContainer& container);
     const Definitions& GetAchievementResources() const { return achievementsArr; }
     int GetAchievementsCount() const { return int(achievementsArr.size()); }
     int GetAchievementsCompletedCount() const;

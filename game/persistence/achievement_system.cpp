@@ -29,18 +29,22 @@ struct EventKind {
 };
 
 constexpr EventKind Kinds[] = {
-    {"OnCoinsCollected", "int"},  {"OnCoinsSpent", "int"},           {"OnGemsCollected", "int"},
-    {"OnGemsSpent", "int"},       {"OnExpCollected", "int"},         {"OnChestOpened", "Empty"},
-    {"OnCardUpgraded", "Empty"},  {"OnDamageGet", "float"},          {"OnPlayerKilled", "Empty"},
-    {"OnEnemyKilled", "Empty"},   {"OnBossKilled", "Empty"},         {"KilledByTrain", "Empty"},
-    {"OnGameStarted", "GameType"}, {"OnGameWinned", "GameType"},     {"OnGameLost", "GameType"},
-    {"CampaignLevelCompleted", "Empty"}, {"Level50Completed", "Empty"}, {"Level100Completed", "Empty"},
+    {"OnCoinsCollected", "int"},      {"OnCoinsSpent", "int"},
+    {"OnGemsCollected", "int"},       {"OnGemsSpent", "int"},
+    {"OnExpCollected", "int"},        {"OnChestOpened", "Empty"},
+    {"OnCardUpgraded", "Empty"},      {"OnDamageGet", "float"},
+    {"OnPlayerKilled", "Empty"},      {"OnEnemyKilled", "Empty"},
+    {"OnBossKilled", "Empty"},        {"KilledByTrain", "Empty"},
+    {"OnGameStarted", "GameType"},    {"OnGameWinned", "GameType"},
+    {"OnGameLost", "GameType"},       {"CampaignLevelCompleted", "Empty"},
+    {"Level50Completed", "Empty"},    {"Level100Completed", "Empty"},
     {"OnGameModePlayed", "GameMode"}, {"OnPlayerModePlayed", "PlayerMode"},
 };
 
 const AchievementSynchronizer::Definitions* Definitions() {
     SynchronizersBase* holder = SynchronizersBase::Instance;
-    return holder && holder->achievementSynchronizer ? &holder->achievementSynchronizer->achievementsArr : nullptr;
+    return holder && holder->achievementSynchronizer ? &holder->achievementSynchronizer->achievementsArr
+                                                     : nullptr;
 }
 
 /// The event reaches the definitions bound to it, looked up at each call: the definitions
@@ -59,7 +63,8 @@ void Bind(AchievementSystem::Event<T...>& event, const char* name) {
 
 /// Puts our announcement behind whatever already sits in a slot, and remembers how to undo it.
 template <class... A>
-void Chain(std::function<void(A...)>& slot, std::function<void(A...)> mine, std::vector<std::function<void()>>& restore) {
+void Chain(std::function<void(A...)>& slot, std::function<void(A...)> mine,
+           std::vector<std::function<void()>>& restore) {
     auto previous = slot;
     slot = [previous, mine](A... a) {
         if (previous) previous(a...);
@@ -69,6 +74,16 @@ void Chain(std::function<void(A...)>& slot, std::function<void(A...)> mine, std:
 }
 
 AchievementSystem* Live() { return AchievementSystem::Instance; }
+
+/// A slot of the game raises one of our events on the live hub.
+template <class... A>
+void Forward(std::function<void(A...)>& slot, AchievementSystem::Event<A...> AchievementSystem::*event,
+             std::vector<std::function<void()>>& restore) {
+    Chain(slot, std::function<void(A...)>([event](A... a) {
+              if (AchievementSystem* s = Live()) (s->*event).Invoke(a...);
+          }),
+          restore);
+}
 
 }  // namespace
 
@@ -128,28 +143,24 @@ void AchievementSystem::BindDefinitions() {
 
 void AchievementSystem::InstallSlots() {
     auto& r = restoreSlots;
-    using Int = std::function<void(int)>;
-    using None = std::function<void()>;
-    Chain(ProgressEvents::OnCoinsCollected, Int([](int a) { if (auto* s = Live()) s->OnCoinsCollected.Invoke(a); }), r);
-    Chain(ProgressEvents::OnCoinsSpent, Int([](int a) { if (auto* s = Live()) s->OnCoinsSpent.Invoke(a); }), r);
-    Chain(ProgressEvents::OnGemsCollected, Int([](int a) { if (auto* s = Live()) s->OnGemsCollected.Invoke(a); }), r);
-    Chain(ProgressEvents::OnGemsSpent, Int([](int a) { if (auto* s = Live()) s->OnGemsSpent.Invoke(a); }), r);
-    Chain(ProgressEvents::OnExpCollected, Int([](int a) { if (auto* s = Live()) s->OnExpCollected.Invoke(a); }), r);
-    Chain(ProgressEvents::OnChestOpened, None([] { if (auto* s = Live()) s->OnChestOpened.Invoke(); }), r);
-    Chain(ProgressEvents::OnCardUpgraded, None([] { if (auto* s = Live()) s->OnCardUpgraded.Invoke(); }), r);
-    Chain(BattleHooks::OnDamageGet,
-          std::function<void(float)>([](float a) { if (auto* s = Live()) s->OnDamageGet.Invoke(a); }), r);
-    Chain(BattleHooks::OnPlayerKilled, None([] { if (auto* s = Live()) s->OnPlayerKilled.Invoke(); }), r);
-    Chain(BattleHooks::OnEnemyKilled, None([] { if (auto* s = Live()) s->OnEnemyKilled.Invoke(); }), r);
-    Chain(BattleHooks::KilledByTrain, None([] { if (auto* s = Live()) s->KilledByTrain.Invoke(); }), r);
-    Chain(BattleHooks::Level50Completed, None([] { if (auto* s = Live()) s->Level50Completed.Invoke(); }), r);
-    Chain(BattleHooks::Level100Completed, None([] { if (auto* s = Live()) s->Level100Completed.Invoke(); }), r);
-    Chain(BattleHooks::OnPlayerModePlayed,
-          std::function<void(PlayerMode)>([](PlayerMode a) { if (auto* s = Live()) s->OnPlayerModePlayed.Invoke(a); }), r);
-    Chain(BossBody::OnBossKilled, None([] { if (auto* s = Live()) s->OnBossKilled.Invoke(); }), r);
-    using Game = std::function<void(GameType)>;
-    Chain(BattleStatsCounter::OnGameWinned, Game([](GameType a) { if (auto* s = Live()) s->OnGameWinned.Invoke(a); }), r);
-    Chain(BattleStatsCounter::OnGameLost, Game([](GameType a) { if (auto* s = Live()) s->OnGameLost.Invoke(a); }), r);
+    using S = AchievementSystem;
+    Forward(ProgressEvents::OnCoinsCollected, &S::OnCoinsCollected, r);
+    Forward(ProgressEvents::OnCoinsSpent, &S::OnCoinsSpent, r);
+    Forward(ProgressEvents::OnGemsCollected, &S::OnGemsCollected, r);
+    Forward(ProgressEvents::OnGemsSpent, &S::OnGemsSpent, r);
+    Forward(ProgressEvents::OnExpCollected, &S::OnExpCollected, r);
+    Forward(ProgressEvents::OnChestOpened, &S::OnChestOpened, r);
+    Forward(ProgressEvents::OnCardUpgraded, &S::OnCardUpgraded, r);
+    Forward(BattleHooks::OnDamageGet, &S::OnDamageGet, r);
+    Forward(BattleHooks::OnPlayerKilled, &S::OnPlayerKilled, r);
+    Forward(BattleHooks::OnEnemyKilled, &S::OnEnemyKilled, r);
+    Forward(BattleHooks::KilledByTrain, &S::KilledByTrain, r);
+    Forward(BattleHooks::Level50Completed, &S::Level50Completed, r);
+    Forward(BattleHooks::Level100Completed, &S::Level100Completed, r);
+    Forward(BattleHooks::OnPlayerModePlayed, &S::OnPlayerModePlayed, r);
+    Forward(BossBody::OnBossKilled, &S::OnBossKilled, r);
+    Forward(BattleStatsCounter::OnGameWinned, &S::OnGameWinned, r);
+    Forward(BattleStatsCounter::OnGameLost, &S::OnGameLost, r);
 }
 
 }  // namespace game

@@ -91,9 +91,15 @@ Loot Sapphire() {
 Loot ChestLootSetup::Open(const Chest& chest) {
     Loot loot;
     switch (chest.chestType) {
-        case ChestType::Wooden: loot = Wooden(); break;
-        case ChestType::Lazurite: loot = Lazurite(); break;
-        case ChestType::Sapphire: loot = Sapphire(); break;
+        case ChestType::Wooden:
+            loot = Wooden();
+            break;
+        case ChestType::Lazurite:
+            loot = Lazurite();
+            break;
+        case ChestType::Sapphire:
+            loot = Sapphire();
+            break;
     }
     ClearNull(loot);
     return loot;

@@ -34,7 +34,8 @@ void ChestOpening::Credit(const std::shared_ptr<IPrizeable>& prize) {
     if (auto* card = dynamic_cast<Unit*>(prize.get())) {
         SynchronizersBase* holder = SynchronizersBase::Instance;
         UnitSynchronizer* units = holder ? holder->unitSynchronizer : nullptr;
-        if (std::shared_ptr<Unit> owned = units ? units->GetUnit(card->FileName) : nullptr) owned->CountAsPrize();
+        if (std::shared_ptr<Unit> owned = units ? units->GetUnit(card->FileName) : nullptr)
+            owned->CountAsPrize();
         return;
     }
     prize->CountAsPrize();

@@ -33,7 +33,8 @@ void ChestsSynchronizer::Init() {
     for (const auto& chest : ChestResources)
         if (!ids.insert(chest->saveable.ID).second)
             engine::Debug::LogError(engine::Debug::Format("Chest ", chest->GetPath(), " repeats the ID ",
-                                                          chest->saveable.ID, "; the queue finds the first one"));
+                                                          chest->saveable.ID,
+                                                          "; the queue finds the first one"));
     if (engine::Files::Exists(path())) {
         Reload();
         return;

@@ -57,7 +57,8 @@ void DailyPrizeSynchronizer::BringIntoRange() {
     // Right after a collection the next prize is TimeSpan ahead; anything further ahead can only
     // come from a clock set back or a file from elsewhere, and would lock the prize for as long.
     const int64_t latest = int64_t(CurrentTime()) + data.TimeSpan;
-    if (int64_t(data.NextPrizeAt) > latest) fix(data.NextPrizeAt, UDateTime::ClampToInt(latest), "NextPrizeAt");
+    if (int64_t(data.NextPrizeAt) > latest)
+        fix(data.NextPrizeAt, UDateTime::ClampToInt(latest), "NextPrizeAt");
     if (changed) SaveData();
 }
 
@@ -93,9 +94,14 @@ std::vector<std::shared_ptr<IPrizeable>> DailyPrizeSynchronizer::GetAllPrizes() 
     if (ChestsContainer* container = ChestsContainer::Instance()) sapphire = container->SapphireChest;
     if (!sapphire)
         if (SynchronizersBase* holder = SynchronizersBase::Instance)
-            if (holder->chestsSynchronizer) sapphire = holder->chestsSynchronizer->FindChestOfType(ChestType::Sapphire);
-    return {std::make_shared<PrizeCoins>(100), std::make_shared<PrizeGems>(1), std::make_shared<PrizeCoins>(200),
-            std::make_shared<PrizeGems>(2),    std::make_shared<PrizeCoins>(300), std::make_shared<PrizeGems>(5),
+            if (holder->chestsSynchronizer)
+                sapphire = holder->chestsSynchronizer->FindChestOfType(ChestType::Sapphire);
+    return {std::make_shared<PrizeCoins>(100),
+            std::make_shared<PrizeGems>(1),
+            std::make_shared<PrizeCoins>(200),
+            std::make_shared<PrizeGems>(2),
+            std::make_shared<PrizeCoins>(300),
+            std::make_shared<PrizeGems>(5),
             sapphire};
 }
 
@@ -108,8 +114,11 @@ std::shared_ptr<IPrizeable> DailyPrizeSynchronizer::GetPrizeIfReady() {
     if (CurrentTime() < data.NextPrizeAt) return nullptr;
     std::vector<std::shared_ptr<IPrizeable>> prizes = GetAllPrizes();
     std::shared_ptr<IPrizeable> prize = prizes[size_t(index)];
-    if (prize) prize->CountAsPrize();
-    else engine::Debug::LogError("DailyPrizeSynchronizer: there is no Sapphire chest to give; the streak goes on");
+    if (prize)
+        prize->CountAsPrize();
+    else
+        engine::Debug::LogError(
+            "DailyPrizeSynchronizer: there is no Sapphire chest to give; the streak goes on");
     SetPrizesTakenConsecutively(data.PrizesTakenConsecutively + 1);
     SetNextPrizeAt();
     return prize;

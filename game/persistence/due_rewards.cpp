@@ -30,7 +30,8 @@ std::string DueRewards::Collect() {
     nlohmann::ordered_json j;
     j["now"] = UDateTime::Now();
     SynchronizersBase* holder = SynchronizersBase::Instance;
-    if (!holder || !holder->dailyPrizeSynchronizer || !holder->chestsSynchronizer || !holder->shopDataSynchronizer) {
+    if (!holder || !holder->dailyPrizeSynchronizer || !holder->chestsSynchronizer ||
+        !holder->shopDataSynchronizer) {
         j["error"] = "no saved records";
         return j.dump();
     }
@@ -39,14 +40,17 @@ std::string DueRewards::Collect() {
     std::shared_ptr<IPrizeable> prize;
     const bool due = daily.IsPrizeReady();
     if (due) prize = daily.GetPrizeIfReady();
-    j["dailyPrize"] = {{"collected", due}, {"day", due ? day : 0}, {"prize", Describe(prize)},
+    j["dailyPrize"] = {{"collected", due},
+                       {"day", due ? day : 0},
+                       {"prize", Describe(prize)},
                        {"nextPrizeAt", daily.data.NextPrizeAt},
                        {"position", daily.data.PrizesTakenConsecutively}};
 
     ChestOpening::Result opened = ChestOpening::OpenReadyChest();
     nlohmann::ordered_json loot = nlohmann::ordered_json::array();
     for (const auto& p : opened.loot) loot.push_back(Describe(p));
-    j["chestOpened"] = opened.chest ? nlohmann::ordered_json(opened.chest->GetName()) : nlohmann::ordered_json(nullptr);
+    j["chestOpened"] =
+        opened.chest ? nlohmann::ordered_json(opened.chest->GetName()) : nlohmann::ordered_json(nullptr);
     j["loot"] = loot;
     nlohmann::ordered_json queue = nlohmann::ordered_json::array();
     for (const auto& chest : holder->chestsSynchronizer->data.GetChests()) queue.push_back(chest->GetName());

@@ -13,8 +13,10 @@ ShopDataSynchronizer* Shop() {
 
 std::shared_ptr<PrizeResource> PrizeResource::GetResourceByType(PrizeType t, int amount) {
     switch (t) {
-        case PrizeType::Coins: return std::make_shared<PrizeCoins>(amount);
-        case PrizeType::Gems: return std::make_shared<PrizeGems>(amount);
+        case PrizeType::Coins:
+            return std::make_shared<PrizeCoins>(amount);
+        case PrizeType::Gems:
+            return std::make_shared<PrizeGems>(amount);
     }
     return nullptr;
 }

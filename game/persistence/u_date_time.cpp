@@ -23,7 +23,8 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
 
 double UDateTime::ConvertToUnixTimestamp(const UDateTime& localDate) {
     const int64_t localSeconds = DaysFromCivil(localDate.Year, localDate.Month, localDate.Day) * 86400 +
-                                 int64_t(localDate.Hour) * 3600 + int64_t(localDate.Minute) * 60 + localDate.Second;
+                                 int64_t(localDate.Hour) * 3600 + int64_t(localDate.Minute) * 60 +
+                                 localDate.Second;
     // The zone offset at (about) that instant turns the wall-clock reading into UTC.
     const int64_t utc = localSeconds - engine::Clock::LocalOffsetSeconds(localSeconds);
     return std::floor(double(utc));
@@ -33,7 +34,8 @@ UDateTime UDateTime::LocalNow() {
     std::time_t t = static_cast<std::time_t>(engine::Clock::UtcNowSeconds());
     std::tm local{};
     localtime_r(&t, &local);
-    return UDateTime{local.tm_sec, local.tm_min, local.tm_hour, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+    return UDateTime{local.tm_sec,  local.tm_min,     local.tm_hour,
+                     local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
 int UDateTime::ClampToInt(int64_t seconds) {

@@ -53,11 +53,31 @@ public:
 
 TEST_F(Achievements, TheCatalogueHoldsEveryGoalBoundToAnEvent) {
     Begin();
-    const char* names[] = {"Coins1000", "Gems100", "Kill10", "10GamesWon", "Kills10", "Kills100", "Kill1Boss",
-                           "Kill10Boss", "UpgradeCards1", "UpgradeCards5", "UpgradeCards15", "OpenChests1",
-                           "DamageGot1000", "DamageGot50000", "Die10Times", "Die50Times", "BecomeKilledByTrain",
-                           "Level50Completed", "Level100Completed", "PlayWithFriend10Times", "SpendCoins1000",
-                           "SpendCoins10000", "SpendCoins50000", "SpendGems100", "SpendGems300"};
+    const char* names[] = {"Coins1000",
+                           "Gems100",
+                           "Kill10",
+                           "10GamesWon",
+                           "Kills10",
+                           "Kills100",
+                           "Kill1Boss",
+                           "Kill10Boss",
+                           "UpgradeCards1",
+                           "UpgradeCards5",
+                           "UpgradeCards15",
+                           "OpenChests1",
+                           "DamageGot1000",
+                           "DamageGot50000",
+                           "Die10Times",
+                           "Die50Times",
+                           "BecomeKilledByTrain",
+                           "Level50Completed",
+                           "Level100Completed",
+                           "PlayWithFriend10Times",
+                           "SpendCoins1000",
+                           "SpendCoins10000",
+                           "SpendCoins50000",
+                           "SpendGems100",
+                           "SpendGems300"};
     EXPECT_EQ(Sync().GetAchievementsCount(), int(std::size(names)));
     for (const char* id : names) {
         SCOPED_TRACE(id);
@@ -75,10 +95,11 @@ TEST_F(Achievements, TheCatalogueHoldsEveryGoalBoundToAnEvent) {
 TEST_F(Achievements, ANewFileHasOneEntryPerDefinitionInCatalogueOrder) {
     Begin();
     const std::string text = ReadText(File("/acvnt.txt"));
-    EXPECT_EQ(text.rfind("{\n    \"data\": [\n        {\n            \"ID\": \"10GamesWon\",\n"
-                         "            \"CurrentProgress\": 0.0,\n            \"IsCompleted\": false\n        },",
-                         0),
-              0u)
+    EXPECT_EQ(
+        text.rfind("{\n    \"data\": [\n        {\n            \"ID\": \"10GamesWon\",\n"
+                   "            \"CurrentProgress\": 0.0,\n            \"IsCompleted\": false\n        },",
+                   0),
+        0u)
         << text.substr(0, 200);
     EXPECT_EQ(Sync().achievementContainer.data.size(), size_t(Sync().GetAchievementsCount()));
 }
@@ -90,25 +111,42 @@ TEST_F(Achievements, EveryEventReachesTheCountersBoundToIt) {
         std::map<std::string, float> moved;
     } cases[] = {
         {"coins collected", [](Achievements& t) { t.Shop().AddCoins(40); }, {{"Coins1000", 40}}},
-        {"coins spent", [](Achievements& t) { t.Shop().ReduceCoins(30); },
+        {"coins spent",
+         [](Achievements& t) { t.Shop().ReduceCoins(30); },
          {{"SpendCoins1000", 30}, {"SpendCoins10000", 30}, {"SpendCoins50000", 30}}},
         {"gems collected", [](Achievements& t) { t.Shop().AddGems(3); }, {{"Gems100", 3}}},
-        {"gems spent", [](Achievements& t) { t.Shop().ReduceGems(2); }, {{"SpendGems100", 2}, {"SpendGems300", 2}}},
+        {"gems spent",
+         [](Achievements& t) { t.Shop().ReduceGems(2); },
+         {{"SpendGems100", 2}, {"SpendGems300", 2}}},
         {"experience: nothing listens", [](Achievements& t) { t.Shop().AddExp(5); }, {}},
-        {"enemy killed", [](Achievements&) { BattleHooks::OnEnemyKilled(); },
+        {"enemy killed",
+         [](Achievements&) { BattleHooks::OnEnemyKilled(); },
          {{"Kill10", 1}, {"Kills10", 1}, {"Kills100", 1}}},
-        {"player killed", [](Achievements&) { BattleHooks::OnPlayerKilled(); }, {{"Die10Times", 1}, {"Die50Times", 1}}},
-        {"damage got", [](Achievements&) { BattleHooks::OnDamageGet(120.0f); },
+        {"player killed",
+         [](Achievements&) { BattleHooks::OnPlayerKilled(); },
+         {{"Die10Times", 1}, {"Die50Times", 1}}},
+        {"damage got",
+         [](Achievements&) { BattleHooks::OnDamageGet(120.0f); },
          {{"DamageGot1000", 120}, {"DamageGot50000", 120}}},
-        {"boss killed", [](Achievements&) { BossBody::OnBossKilled(); }, {{"Kill1Boss", 1}, {"Kill10Boss", 1}}},
-        {"killed by a train", [](Achievements&) { BattleHooks::KilledByTrain(); }, {{"BecomeKilledByTrain", 1}}},
-        {"killed by a train, called directly", [](Achievements&) { AchievementSystem::RaiseKilledByTrain(); },
+        {"boss killed",
+         [](Achievements&) { BossBody::OnBossKilled(); },
+         {{"Kill1Boss", 1}, {"Kill10Boss", 1}}},
+        {"killed by a train",
+         [](Achievements&) { BattleHooks::KilledByTrain(); },
          {{"BecomeKilledByTrain", 1}}},
-        {"game won", [](Achievements&) { BattleStatsCounter::OnGameWinned(GameType::Ships); }, {{"10GamesWon", 1}}},
-        {"game lost: nothing listens", [](Achievements&) { BattleStatsCounter::OnGameLost(GameType::Ships); }, {}},
+        {"killed by a train, called directly",
+         [](Achievements&) { AchievementSystem::RaiseKilledByTrain(); },
+         {{"BecomeKilledByTrain", 1}}},
+        {"game won",
+         [](Achievements&) { BattleStatsCounter::OnGameWinned(GameType::Ships); },
+         {{"10GamesWon", 1}}},
+        {"game lost: nothing listens",
+         [](Achievements&) { BattleStatsCounter::OnGameLost(GameType::Ships); },
+         {}},
         {"level 50", [](Achievements&) { BattleHooks::Level50Completed(); }, {{"Level50Completed", 1}}},
         {"level 100", [](Achievements&) { BattleHooks::Level100Completed(); }, {{"Level100Completed", 1}}},
-        {"a battle with a friend", [](Achievements&) { BattleHooks::OnPlayerModePlayed(PlayerMode::Dual); },
+        {"a battle with a friend",
+         [](Achievements&) { BattleHooks::OnPlayerModePlayed(PlayerMode::Dual); },
          {{"PlayWithFriend10Times", 1}}},
         {"a battle alone", [](Achievements&) { BattleHooks::OnPlayerModePlayed(PlayerMode::Single); }, {}},
         {"card upgraded",
@@ -136,8 +174,8 @@ TEST_F(Achievements, EveryEventReachesTheCountersBoundToIt) {
         c.raise(*this);
         auto moved = Moved();
         // Card upgrades and chests spend or pay coins, which other goals count; only the event's own matter.
-        if (std::string(c.what) == "card upgraded") moved.erase("SpendCoins1000"), moved.erase("SpendCoins10000"),
-                                                    moved.erase("SpendCoins50000");
+        if (std::string(c.what) == "card upgraded")
+            moved.erase("SpendCoins1000"), moved.erase("SpendCoins10000"), moved.erase("SpendCoins50000");
         if (std::string(c.what) == "chest opened") moved.erase("Coins1000"), moved.erase("Gems100");
         EXPECT_EQ(moved, c.moved);
         // Saved as it happened.
@@ -190,7 +228,8 @@ TEST_F(Achievements, ClaimingPaysOnceReachedAndSavesBothFiles) {
     EXPECT_TRUE(boss->saveable.IsCompleted);
     EXPECT_EQ(Progress("Coins1000"), 300.0f) << "claimed coins count as collected";
     EXPECT_EQ(Sync().GetAchievementsCompletedCount(), 1);
-    EXPECT_NE(ReadText(File("/gprgs.png")).find("\"Coins\":" + std::to_string(coins + 300)), std::string::npos);
+    EXPECT_NE(ReadText(File("/gprgs.png")).find("\"Coins\":" + std::to_string(coins + 300)),
+              std::string::npos);
     RestartAfter(0);
     EXPECT_TRUE(Sync().Find("Kill1Boss")->saveable.IsCompleted);
     EXPECT_EQ(Sync().GetAchievementsCompletedCount(), 1);

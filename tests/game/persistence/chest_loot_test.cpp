@@ -1,11 +1,10 @@
-#include "game/persistence/chest_loot_setup.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "engine/core/random.h"
+#include "game/persistence/chest_loot_setup.h"
 #include "game/persistence/prize_resource.h"
 #include "game/persistence/reward_fixture.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -20,10 +19,14 @@ using Loot = testing::RewardFolder;
 std::vector<std::string> Names(const ChestLootSetup::Loot& loot) {
     std::vector<std::string> out;
     for (const auto& p : loot) {
-        if (auto* u = dynamic_cast<Unit*>(p.get())) out.push_back("card:" + u->FileName);
-        else if (auto* c = dynamic_cast<PrizeCoins*>(p.get())) out.push_back("coins:" + std::to_string(c->Amount));
-        else if (auto* g = dynamic_cast<PrizeGems*>(p.get())) out.push_back("gems:" + std::to_string(g->Amount));
-        else out.push_back("?");
+        if (auto* u = dynamic_cast<Unit*>(p.get()))
+            out.push_back("card:" + u->FileName);
+        else if (auto* c = dynamic_cast<PrizeCoins*>(p.get()))
+            out.push_back("coins:" + std::to_string(c->Amount));
+        else if (auto* g = dynamic_cast<PrizeGems*>(p.get()))
+            out.push_back("gems:" + std::to_string(g->Amount));
+        else
+            out.push_back("?");
     }
     return out;
 }

@@ -24,17 +24,20 @@ TEST_F(ChestQueue, ANewRecordIsAnEmptyQueueOfThreeSlotsWrittenInFieldOrder) {
     EXPECT_EQ(Chests().data.GetChestsCount(), 0);
     EXPECT_EQ(Chests().data.GetSlots(), 3);
     EXPECT_EQ(Chests().GetTimeLeft(), 0);
-    EXPECT_EQ(ReadText(File("/snd.png")), "{\n    \"AllChests\": [],\n    \"Slots\": 3,\n    \"timeLeft\": 0,\n"
-                                          "    \"lastSaved\": 1800000000\n}");
+    EXPECT_EQ(ReadText(File("/snd.png")),
+              "{\n    \"AllChests\": [],\n    \"Slots\": 3,\n    \"timeLeft\": 0,\n"
+              "    \"lastSaved\": 1800000000\n}");
 }
 
 TEST_F(ChestQueue, TheQueueAndTimerComeBackAfterARestart) {
     Start();
     ASSERT_TRUE(Chests().AddChest(*lazurite));
     ASSERT_TRUE(Chests().AddChest(*wooden));
-    EXPECT_EQ(ReadText(File("/snd.png")),
-              "{\n    \"AllChests\": [\n        {\n            \"ID\": 2\n        },\n        {\n            \"ID\": 1\n"
-              "        }\n    ],\n    \"Slots\": 3,\n    \"timeLeft\": 3600,\n    \"lastSaved\": 1800000000\n}");
+    EXPECT_EQ(
+        ReadText(File("/snd.png")),
+        "{\n    \"AllChests\": [\n        {\n            \"ID\": 2\n        },\n        {\n            "
+        "\"ID\": 1\n"
+        "        }\n    ],\n    \"Slots\": 3,\n    \"timeLeft\": 3600,\n    \"lastSaved\": 1800000000\n}");
     RestartAfter(0);
     ASSERT_EQ(Chests().data.GetChests().size(), 2u);
     EXPECT_EQ(Chests().data.GetChests()[0], lazurite);
@@ -95,8 +98,9 @@ TEST_F(ChestQueue, ASavedTimeOutOfRangeIsBroughtBackWithALogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteText(File("/snd.png"), std::string("{\"AllChests\":[{\"ID\":2}],\"Slots\":3,\"timeLeft\":500,\"lastSaved\":") +
-                                        std::to_string(c.lastSaved) + "}");
+        WriteText(File("/snd.png"),
+                  std::string("{\"AllChests\":[{\"ID\":2}],\"Slots\":3,\"timeLeft\":500,\"lastSaved\":") +
+                      std::to_string(c.lastSaved) + "}");
         engine::LogCapture log;
         Start();
         EXPECT_EQ(Chests().GetTimeLeft(), c.left);
@@ -110,7 +114,7 @@ TEST_F(ChestQueue, TheGlobalClockCountsTheFirstChestDownOnceASecondOfGameTime) {
     Start();
     Chests().AddChest(*wooden);
     world->CreateObject("Clock")->AddComponent<GlobalClock>();
-    clock->Advance(3);  // the device clock runs beside game time
+    clock->Advance(3);      // the device clock runs beside game time
     world->RunFrames(151);  // 3.02 s of game time at 0.02 s a frame
     EXPECT_EQ(Chests().GetTimeLeft(), 997);
     EXPECT_NE(ReadText(File("/snd.png")).find("\"timeLeft\": 997"), std::string::npos);

@@ -16,8 +16,9 @@ constexpr int64_t H = 3600;
 
 TEST_F(DailyPrizes, ANewRecordIsDueAtOnceAndWrittenInFieldOrder) {
     Start();
-    EXPECT_EQ(ReadText(File("/dpr.jpeg")), "{\n    \"NextPrizeAt\": 0,\n    \"TimeSpan\": 64800,\n"
-                                           "    \"PrizesTakenConsecutively\": 0,\n    \"MaxDays\": 7\n}");
+    EXPECT_EQ(ReadText(File("/dpr.jpeg")),
+              "{\n    \"NextPrizeAt\": 0,\n    \"TimeSpan\": 64800,\n"
+              "    \"PrizesTakenConsecutively\": 0,\n    \"MaxDays\": 7\n}");
     EXPECT_TRUE(Daily().IsPrizeReady());
     const int coins = Coins();
     Daily().GetPrizeIfReady();
@@ -39,7 +40,8 @@ TEST_F(DailyPrizes, OnePrizeEvery18HoursAndTheStreakLapsesAfterAnother18) {
         int coins, gems, position;
     } steps[] = {
         {"17 h later: nothing", 17 * H, false, 0, 0, 1},
-        {"exactly 18 h after the collection: the prize, though the popup does not offer it yet", 1 * H, true, 0, 1, 2},
+        {"exactly 18 h after the collection: the prize, though the popup does not offer it yet", 1 * H, true,
+         0, 1, 2},
         {"10 h later: nothing", 10 * H, false, 0, 0, 2},
         {"20 h after the collection", 10 * H, true, 200, 0, 3},
         {"a skipped day: 40 h later the streak starts again", 40 * H, true, 100, 0, 1},
@@ -94,7 +96,8 @@ TEST_F(DailyPrizes, AFullChestQueueLosesTheSeventhPrizeButTheStreakGoesOn) {
 }
 
 TEST_F(DailyPrizes, ACycleOfThreeDaysFromTheFile) {
-    WriteText(File("/dpr.jpeg"), R"({"NextPrizeAt":0,"TimeSpan":64800,"PrizesTakenConsecutively":0,"MaxDays":3})");
+    WriteText(File("/dpr.jpeg"),
+              R"({"NextPrizeAt":0,"TimeSpan":64800,"PrizesTakenConsecutively":0,"MaxDays":3})");
     Start();
     const int coins = Coins(), gems = Gems();
     for (int i = 0; i < 4; ++i) {

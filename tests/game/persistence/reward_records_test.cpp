@@ -32,9 +32,10 @@ TEST_F(RewardRecords, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromDefaults)
         EXPECT_EQ(ReadText(File(std::string(c.file) + ".corrupt")), c.text);
         EXPECT_NE(ReadText(File(c.file)), c.text) << "a sound default is written in its place";
         const std::string which = c.file;
-        const int defaults = which == "/snd.png"    ? Chests().data.GetChestsCount()
-                             : which == "/dpr.jpeg" ? Daily().data.NextPrizeAt
-                                                    : holder->achievementSynchronizer->GetAchievementsCompletedCount();
+        const int defaults = which == "/snd.png" ? Chests().data.GetChestsCount()
+                             : which == "/dpr.jpeg"
+                                 ? Daily().data.NextPrizeAt
+                                 : holder->achievementSynchronizer->GetAchievementsCompletedCount();
         EXPECT_EQ(defaults, 0);
         Quit();
         std::filesystem::remove(File(std::string(c.file) + ".corrupt"));
