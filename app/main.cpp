@@ -18,6 +18,7 @@
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
 #include "game/battle/respawn_manager.h"
+#include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
 #include "game/persistence/due_rewards.h"
 #include "game/localization/translation_manager.h"
@@ -75,15 +76,27 @@ bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
     return world.LoadSceneNow("BattleScene");
 }
 
-/// Renders the battle frame at the asked game time to a PNG, with no display.
+/// Renders the battle frame at the asked game time to a PNG, with no display; when the battle
+/// ends first, its result screen. Always exits: 0 with the picture, 1 with a reason.
 int RunScreenshot(const Options& options, uint64_t seed) {
     // The sticks are part of what a player sees.
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
-    if (!StartBattle(world, options, seed)) return 1;
-    while (engine::Time::timeSinceLevelLoad + 1e-4 < options.afterSeconds) world.Step(engine::Time::fixedDeltaTime);
-    if (!engine::sdl::RenderToPng(options.screenshot)) return 1;
-    std::cout << "Wrote " << options.screenshot << " at " << engine::Time::timeSinceLevelLoad << " s of game time\n";
+    if (!StartBattle(world, options, seed)) {
+        std::cerr << "skirmish: the battle scene could not be prepared; no screenshot written\n";
+        return 1;
+    }
+    game::ScreenshotMoment moment = game::StepToScreenshot(world, options.afterSeconds);
+    if (!moment.reached) {
+        std::cerr << "skirmish: " << moment.why << "; no screenshot written\n";
+        return 1;
+    }
+    if (!engine::sdl::RenderToPng(options.screenshot)) {
+        std::cerr << "skirmish: " << options.screenshot << " could not be written\n";
+        return 1;
+    }
+    std::cout << "Wrote " << options.screenshot << " at " << moment.gameSeconds << " s of game time"
+              << (moment.onResultScreen ? ": the battle ended first, this is its result screen" : "") << "\n";
     return 0;
 }
 
@@ -112,12 +125,14 @@ int RunWindowed(const Options& options, uint64_t seed) {
     return result;
 }
 
-/// Exit 0 when the battle ended, 3 when the game-time limit ran out first.
+/// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
+/// not fought (a side never had a unit).
 int RunSimulation(const Options& options, uint64_t seed) {
     game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
+    if (!report.noContest.empty()) return 4;
     return report.ended ? 0 : 3;
 }
 

@@ -10,6 +10,7 @@
 #include "game/battle/collection_links.h"
 #include "game/battle/custom_mode.h"
 #include "game/battle/game_info.h"
+#include "game/battle/game_type_names.h"
 #include "game/battle/spawn_template.h"
 #include "game/battle/survival_mode.h"
 #include "game/battle/team.h"
@@ -118,6 +119,34 @@ void AbstractGameMode::CheckTableWaves() {
 bool AbstractGameMode::BlueBeaten() const { return CountOf(teamBlue) == 0 && size_t(blueWaveNum) > BlueWaveCount(); }
 
 bool AbstractGameMode::RedBeaten() const { return CountOf(teamRed) == 0 && size_t(redWaveNum) > RedWaveCount(); }
+
+namespace {
+template <class E>
+std::string NameOf(E value) {
+    int i = int(value);
+    return i >= 0 && i < engine::EnumNames<E>::count ? engine::EnumNames<E>::names[i] : std::to_string(i);
+}
+}  // namespace
+
+int AbstractGameMode::JoinedOf(const Team* team) { return team ? team->UnitsJoined : 0; }
+
+bool AbstractGameMode::EndIfNoContest() {
+    if (!GameInfo::NoContest.empty()) return true;
+    if (BlueBeaten() && JoinedOf(teamBlue) == 0) EndNoContest("the blue side never had a unit");
+    else if (RedBeaten() && JoinedOf(teamRed) == 0) EndNoContest("the red side never had a unit");
+    return !GameInfo::NoContest.empty();
+}
+
+void AbstractGameMode::EndNoContest(const std::string& reason) {
+    if (!GameInfo::NoContest.empty()) return;
+    GameInfo::NoContest = reason;
+    GameInfo::battleStats.TeamWinner = 0;
+    engine::Debug::LogError(std::string("Battle not fought (") + NameOf(GameInfo::gameType) + ", " +
+                            NameOf(GameInfo::gameMode) + "): " + reason +
+                            "; it counts for nobody, pays nothing and leaves the progress as it was");
+    // No player-mode event: nobody played this battle.
+    if (BattleManager::Instance) BattleManager::Instance->EndAfterSomeTime();
+}
 
 void AbstractGameMode::SharedPlayersKilled() {
     if (GameInfo::playerMode == PlayerMode::Dual && GameInfo::PlayersInOneTeam) {

@@ -68,6 +68,12 @@ protected:
     bool BlueBeaten() const;
     /// Red is beaten: empty and out of waves.
     bool RedBeaten() const;
+    /// A side that is beaten without ever having had a unit was never fought: the battle then
+    /// ends for nobody (NoContest). Answers true once the battle is void; the end checks stop there.
+    bool EndIfNoContest();
+    /// Ends the battle without a winner, with an error line naming why; later calls do nothing.
+    void EndNoContest(const std::string& reason);
+    static int JoinedOf(const Team* team);
     /// The players-killed rule of the campaign, custom battles and Survival.
     void SharedPlayersKilled();
     /// The power-up attempt of the campaign, custom battles and Survival.

@@ -15,6 +15,7 @@
 #include "game/battle/spawn_template.h"
 #include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
+#include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
 #include "game/units/shoot_module.h"
 
@@ -50,6 +51,8 @@ void BattleManager::GameWorldPreparation() {
     // The group is kept with the list, so the teams outlive the battle as the list does.
     teamGroup = g->GetTeamGroup();
     AllTeams = teamGroup ? teamGroup->GetTeamsList() : std::vector<Team*>{};
+    for (Team* team : AllTeams)
+        if (team) team->UnitsJoined = 0;
     if (!teamGroup) engine::Debug::LogError("BattleManager: the unit kind has no team group");
     PrepareMap();
     // Loaded now rather than by the first shot or power-up, which would stall that frame.
@@ -209,7 +212,10 @@ Team* BattleManager::GetMyTeam(int TeamNumber) {
 }
 
 void BattleManager::AddUnitToList(engine::GameObject* unit, int TeamNumber) {
-    if (Team* team = GetMyTeam(TeamNumber)) team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
+    if (Team* team = GetMyTeam(TeamNumber)) {
+        team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
+        team->UnitsJoined += 1;
+    }
 }
 
 void BattleManager::RemoveUnitFromList(engine::GameObject* unit, int TeamNumber) {
@@ -225,6 +231,7 @@ void BattleManager::RemoveUnitFromList(engine::GameObject* unit, int TeamNumber)
 
 void BattleManager::CreditPlayerKill() {
     GameInfo::battleStats.VehiclesDestroyed += 1;
+    StatisticsDiplomat::AddUnitsKilled();
     if (BattleHooks::OnEnemyKilled) BattleHooks::OnEnemyKilled();
 }
 

@@ -4,6 +4,8 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/listen.h"
 #include "game/battle/team.h"
+#include "game/control/control_type.h"
+#include "game/persistence/statistics_diplomat.h"
 #include "game/units/unit_body.h"
 
 namespace game {
@@ -21,7 +23,8 @@ game::UnitBody* BattleManager::GetUnitByID(int id) const {
     return nullptr;
 }
 
-void BattleManager::CreditKillForUnit(int id, ControlType*) {
+void BattleManager::CreditKillForUnit(int id, ControlType* victim) {
+    if (victim && victim->IsPlayerInput()) StatisticsDiplomat::AddTimesDead();
     game::UnitBody* killer = GetUnitByID(id);
     if (!killer) return;
     killer->OnKillCredited.Invoke();

@@ -28,6 +28,7 @@ void BattleMode::ShowLevelLabel() {
 }
 
 void BattleMode::CheckGameEnd() {
+    if (EndIfNoContest()) return;
     if (BlueBeaten()) {
         GameInfo::battleStats.TeamWinner = 2;
         EndBattle();

@@ -13,6 +13,7 @@
 #include "game/battle/i_game_mode.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
+#include "game/persistence/statistics_diplomat.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
@@ -75,7 +76,19 @@ void BattleStatsCounter::_Start() {
 }
 
 BattleStats BattleStatsCounter::CountResults() {
+    // One count per screen: showing the end menu again must not pay or advance again.
+    if (countsDone > 0) return baseCount;
     BattleStats& S = GameInfo::battleStats;
+    if (!GameInfo::NoContest.empty()) {
+        // A battle that was never fought is shown as ended and pays and advances nothing.
+        isVictory = false;
+        endingType = EndingType::BattleEnded;
+        SetButtonReload();
+        SetResultPanel();
+        Show(ButtonDouble.Get(), false);
+        LastPayout = Payout{0, 0, 0, false, false, ++countsDone};
+        return BattleStats{};
+    }
     float k = 10.0f, c = 1.0f, e = 1.0f;
     const bool blueWon = S.TeamWinner == 1;
     if (GameInfo::playerMode == PlayerMode::Single) {
@@ -117,30 +130,45 @@ BattleStats BattleStatsCounter::CountResults() {
         R.Coins = S.Coins + int32_t(c * base) + 1;
         R.Gems = (GameInfo::IsBossLevel() && isVictory) ? engine::Random::Range(1, 4) : 0;
         R.Exp = S.Exp + int32_t(e * base) + 3;
-        coins += R.Coins;
-        gems += R.Gems;
-        exp += R.Exp;
-
-        LastPayout = Payout{coins, exp, gems, isVictory, false, ++countsDone};
-        if (ShopDataSynchronizer* shop = Shop()) {
-            shop->AddCoins(coins);
-            shop->AddExp(exp);
-            shop->AddGems(gems);
-            LastPayout.paid = true;
-            if (GameInfo::gameModeClass) GameInfo::gameModeClass->CountEndResults(shop->gameProgressData, isVictory);
-        }
-        engine::Debug::Log(engine::Debug::Format("BattleStatsCounter: paid ", coins, " coins, ", exp, " experience, ",
-                                                 gems, " gems"));
+        LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
+        if (Pay(R) && GameInfo::gameModeClass)
+            GameInfo::gameModeClass->CountEndResults(Shop()->gameProgressData, isVictory);
     } else {
         LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
     }
+    baseCount = R;
 
+    if (GameInfo::gameMode != GameMode::Tutorial) {
+        if (isVictory) StatisticsDiplomat::AddVictories();
+        else if (endingType == EndingType::Defeat) StatisticsDiplomat::AddDefeats();
+    }
     if (isVictory) {
         if (OnGameWinned) OnGameWinned(GameInfo::gameType);
     } else if (OnGameLost) {
         OnGameLost(GameInfo::gameType);
     }
     return R;
+}
+
+bool BattleStatsCounter::Pay(const BattleStats& prize) {
+    coins += prize.Coins;
+    gems += prize.Gems;
+    exp += prize.Exp;
+    LastPayout.coins = coins;
+    LastPayout.exp = exp;
+    LastPayout.gems = gems;
+    ShopDataSynchronizer* shop = Shop();
+    if (!shop) return false;
+    shop->AddCoins(prize.Coins);
+    shop->AddExp(prize.Exp);
+    shop->AddGems(prize.Gems);
+    LastPayout.paid = true;
+    StatisticsDiplomat::AddCoinsEarned(prize.Coins);
+    StatisticsDiplomat::AddExpEarned(prize.Exp);
+    StatisticsDiplomat::AddGemsEarned(prize.Gems);
+    engine::Debug::Log(engine::Debug::Format("BattleStatsCounter: paid ", prize.Coins, " coins, ", prize.Exp,
+                                             " experience, ", prize.Gems, " gems"));
+    return true;
 }
 
 void BattleStatsCounter::Render(bool) {
@@ -187,10 +215,13 @@ void BattleStatsCounter::DoublePrize() {
 }
 
 void BattleStatsCounter::OnGivePrize(const AdReward&) {
-    if (videoWatched) return;
-    CountResults();
-    Render(false);
+    if (videoWatched || countsDone == 0 || !GameInfo::NoContest.empty()) return;
     videoWatched = true;
+    // The doubled prize is the battle's prize once more; the campaign and the outcome were
+    // counted by the first count and stay counted once.
+    Pay(baseCount);
+    LastPayout.counts = ++countsDone;
+    Render(false);
     Show(ButtonDouble.Get(), false);
 }
 

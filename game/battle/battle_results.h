@@ -34,7 +34,7 @@ public:
         bool isVictory = false;
         /// The amounts reached the saved progress (false without the synchronizer holder).
         bool paid = false;
-        /// How many counts the screen made (2 after a doubled prize).
+        /// How many payouts the screen made (2 after a doubled prize).
         int counts = 0;
     };
     static Payout LastPayout;
@@ -67,7 +67,8 @@ public:
     int gems = 0;
     int exp = 0;
 
-    /// Counts, pays and advances the campaign; answers this count's amounts.
+    /// Counts, pays and advances the campaign, once per screen; later calls answer the same
+    /// amounts without paying again. A battle that was not fought pays nothing.
     BattleStats CountResults();
     /// Fills the labels; the argument is not consulted.
     void Render(bool doublePrize);
@@ -76,7 +77,8 @@ public:
     void SetButtonNext();
     /// Shows the replay button and hides the next-battle one.
     void SetButtonReload();
-    /// The double-prize button: a rewarded advertisement, once per screen.
+    /// The double-prize button: a rewarded advertisement, once per screen, that pays the
+    /// battle's prize once more.
     void DoublePrize();
     void OnGivePrize(const AdReward& reward);
     /// CountResults, then Render.
@@ -94,7 +96,12 @@ public:
     static void Describe(engine::TypeDescriptor<BattleStatsCounter>& d);
 
 private:
+    /// Adds a prize to the running totals and pays it; false when there is nowhere to pay.
+    bool Pay(const BattleStats& prize);
+
     int countsDone = 0;
+    /// What the battle itself earned (the first count), which the doubled prize pays again.
+    BattleStats baseCount;
 };
 
 }  // namespace game

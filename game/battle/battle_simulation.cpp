@@ -101,6 +101,7 @@ std::string SimulationReport::ToJson() const {
     j["exp"] = exp;
     j["gems"] = gems;
     j["paid"] = paid;
+    if (!noContest.empty()) j["noContest"] = noContest;
     j["unitsMade"] = {{"outsiders", unitsMade[0]}, {"blue", unitsMade[1]}, {"red", unitsMade[2]}};
     j["unitsLeft"] = {{"outsiders", unitsLeft[0]}, {"blue", unitsLeft[1]}, {"red", unitsLeft[2]}};
     j["frames"] = frames;
@@ -180,6 +181,7 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
     report.exp = BattleStatsCounter::LastPayout.exp;
     report.gems = BattleStatsCounter::LastPayout.gems;
     report.paid = BattleStatsCounter::LastPayout.paid;
+    report.noContest = GameInfo::NoContest;
     for (auto& [id, team] : seen) ++report.unitsMade[team];
     for (size_t t = 0; t < 3 && t < BattleManager::AllTeams.size(); ++t)
         if (Team* team = BattleManager::AllTeams[t]) {

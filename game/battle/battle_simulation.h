@@ -36,6 +36,8 @@ struct SimulationReport {
     /// What the result screen paid into the saved progress.
     int coins = 0, exp = 0, gems = 0;
     bool paid = false;
+    /// Why the battle counted for nobody (a side that never had a unit); empty when it was fought.
+    std::string noContest;
     int unitsMade[3] = {0, 0, 0};
     int unitsLeft[3] = {0, 0, 0};
     int64_t frames = 0;

@@ -5,6 +5,7 @@
 namespace game {
 
 void CustomMode::CheckGameEnd() {
+    if (EndIfNoContest()) return;
     if (BlueBeaten()) {
         GameInfo::battleStats.TeamWinner = 2;
         EndBattle();

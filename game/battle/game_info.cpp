@@ -21,6 +21,7 @@ GameDifficulty GameInfo::gameDifficulty = GameDifficulty::Easy;
 bool GameInfo::PlayersInOneTeam = true;
 bool GameInfo::EnableBots = true;
 BattleStats GameInfo::battleStats;
+std::string GameInfo::NoContest;
 std::shared_ptr<BattleForces> GameInfo::NextGameForces;
 
 namespace {
@@ -88,6 +89,7 @@ void GameInfo::ResetToDefaults() {
     PlayersInOneTeam = true;
     EnableBots = true;
     battleStats.Clear();
+    NoContest.clear();
     NextGameForces.reset();
 }
 

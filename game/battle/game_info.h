@@ -69,8 +69,14 @@ public:
     static int GetSelectedGamelevel();
     /// After a campaign battle: on victory the level goes up and a new map is drawn; saved either way.
     static void SetNextLevel(GameProgressData& data, bool IsVictory);
-    /// Zeroes the earnings record (the record object stays the same).
-    static void ClearResults() { battleStats.Clear(); }
+    /// Why the battle in progress counts for nobody (a side that never had a unit); empty for a
+    /// battle that is being fought. The result screen pays nothing for such a battle.
+    static std::string NoContest;
+    /// Zeroes the earnings record (the record object stays the same) and the no-contest reason.
+    static void ClearResults() {
+        battleStats.Clear();
+        NoContest.clear();
+    }
 
     /// Puts every field back to its start-up value (tests and tools start from a known state).
     static void ResetToDefaults();

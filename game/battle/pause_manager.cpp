@@ -24,6 +24,7 @@ REGISTER_COMPONENT(PauseManager);
 void PauseManager::Awake() {
     Instance = this;
     _gameIsPaused = false;
+    _gameIsHeld = false;
     engine::Ref<PauseManager> self(this);
     BattleHooks::ResumeGame = [self] {
         if (PauseManager* m = self.Get()) m->Resume();
@@ -59,6 +60,7 @@ void PauseManager::OnDestroy() {
 }
 
 void PauseManager::Pause(bool createPanel) {
+    if (_gameIsHeld) return;
     SetActiveAll(false);
     if (createPanel)
         if (engine::GameObject* menu = PauseMenu.Get()) menu->SetActive(true);
@@ -67,6 +69,7 @@ void PauseManager::Pause(bool createPanel) {
 }
 
 void PauseManager::Resume() {
+    if (_gameIsHeld) return;
     SetActiveAll(true);
     if (engine::GameObject* menu = PauseMenu.Get()) menu->SetActive(false);
     engine::Time::timeScale = 1.0f;
@@ -80,9 +83,13 @@ void PauseManager::SetPause(bool state) {
 
 void PauseManager::StopGame(bool state) {
     if (!state) {
+        _gameIsHeld = false;
         Resume();
         return;
     }
+    _gameIsHeld = true;
+    // A player's pause menu gives way to the holder's own panel.
+    if (engine::GameObject* menu = PauseMenu.Get()) menu->SetActive(false);
     SetActiveAll(false);
     engine::Time::timeScale = 0.0f;
     _gameIsPaused = true;

@@ -33,13 +33,18 @@ public:
     std::shared_ptr<engine::Template> MenuPauseTemplate;
 
     bool GameIsPaused() const { return _gameIsPaused; }
+    /// The respawn panel or the result screen has stopped the game: only they may let it go.
+    bool GameIsHeld() const { return _gameIsHeld; }
 
     /// Hides the pause buttons, shows the menu when asked (and present), stops game time.
+    /// Refused while the game is held.
     void Pause(bool createPanel);
-    /// Shows the pause buttons, hides the menu, sets game time running.
+    /// Shows the pause buttons, hides the menu, sets game time running. Does nothing while the
+    /// game is held.
     void Resume();
     void SetPause(bool state);
-    /// Stopping without the menu (respawn panel, end of battle); false resumes.
+    /// Stopping without the menu (respawn panel, end of battle), which holds the game until
+    /// StopGame(false) lets it go and resumes.
     void StopGame(bool state);
     /// Shows or hides every registered pause button.
     void SetActiveAll(bool state);
@@ -57,6 +62,7 @@ public:
 
 private:
     bool _gameIsPaused = false;
+    bool _gameIsHeld = false;
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ void PlayerView::Describe(engine::TypeDescriptor<PlayerView>& d) {
     d.Field("DamageGlow", &PlayerView::DamageGlow);
     d.Field("outlineTemplate", &PlayerView::outlineTemplate);
     d.Field("predictorTemplate", &PlayerView::predictorTemplate);
+    d.Field("hudTop", &PlayerView::hudTop);
 }
 
 void PlayerView::Start() {
@@ -49,6 +50,7 @@ void PlayerView::InitBounds() {
     bounds->CalculateBounds(camera->aspect(), camera->orthographicSize);
     maxXPositions = bounds->maxXlimit;
     maxYPositions = bounds->maxYlimit;
+    maxYPositions.y += engine::Mathf::Clamp01(hudTop) * 2.0f * camera->orthographicSize;
     boundsAspect = camera->aspect();
 }
 

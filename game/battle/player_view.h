@@ -42,6 +42,10 @@ public:
     /// Allowed (min, max) of the camera centre's x and y.
     engine::Vector2 maxXPositions{50.0f, 50.0f};
     engine::Vector2 maxYPositions{50.0f, 50.0f};
+    /// Share of the view's height that the interface covers at the top (the bars, the pause
+    /// button). The camera may rise that much past the playable area's top, so a unit at the top
+    /// edge is still shown below the interface. Authored per view; 0 by default.
+    float hudTop = 0.0f;
 
     /// Marker templates used when the asset container has none (authored on the view template).
     std::shared_ptr<engine::Template> outlineTemplate;

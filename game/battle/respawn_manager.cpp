@@ -106,7 +106,8 @@ void RespawnManager::Respawn(bool state) {
         GameInfo::battleStats.TeamWinner = 2;
         if (BattleManager* manager = BattleManager::Instance) manager->EndAfterSomeTime();
     }
-    if (PauseManager* pause = PauseManager::Instance) pause->Resume();
+    // The panel held the game; it lets go of it here.
+    if (PauseManager* pause = PauseManager::Instance) pause->StopGame(false);
     // Switching the panel off also ends its countdown.
     if (gameObject()->IsActiveSelf()) gameObject()->SetActive(false);
 }

@@ -30,7 +30,13 @@ std::vector<std::shared_ptr<Unit>> SurvivalMode::PickUnits(int n) const {
 }
 
 void SurvivalMode::CheckNextWave() {
-    if (CountOf(teamRed) > 0) return;
+    if (!GameInfo::NoContest.empty() || CountOf(teamRed) > 0) return;
+    // A wave whose units never joined red would be followed by another every second, without end.
+    if (redWaveNum > 0 && JoinedOf(teamRed) == joinedBeforeLastWave) {
+        EndNoContest("red wave " + std::to_string(redWaveNum) + " never had a unit");
+        return;
+    }
+    joinedBeforeLastWave = JoinedOf(teamRed);
     int n = redWaveNum <= 4 ? redWaveNum + 1 : engine::Random::Range(2, 6);
     std::vector<std::shared_ptr<Unit>> units = PickUnits(n);
     Wave wave = GenerateHardness(n);

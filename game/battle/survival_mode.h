@@ -27,6 +27,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<Unit>> PickUnits(int n) const;
+    /// Red's joined count when the last wave was sent.
+    int joinedBeforeLastWave = 0;
 };
 
 }  // namespace game

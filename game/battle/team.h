@@ -23,6 +23,9 @@ public:
     engine::Color TeamColor;
     /// The team's registered units, in the order they started.
     std::vector<engine::Ref<engine::GameObject>> TeamList;
+    /// Units that joined this side in the current battle, the dead included; the battle manager
+    /// zeroes it when it prepares a battle. A side that never had one has not fought.
+    int UnitsJoined = 0;
 
     /// Units in the list that still exist (a destroyed unit leaves the list itself at the end of
     /// its frame; this never counts one that is already gone).

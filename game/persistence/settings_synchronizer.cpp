@@ -46,14 +46,28 @@ void SettingsSynchronizer::SetLanguage(const std::string& language) {
     SaveData();
 }
 
-void SettingsSynchronizer::SetQualityLevel(const std::string& level) {
-    data.QualityLevel = level;
+namespace {
+// The record writes level names in lower case ("high"); the engine's names are capitalised.
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+}  // namespace
+
+int SettingsSynchronizer::FindQualityLevel(const std::string& level) {
+    const std::string wanted = Lower(level);
     const auto& names = engine::QualitySettings::names();
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == level) {
-            engine::QualitySettings::SetQualityLevel(int(i), true);
-            break;
-        }
+        if (Lower(names[i]) == wanted) return int(i);
+    return -1;
+}
+
+int SettingsSynchronizer::GetQualityLevelIndex() const { return FindQualityLevel(data.QualityLevel); }
+
+void SettingsSynchronizer::SetQualityLevel(const std::string& level) {
+    data.QualityLevel = Lower(level);
+    if (int index = FindQualityLevel(level); index >= 0) engine::QualitySettings::SetQualityLevel(index, true);
     SaveData();
 }
 

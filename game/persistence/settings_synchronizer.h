@@ -25,8 +25,14 @@ public:
     void SetSound(bool state);
     void SetNotifications(bool state);
     void SetLanguage(const std::string& language);
-    /// Stores the name and applies the first engine level of exactly that name.
+    /// Stores the name as the record writes it (lower case, as the default "high") and applies
+    /// the first engine level of that name in any case ("High").
     void SetQualityLevel(const std::string& level);
+    /// The engine's quality level the record names (the choice the settings screen marks), or
+    /// -1 when it names none.
+    int GetQualityLevelIndex() const;
+    /// The engine level of a name written in any case, or -1.
+    static int FindQualityLevel(const std::string& level);
 };
 
 }  // namespace game

@@ -484,6 +484,17 @@ def interface(out):
         icon_coin(c, 32 + dx, 32 + dy, 16)
     out("UI/coins_pile", c)
 
+    # The hit glow: four strips that fade from the view's edge inwards, so a hit reddens the rim
+    # and the battle stays readable. White, for the view's tint; opaque only at the very edge.
+    def edge(w, h, depth):
+        c = Canvas(w, h)
+        c.each_pixel(lambda x, y: grey(1.0, 0.85 * (1.0 - min(1.0, depth(x, y))) ** 2))
+        return c
+    out("UI/hit_edge_top", edge(8, 32, lambda x, y: y / 32))
+    out("UI/hit_edge_bottom", edge(8, 32, lambda x, y: (32 - y) / 32))
+    out("UI/hit_edge_left", edge(32, 8, lambda x, y: x / 32))
+    out("UI/hit_edge_right", edge(32, 8, lambda x, y: (32 - x) / 32))
+
 
 def build(out):
     projectiles(out)

@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/control/control_type.h"
+#include "game/persistence/statistics_diplomat.h"
 #include "game/units/controller_pool.h"
 #include "game/units/feedback/health_bar_ui.h"
 
@@ -92,6 +93,7 @@ void BossBody::TakeDamage(float damage, int shooterID, bool isCrit) {
         boom =
             pool->Spawn(ControllerPool::Explosion, transform().GetPosition(), transform().GetRotation(), 0);
     if (OnBossKilled) OnBossKilled();
+    StatisticsDiplomat::AddBossesKilled();
     if (boom) boom->transform.localScale = {ExplosionScale, ExplosionScale};
     if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
 }

@@ -108,6 +108,11 @@ TEST_F(BattleFixture, CampaignMilestonesFireOnVictory) {
         GameInfo::Level = c.level;
         BattleMode mode;
         mode._Start(std::make_shared<BattleForces>());
+        game::Team blue, red;
+        blue.UnitsJoined = 1;  // both sides fought; red fell
+        red.UnitsJoined = 3;
+        mode.teamBlue = &blue;
+        mode.teamRed = &red;
         mode.redWaveNum = 1;
         mode.isBossSpawned = true;  // 50, 100 and 150 are boss levels; their boss is down
         mode.CheckGameEnd();

@@ -27,6 +27,7 @@
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
 #include "game/control/idle_control.h"
+#include "game/control/transform_rotate_module.h"
 #include "game/control/turret_module.h"
 #include "game/runtime/coroutiner.h"
 #include "game/runtime/dont_destroy_on_load.h"
@@ -168,6 +169,37 @@ TEST_F(Range, EveryGunOfTheTankBossFiresAtItsTarget) {
         EXPECT_EQ(size_t(hits), guns) << "one projectile of each gun reaches the target";
         world->Destroy(bossObject);
         world->Destroy(target->gameObject());
+        Step();
+    }
+}
+
+TEST_F(Range, EveryGunOfTheTankBossTurnsOnceAStepAtItsAuthoredRate) {
+    for (const auto& templ : tanks->GetBosses()) {
+        SCOPED_TRACE(templ->GetPath());
+        GameObject* bossObject = engine::Instantiate(*templ, nullptr, {0, 0}, 0);
+        ASSERT_NE(bossObject, nullptr);
+        auto* boss = bossObject->GetComponent<game::TankBossBody>();
+        ASSERT_NE(boss, nullptr);
+        GameObject* target = world->CreateObject("Target");
+        target->transform.SetPosition({9, 0});
+        Step();
+        ASSERT_FALSE(boss->cannons.empty());
+        std::vector<float> before;
+        for (auto& c : boss->cannons) before.push_back(c->transform().GetRotation());
+        boss->RotateGuns(target);
+        for (size_t i = 0; i < boss->cannons.size(); ++i) {
+            game::TankCannonBody* c = boss->cannons[i].Get();
+            SCOPED_TRACE(c->gameObject()->name);
+            EXPECT_EQ(c->gameObject()->GetComponents<game::CannonBody>().size(), 1u) << "one turning gun per object";
+            // One gun's turn of one step, no more, whatever else is mounted nearby.
+            engine::Vector2 d = (target->transform.GetPosition() - c->transform().GetPosition()).Normalized();
+            float wanted = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg - c->offset;
+            float once = game::TransformRotateModule::NlerpAngle(before[i], wanted,
+                                                                 c->rotationSpeed * engine::Time::fixedDeltaTime);
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(c->transform().GetRotation(), once), 0.0f, 0.01f);
+        }
+        world->Destroy(bossObject);
+        world->Destroy(target);
         Step();
     }
 }

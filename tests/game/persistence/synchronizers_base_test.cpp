@@ -176,16 +176,26 @@ TEST_F(Synchronizers, ARefusedPaymentLeavesTheFileAlone) {
     EXPECT_EQ(writes, 3);
 }
 
-TEST_F(Synchronizers, QualityLevelIsAppliedByExactName) {
-    SynchronizersBase* holder = Start();
-    engine::QualitySettings::SetNames({"low", "medium", "high"});
-    engine::QualitySettings::SetQualityLevel(2);
-    holder->settingsSynchronizer->SetQualityLevel("medium");
-    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
-    holder->settingsSynchronizer->SetQualityLevel("Low");  // no such name: stored only
-    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
-    EXPECT_EQ(holder->settingsSynchronizer->GetQualityLevel(), "Low");
-    EXPECT_NE(ReadText(File("/stngs.png")).find("\"QualityLevel\": \"Low\""), std::string::npos);
+TEST_F(Synchronizers, QualityLevelNamesMatchTheEnginesLevelsInTheRecordsLowerCase) {
+    SynchronizersBase* holder = Start();  // the engine's own level names: Low, Medium, High
+    SettingsSynchronizer& settings = *holder->settingsSynchronizer;
+    EXPECT_EQ(settings.GetQualityLevel(), "high");
+    EXPECT_EQ(settings.GetQualityLevelIndex(), 2) << "the saved default names the engine's High";
+    struct Case {
+        const char* picked;
+        int level;
+        const char* saved;
+    } cases[] = {{"medium", 1, "medium"}, {"Low", 0, "low"}, {"high", 2, "high"}, {"HIGH", 2, "high"},
+                 {"Ultra", 2, "ultra"}};  // no such level: stored, the engine stays where it was
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        settings.SetQualityLevel(c.picked);
+        EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.level);
+        EXPECT_EQ(settings.GetQualityLevel(), c.saved);
+        EXPECT_NE(ReadText(File("/stngs.png")).find(std::string("\"QualityLevel\": \"") + c.saved + "\""),
+                  std::string::npos);
+    }
+    EXPECT_EQ(settings.GetQualityLevelIndex(), -1);
 }
 
 /// Unusable contents of a save file.
