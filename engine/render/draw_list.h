@@ -38,6 +38,8 @@ struct TextBlock {
     std::string font;          // empty: the default font
     Color outlineColor{0, 0, 0, 1};
     float outlinePixels = 0.0f;  // 0: no outline
+    /// Lines that do not fit the box shrink the text down to this line height; 0: never shrinks.
+    float minPixelSize = 0.0f;
 };
 
 /// One thing to draw: textured (or plain) triangles, or a block of text.

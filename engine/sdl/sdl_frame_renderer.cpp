@@ -220,8 +220,56 @@ void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
     if (!v.empty()) SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
+float FrameRenderer::FitScale(const TextBlock& b) {
+    Vector2 xAxis = b.corners[1] - b.corners[0], yAxis = b.corners[3] - b.corners[0];
+    float boxW = xAxis.Magnitude(), boxH = yAxis.Magnitude();
+    // Widest line and total height at the block's size; runs continue a line until a line break.
+    float widest = 0, width = 0, lineHeight = 0, total = 0;
+    auto endLine = [&] {
+        widest = std::max(widest, width);
+        total += lineHeight;
+        width = lineHeight = 0;
+    };
+    for (const TextRun& r : b.runs) {
+        int size = std::clamp(int(std::lround(b.pixelSize * r.sizeScale)), 1, 512);
+        TTF_Font* font = Font(b.font, size, r.bold, r.italic, 0);
+        if (!font) return 1.0f;
+        size_t start = 0;
+        while (start <= r.text.size()) {
+            size_t stop = r.text.find('\n', start);
+            std::string piece = r.text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+            int w = 0, h = 0;
+            if (!piece.empty()) TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+            width += float(w);
+            lineHeight = std::max(lineHeight, float(TTF_FontLineSkip(font)));
+            if (stop == std::string::npos) break;
+            endLine();
+            start = stop + 1;
+        }
+    }
+    endLine();
+    float scale = 1.0f;
+    if (widest > boxW && widest > 0) scale = std::min(scale, boxW / widest);
+    if (total > boxH && total > 0) scale = std::min(scale, boxH / total);
+    return scale;
+}
+
 void FrameRenderer::DrawText(const TextBlock& b, int height) {
     if (!ttfReady || b.runs.empty() || b.pixelSize < 1.0f) return;
+    if (b.minPixelSize > 0.0f && !b.wrap) {
+        // Shrink until it fits: glyph widths do not scale exactly with the size, so measure again.
+        TextBlock fitted = b;
+        fitted.minPixelSize = 0.0f;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            float scale = FitScale(fitted);
+            if (scale >= 1.0f || fitted.pixelSize <= b.minPixelSize) break;
+            float size = std::max(b.minPixelSize, std::floor(fitted.pixelSize * scale));
+            fitted.outlinePixels *= size / fitted.pixelSize;
+            fitted.pixelSize = size;
+        }
+        DrawText(fitted, height);
+        return;
+    }
     Vector2 origin = b.corners[0];
     Vector2 xAxis = b.corners[1] - b.corners[0], yAxis = b.corners[3] - b.corners[0];
     float boxW = xAxis.Magnitude(), boxH = yAxis.Magnitude();

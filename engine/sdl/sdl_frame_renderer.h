@@ -42,6 +42,8 @@ private:
     const TextTexture* TextImage(TTF_Font* font, const FontKey& key, const std::string& text);
     void DrawTriangles(const DrawCommand& cmd, int height);
     void DrawText(const TextBlock& block, int height);
+    /// The share of its size at which an unwrapped block fits its box (1 when it fits already).
+    float FitScale(const TextBlock& block);
     void EvictText();
 
     SDL_Renderer* renderer;

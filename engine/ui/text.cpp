@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/reflect/component_registry.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text_style_names.h"
@@ -31,6 +33,7 @@ void Text::Draw(UiDrawContext& ctx) {
     cmd.text.wrap = wrap;
     cmd.text.lineSpacing = lineSpacing;
     cmd.text.font = font;
+    if (bestFit && !wrap) cmd.text.minPixelSize = float(std::max(1, std::min(minFontSize, fontSize))) * unit;
     bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     if (richText) {
@@ -59,6 +62,8 @@ void Text::Describe(TypeDescriptor<Text>& d) {
     d.Field("lineSpacing", &Text::lineSpacing);
     d.Field("outlineColor", &Text::outlineColor);
     d.Field("outlineWidth", &Text::outlineWidth);
+    d.Field("bestFit", &Text::bestFit);
+    d.Field("minFontSize", &Text::minFontSize);
 }
 
 REGISTER_COMPONENT(Text);

@@ -27,6 +27,10 @@ public:
     Color outlineColor{0, 0, 0, 1};
     /// Outline thickness in canvas units; 0 draws none.
     float outlineWidth = 0.0f;
+    /// Text too wide or tall for the rectangle is drawn smaller, down to minFontSize (a translated
+    /// label may be longer than the one it was laid out for). Unwrapped text only.
+    bool bestFit = false;
+    int minFontSize = 10;
 
     const char* TypeName() const override { return "Text"; }
     void Draw(UiDrawContext& ctx) override;

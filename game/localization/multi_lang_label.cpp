@@ -18,6 +18,8 @@ REGISTER_COMPONENT(MultiLangLabel);
 
 void MultiLangLabel::Awake() {
     label = gameObject()->GetComponent<engine::Text>();
+    // Boxes are laid out for the English text; a longer translation shrinks to fit.
+    if (engine::Text* text = label.Get()) text->bestFit = true;
     Subscribe();
 }
 

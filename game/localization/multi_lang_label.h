@@ -15,7 +15,7 @@ namespace game {
 class TranslationManager;
 
 /// Binds the text label of its object to one group and key of the text tables and redraws it
-/// whenever the language may have changed.
+/// whenever the language may have changed. An unwrapped label shrinks its text to fit its box.
 class MultiLangLabel : public engine::Component {
 public:
     /// The group and key of the label's text, set on the interface templates.

@@ -70,3 +70,15 @@ TEST(Options, ForcesChooseACustomBattle) {
     EXPECT_EQ(o->mode, "custom");
     EXPECT_EQ(o->forces, "MM/H:EEE");
 }
+
+TEST(Options, LanguageIsOneOfTheFourCodes) {
+    std::string error;
+    auto o = ParseOptions({"--language", "bel"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->language, "bel");
+    EXPECT_EQ(ParseOptions({}, error)->language, "");
+    for (const char* bad : {"fr", "EN", "", "uk"}) {
+        EXPECT_FALSE(ParseOptions({"--language", bad}, error)) << bad;
+        EXPECT_NE(error.find("en, de, ua or bel"), std::string::npos) << error;
+    }
+}

@@ -496,9 +496,53 @@ def interface(out):
     out("UI/hit_edge_right", edge(32, 8, lambda x, y: (32 - x) / 32))
 
 
+# ---------------------------------------------------------------- flags
+
+def flags(out):
+    """The language button's flags, 96 x 64: the Union flag for English, then the German, Ukrainian
+    and Belarusian flags."""
+    W, H = 96, 64
+    field = Box(W / 2, H / 2, W / 2 - 3, H / 2 - 3, 6)
+
+    def flag(name, paint):
+        c = Canvas(W, H)
+        c.paint(field.grow(2), INK)
+        paint(c)
+        c.paint(Box(W / 2, 12, W / 2 - 8, 4, 4) & field, grey(1.0, 0.18))  # a soft shine
+        out("UI/Flags/" + name, c)
+
+    def stripes(c, colours, top=0.0, bottom=H):
+        band = (bottom - top) / len(colours)
+        for k, colour in enumerate(colours):
+            c.paint(Box(W / 2, top + band * (k + 0.5), W / 2 + 2, band / 2 + 0.5) & field, colour)
+
+    def union(c):
+        blue, red, white = hex_color("1f3f8f"), hex_color("d0202f"), grey(1.0)
+        c.paint(field, blue)
+        for (x0, y0, x1, y1) in ((0, 0, W, H), (W, 0, 0, H)):
+            c.paint(Capsule(x0, y0, x1, y1, 7) & field, white)
+            c.paint(Capsule(x0, y0, x1, y1, 2.5) & field, red)
+        c.paint(Box(W / 2, H / 2, W, 10) & field, white)
+        c.paint(Box(W / 2, H / 2, 10, H) & field, white)
+        c.paint(Box(W / 2, H / 2, W, 6) & field, red)
+        c.paint(Box(W / 2, H / 2, 6, H) & field, red)
+
+    def belarus(c):
+        stripes(c, [hex_color("c8313e")] * 2 + [hex_color("4aa657")])
+        c.paint(Box(10, H / 2, 8, H) & field, grey(1.0))
+        for k in range(6):  # the hoist's ornament, as a column of red diamonds
+            c.paint(Box(10, 8 + k * 10, 3.5, 3.5, 0, 45) & field, hex_color("c8313e"))
+
+    flag("en", union)
+    flag("de", lambda c: stripes(c, [grey(0.08), hex_color("dd0000"), hex_color("ffce00")]))
+    flag("ua", lambda c: stripes(c, [hex_color("0057b7"), hex_color("ffd700")]))
+    flag("bel", belarus)
+
+
 def build(out):
     projectiles(out)
     effects(out)
     obstacles(out)
     ground(out)
     interface(out)
+    flags(out)

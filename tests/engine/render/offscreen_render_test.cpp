@@ -196,3 +196,39 @@ TEST_F(OffscreenRenderTest, LabelsRenderGermanAndCyrillicLetters) {
     EXPECT_LT(redX / red, 160);
     EXPECT_GT(greenX / green, 160);
 }
+
+TEST_F(OffscreenRenderTest, ABestFitLabelShrinksIntoItsBox) {
+    MakeCamera({0, 0, 1, 1}, {0, 0}, {0, 0, 0, 1});
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* label = world.CreateObject("Label", canvas);
+    label->AddComponent<RectTransform>()->sizeDelta = {100, 40};  // x 110 to 210 on the picture
+    auto* t = label->AddComponent<Text>();
+    t->text = "Wiederbeleben";
+    t->fontSize = 30;
+    t->wrap = false;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->color = {1, 1, 1, 1};
+    t->minFontSize = 6;
+    auto lit = [&](bool outside) {
+        int n = 0;
+        for (int y = 60; y < 120; ++y)
+            for (int x = 0; x < 320; ++x)
+                if ((x < 106 || x > 214) == outside && At(x, y).r > 100) ++n;
+        return n;
+    };
+    struct Case {
+        bool bestFit;
+        bool spills;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.bestFit ? "best fit" : "as authored");
+        t->bestFit = c.bestFit;
+        Render();
+        EXPECT_EQ(lit(true) > 0, c.spills);
+        EXPECT_GT(lit(false), 50) << "the text is still drawn";
+        SDL_FreeSurface(picture);
+        picture = nullptr;
+    }
+}
