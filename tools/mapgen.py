@@ -4,7 +4,8 @@
 The maps are laid out here, in code, so a layout can be changed and regenerated in one go:
     python3 tools/mapgen.py
 Each map keeps inside its kind's path-finding grid, has walls round its edge, three spawners
-(blue, red, outsiders), power-up drop points and camera bounds.
+(blue, red, outsiders), power-up drop points and camera bounds, and the battlefield objects that
+suit it: glass, cracking walls, barrels, and on two tank maps a railway with its trains.
 """
 import json
 import math
@@ -52,6 +53,133 @@ def point(name, x, y):
     return {"name": name, "position": [round(x, 3), round(y, 3)], "components": []}
 
 
+# ---------------------------------------------------------------- battlefield objects
+# Glass, cracking walls, barrels and trains are templates under assets/Battle Objects/; the maps
+# place copies of them. They are placed after a map's own layout, with their own random numbers,
+# so adding them never moves what was there.
+OBJECTS = "Battle Objects/"
+
+
+def instance(template, name, x, y, rot=0.0, scale=None, overrides=None):
+    o = {"template": OBJECTS + template, "name": name, "position": [round(x, 3), round(y, 3)], "rotation": rot}
+    if scale:
+        o["scale"] = [scale, scale]
+    if overrides:
+        o["components"] = overrides
+    return o
+
+
+def glass(name, x, y, rot=0.0):
+    return instance("Glass", name, x, y, rot)
+
+
+def brick_wall(name, x, y, rot=0.0):
+    return instance("BrickWall", name, x, y, rot)
+
+
+def barrel(name, x, y, scale=None, radius=None):
+    overrides = [{"type": "ExplodableObstacle", "ExplosionRadius": radius}] if radius else None
+    return instance("Barrel", name, x, y, scale=scale, overrides=overrides)
+
+
+def reach(o):
+    """Half the extent of a placed object, as a circle round its position (a box counts its corners)."""
+    if "template" in o:
+        k = o.get("scale", [1, 1])[0]
+        return k * {"Glass": 1.5, "BrickWall": 1.6, "Barrel": 0.55}.get(o["template"][len(OBJECTS):], 1.0)
+    for c in o.get("components", []):
+        if c["type"] == BOX:
+            w, h = c["size"]
+            return math.hypot(w, h) / 2
+        if c["type"] == CIRCLE:
+            return c["radius"]
+    return 0.0
+
+
+def spot_is_free(m, x, y, r, gap=0.8):
+    if not m.clear_of_spawners(x, y, 6.0):
+        return False
+    if any(math.hypot(x - px, y - py) < r + 2.0 for px, py in m.drops):
+        return False
+    for o in m.obstacles:
+        if o["name"].startswith("Edge "):
+            continue
+        ox, oy = o["position"]
+        if math.hypot(x - ox, y - oy) < r + reach(o) + gap:
+            return False
+    for (y0, y1) in m.tracks:
+        if y0 - r - gap < y < y1 + r + gap:
+            return False
+    return True
+
+
+def scatter_objects(m, count, make, r, rng, group=1, step=None):
+    """Places count groups of `group` objects in a row (barrels in a row set each other off)."""
+    step = step or 2 * r + 0.3
+    made, tries = 0, 0
+    while made < count and tries < count * 400:
+        tries += 1
+        x = rng.uniform(m.left + 4, m.right - 4)
+        y = rng.uniform(m.bottom + 4, m.top - 4)
+        a = rng.choice([0.0, 90.0, 45.0])
+        dx, dy = math.cos(math.radians(a)) * step, math.sin(math.radians(a)) * step
+        spots = [(x + k * dx, y + k * dy) for k in range(group)]
+        if not all(spot_is_free(m, sx, sy, r) for sx, sy in spots):
+            continue
+        made += 1
+        for k, (sx, sy) in enumerate(spots):
+            m.obstacles.append(make(f"{made}{'abcdefgh'[k] if group > 1 else ''}", sx, sy))
+
+
+def half_height(o):
+    """Half the extent of a placed object along y."""
+    if "template" in o:
+        return reach(o) if o.get("rotation", 0) % 180 else 0.5 * o.get("scale", [1, 1])[0]
+    a = math.radians(o.get("rotation", 0.0))
+    for c in o.get("components", []):
+        if c["type"] == BOX:
+            w, h = c["size"]
+            return abs(0.5 * w * math.sin(a)) + abs(0.5 * h * math.cos(a))
+        if c["type"] == CIRCLE:
+            return c["radius"]
+    return 0.0
+
+
+def railway(m, prefer, half=1.4, movable=("Crate", "Rock", "Barrier")):
+    """A track across the map from west to east, and the spawner that sends a train along it every
+    twenty seconds from beyond the west edge. The line is the one nearest to `prefer` that crosses
+    no wall, spawner or drop point and the fewest loose crates, rocks and barriers, which give way."""
+    def in_the_way(y):
+        hit = [o for o in m.obstacles
+               if not o["name"].startswith("Edge ") and abs(o["position"][1] - y) < half + half_height(o)]
+        if any(not o["name"].startswith(movable) for o in hit):
+            return None
+        if any(abs(sy - y) < half + 3.5 for _, sy in m.spawners.values()):
+            return None
+        if any(abs(dy - y) < half + 1.0 for _, dy in m.drops):
+            return None
+        return hit
+    lines = []
+    for k in range(int((m.h - 6) * 2)):
+        y = m.bottom + 3 + 0.5 * k
+        hit = in_the_way(y)
+        if hit is not None:
+            lines.append((len(hit), abs(y - prefer), y, hit))
+    if not lines:
+        raise SystemExit(f"mapgen: no clear line for the railway on {m.name}")
+    # A loose obstacle moved counts like four units of distance from the line asked for.
+    _, _, y, hit = min(lines, key=lambda t: 4 * t[0] + t[1])
+    m.obstacles = [o for o in m.obstacles if o not in hit]
+    piece = 1.6
+    rails = [{"name": f"Rails {k + 1}", "position": [round(m.left + piece * (k + 0.5), 3), round(y, 3)], "rotation": 90.0,
+              "components": [sprite("Sprites/Obstacles/rails", -9, size=[piece, piece])]}
+             for k in range(int(m.w / piece))]
+    m.objects.append({"name": "Railway", "children": rails})
+    m.objects.append(instance("TrainSpawner", "Train Spawner", m.left - 7, y, overrides=[
+        {"type": "VehicleSpawner", "rotationZ": -90.0}]))
+    m.tracks.append((y - half, y + half))
+
+
 class Map:
     def __init__(self, kind, name, ground, ground_color):
         self.kind, self.name = kind, name
@@ -60,6 +188,8 @@ class Map:
         self.obstacles = []
         self.spawners = {}
         self.drops = []
+        self.objects = []  # trains and tracks: not obstacles of the path-finder
+        self.tracks = []
         self.rng = random.Random(name)
 
     @property
@@ -107,6 +237,8 @@ class Map:
         children = [{"name": "Ground", "position": [self.cx, self.cy],
                      "components": [sprite(self.ground, -10, self.ground_color, [self.w, self.h])]}]
         children.append({"name": "Obstacles", "children": self.obstacles})
+        if self.objects:
+            children.append({"name": "Hazards", "children": self.objects})
         for key, (x, y) in self.spawners.items():
             children.append(point(key, x, y))
         children.append({"name": "DropPoints",
@@ -150,6 +282,13 @@ def tanks():
     m.scatter(10, lambda i, x, y: box(f"Crate {i}", x, y, 1.6, 1.6, m.rng.choice([0, 15, 30, 45]),
                                       look="Sprites/Obstacles/crate"))
     m.scatter(6, lambda i, x, y: circle(f"Rock {i}", x, y, m.rng.uniform(0.9, 1.6), "Sprites/Obstacles/rock"))
+    # A desert railway, barrels in rows that set each other off, walls that crack, a glass kiosk.
+    objects = random.Random("Equator objects")
+    railway(m, m.cy - 20)
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y), 0.55, objects, group=3, step=1.6)
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y), 0.55, objects)
+    scatter_objects(m, 5, lambda n, x, y: brick_wall(f"Brick Wall {n}", x, y, objects.choice([0, 90])), 1.6, objects)
+    scatter_objects(m, 4, lambda n, x, y: glass(f"Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects)
     m.write()
 
     m = Map("Tanks", "The Forest", "Sprites/Ground/grass", [0.55, 0.75, 0.45, 1])
@@ -158,6 +297,11 @@ def tanks():
     m.drops = [(m.cx, m.cy), (m.cx, m.cy - 14), (m.cx, m.cy + 14)]
     m.scatter(34, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.7, 1.3), "Sprites/Obstacles/tree"),
               spacing=3.6)
+    # Ruins in the forest: walls that crack, fuel barrels.
+    objects = random.Random("The Forest objects")
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y), 0.55, objects, group=3, step=1.6)
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y), 0.55, objects)
+    scatter_objects(m, 5, lambda n, x, y: brick_wall(f"Brick Wall {n}", x, y, objects.choice([0, 90])), 1.6, objects)
     m.write()
 
     m = Map("Tanks", "Crossroads", "Sprites/Ground/asphalt", [0.62, 0.62, 0.65, 1])
@@ -170,6 +314,20 @@ def tanks():
                                look="Sprites/Obstacles/building"))
     m.scatter(8, lambda i, x, y: box(f"Barrier {i}", x, y, 2.4, 0.8, m.rng.choice([0, 90]),
                                      look="Sprites/Obstacles/barrier"), spacing=4)
+    # A railway through town, shop windows along the blocks, barrels and walls in the streets.
+    objects = random.Random("Crossroads objects")
+    railway(m, m.cy - 5)
+    for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
+        bx, by = m.cx + dx * 11, m.cy + dy * 11
+        for k, off in enumerate((-3.2, 3.2)):
+            x, y = bx + off, by - dy * 4.9
+            others = [o for o in m.obstacles if not o["name"].startswith(("Edge ", "Block "))]
+            if all(math.hypot(x - o["position"][0], y - o["position"][1]) > 1.5 + reach(o) for o in others) and \
+                    not any(y0 - 1.5 < y < y1 + 1.5 for y0, y1 in m.tracks):
+                m.obstacles.append(glass(f"Shop Window {i + 1}{'ab'[k]}", x, y))
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y), 0.55, objects, group=3, step=1.6)
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y), 0.55, objects)
+    scatter_objects(m, 4, lambda n, x, y: brick_wall(f"Brick Wall {n}", x, y, objects.choice([0, 90])), 1.6, objects)
     m.write()
 
 
@@ -180,6 +338,8 @@ def ships():
     m.drops = [(m.cx, m.cy), (m.cx - 10, m.cy - 14), (m.cx + 10, m.cy + 14)]
     m.scatter(9, lambda i, x, y: circle(f"Island {i}", x, y, m.rng.uniform(1.8, 3.2), "Sprites/Obstacles/island"),
               margin=9, spacing=8)
+    objects = random.Random("Archipelago objects")
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Powder Keg {n}", x, y), 0.55, objects, group=2, step=1.8)
     m.write()
 
     m = Map("Ships", "Reef", "Sprites/Ground/water", [0.3, 0.7, 0.8, 1])
@@ -188,6 +348,8 @@ def ships():
     m.drops = [(m.cx, m.cy + 8), (m.cx, m.cy - 8)]
     m.scatter(18, lambda i, x, y: circle(f"Reef Rock {i}", x, y, m.rng.uniform(0.8, 1.4), "Sprites/Obstacles/rock"),
               margin=9, spacing=5)
+    objects = random.Random("Reef objects")
+    scatter_objects(m, 4, lambda n, x, y: barrel(f"Powder Keg {n}", x, y), 0.55, objects, group=2, step=1.8)
     m.write()
 
     m = Map("Ships", "Strait", "Sprites/Ground/water", [0.25, 0.5, 0.8, 1])
@@ -198,53 +360,79 @@ def ships():
     m.obstacles.append(box("North Headland", m.cx, m.top - 8, 14, 14, look="Sprites/Obstacles/land"))
     m.obstacles.append(box("South Headland", m.cx, m.bottom + 8, 14, 14, look="Sprites/Obstacles/land"))
     m.scatter(4, lambda i, x, y: circle(f"Islet {i}", x, y, 1.5, "Sprites/Obstacles/island"), margin=10, spacing=10)
+    objects = random.Random("Strait objects")
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Powder Keg {n}", x, y), 0.55, objects, group=3, step=1.8)
     m.write()
+
+
+def arena(m):
+    """Soldiers fight in a yard inside their grid, round the boss area (x 8..17, y -4..3): the
+    squads start 14 apart, so a player's close view shows the fight from its first shots."""
+    m.cx, m.cy, m.w, m.h = 13.0, -1.0, 22.0, 20.0
+    m.spawners = {"SpawnerBlue": (m.left + 4, m.cy), "SpawnerRed": (m.right - 4, m.cy),
+                  "SpawnerOutsider": (m.cx, m.top - 3)}
+    m.drops = [(m.cx, m.cy), (m.cx - 6, m.cy + 6), (m.cx + 6, m.cy - 6)]
 
 
 def soldiers():
     m = Map("Soldiers", "Villa", "Sprites/Ground/grass", [0.6, 0.78, 0.5, 1])
-    west_east(m, 5)
+    arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    m.drops = [(m.cx, m.cy), (m.cx - 14, m.cy + 10), (m.cx + 14, m.cy - 10)]
-    # The villa: four walls with a door in each side.
-    hw, hh, t, door = 9.0, 7.0, 0.6, 3.0
+    # The villa south of the squads: four walls with a door in each side.
+    vx, vy, hw, hh, t, door = m.cx, m.cy - 5.5, 4.5, 2.5, 0.6, 2.0
     seg_w = (2 * hw - door) / 2
-    for side, y in (("North", m.cy + hh), ("South", m.cy - hh)):
+    for side, y in (("North", vy + hh), ("South", vy - hh)):
         for k, sx in enumerate((-1, 1)):
-            m.obstacles.append(box(f"Villa {side} {k + 1}", m.cx + sx * (door / 2 + seg_w / 2), y, seg_w, t,
+            m.obstacles.append(box(f"Villa {side} {k + 1}", vx + sx * (door / 2 + seg_w / 2), y, seg_w, t,
                                    look="Sprites/Obstacles/house_wall"))
     seg_h = (2 * hh - door) / 2
-    for side, x in (("West", m.cx - hw), ("East", m.cx + hw)):
+    for side, x in (("West", vx - hw), ("East", vx + hw)):
         for k, sy in enumerate((-1, 1)):
-            m.obstacles.append(box(f"Villa {side} {k + 1}", x, m.cy + sy * (door / 2 + seg_h / 2), t, seg_h,
+            m.obstacles.append(box(f"Villa {side} {k + 1}", x, vy + sy * (door / 2 + seg_h / 2), t, seg_h,
                                    look="Sprites/Obstacles/house_wall"))
-    m.scatter(14, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/bush"),
-              margin=6, spacing=4)
+    # A garden wall between the squads, short enough to go round.
+    m.obstacles.append(box("Garden Wall", m.cx, m.cy + 1.5, 0.6, 4, look="Sprites/Obstacles/house_wall"))
+    m.scatter(8, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.8), "Sprites/Obstacles/bush"),
+              margin=3, spacing=3)
     m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Bush") and
-                                                  abs(o["position"][0] - m.cx) < hw + 1.5 and
-                                                  abs(o["position"][1] - m.cy) < hh + 1.5)]
+                                                  (abs(o["position"][0] - vx) < hw + 1.5 and
+                                                   abs(o["position"][1] - vy) < hh + 1.5 or
+                                                   abs(o["position"][0] - m.cx) < 1.5 and
+                                                   abs(o["position"][1] - m.cy - 1.5) < 3.5))]
+    # A glass conservatory in the garden, low garden walls, a few barrels by the sheds.
+    objects = random.Random("Villa objects")
+    scatter_objects(m, 4, lambda n, x, y: glass(f"Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects)
+    scatter_objects(m, 4, lambda n, x, y: brick_wall(f"Garden Wall {n}", x, y, objects.choice([0, 90])), 1.6, objects)
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, group=2, step=1.1)
     m.write()
 
     m = Map("Soldiers", "Warehouse", "Sprites/Ground/concrete", [0.7, 0.7, 0.7, 1])
-    west_east(m, 5)
+    arena(m)
     m.edge_walls()
-    m.drops = [(m.cx, m.cy), (m.cx, m.cy + 12), (m.cx, m.cy - 12)]
-    for row in range(3):
-        for col in range(4):
-            x = m.cx - 15 + col * 10
-            y = m.cy - 12 + row * 12
-            if abs(x - m.cx) < 2 and abs(y - m.cy) < 2:
-                continue
+    for row, y in enumerate((m.cy - 5, m.cy + 5)):
+        for col, x in enumerate((m.cx - 5, m.cx + 5)):
             m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5, 1.2, look="Sprites/Obstacles/crate"))
+    m.obstacles.append(box("Crate Stack", m.cx, m.cy + 1.5, 1.2, 3, look="Sprites/Obstacles/crate"))
+    # Fuel barrels between the shelves, office windows and brick partitions.
+    objects = random.Random("Warehouse objects")
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, group=3, step=1.1)
+    scatter_objects(m, 3, lambda n, x, y: glass(f"Office Window {n}", x, y, objects.choice([0, 90])), 1.5, objects)
+    scatter_objects(m, 3, lambda n, x, y: brick_wall(f"Partition {n}", x, y, objects.choice([0, 90])), 1.6, objects)
     m.write()
 
     m = Map("Soldiers", "Park", "Sprites/Ground/grass", [0.5, 0.8, 0.45, 1])
-    west_east(m, 5)
+    arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    m.drops = [(m.cx, m.cy), (m.cx - 12, m.cy - 12), (m.cx + 12, m.cy + 12)]
-    m.obstacles.append(circle("Fountain", m.cx, m.cy + 6, 2.2, "Sprites/Obstacles/fountain"))
-    m.scatter(24, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.6, 1.0), "Sprites/Obstacles/tree"),
-              margin=6, spacing=4)
+    m.obstacles.append(circle("Fountain", m.cx, m.cy + 1.5, 1.6, "Sprites/Obstacles/fountain"))
+    m.scatter(9, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.5, 0.8), "Sprites/Obstacles/tree"),
+              margin=3, spacing=3.5)
+    m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Tree") and
+                                                  math.hypot(o["position"][0] - m.cx,
+                                                             o["position"][1] - m.cy - 1.5) < 3)]
+    # A glass pavilion and the gardeners' barrels.
+    objects = random.Random("Park objects")
+    scatter_objects(m, 3, lambda n, x, y: glass(f"Pavilion Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects)
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, group=2, step=1.1)
     m.write()
 
 

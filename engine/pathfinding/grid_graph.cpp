@@ -1,5 +1,6 @@
 #include "engine/pathfinding/grid_graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -79,6 +80,26 @@ void GridGraph::Scan(const BlockedQuery& blockedQuery) {
             walkable[size_t(NodeIndex(x, y))] =
                 (blockedQuery && blockedQuery(NodeCentre(x, y), nodeSize)) ? 0 : 1;
     RebuildConnections(0, 0, width - 1, depth - 1);
+    areasDirty = true;
+}
+
+void GridGraph::ScanArea(const BlockedQuery& blockedQuery, Rect area) {
+    if (Empty() || !(area.width >= 0.0f) || !(area.height >= 0.0f)) return;  // NaN too
+    Rect grid = Bounds();
+    if (area.x > grid.x + grid.width || area.x + area.width < grid.x || area.y > grid.y + grid.height ||
+        area.y + area.height < grid.y)
+        return;
+    // The node columns and rows the rectangle reaches, clamped to the grid.
+    auto index = [&](float at, float origin, int count) {
+        return int(std::clamp(std::floor((double(at) - origin) / nodeSize), 0.0, double(count - 1)));
+    };
+    int x0 = index(area.x, grid.x, width), x1 = index(area.x + area.width, grid.x, width);
+    int y0 = index(area.y, grid.y, depth), y1 = index(area.y + area.height, grid.y, depth);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            walkable[size_t(NodeIndex(x, y))] =
+                (blockedQuery && blockedQuery(NodeCentre(x, y), nodeSize)) ? 0 : 1;
+    RebuildConnections(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
     areasDirty = true;
 }
 

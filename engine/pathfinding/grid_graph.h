@@ -63,6 +63,9 @@ public:
     /// Marks every node walkable, then blocked where the query says an obstacle covers it.
     /// An empty query leaves every node walkable.
     void Scan(const BlockedQuery& blockedQuery);
+    /// The same for the nodes whose squares overlap a world rectangle only (an obstacle that fell
+    /// or was put down); the rest of the grid keeps its flags.
+    void ScanArea(const BlockedQuery& blockedQuery, Rect area);
 
     /// The allowed moves out of a node, one bit per direction (see kDirX/kDirY). A diagonal move
     /// needs both nodes beside it walkable too, so a route never cuts the corner of a blocked node.

@@ -65,6 +65,15 @@ void Pathfinder::ScanWithPhysics() {
     graph.Scan(&Pathfinder::PhysicsObstacleAt);
 }
 
+void Pathfinder::Rescan(Rect area) {
+    if (obstacleQuery) {
+        graph.ScanArea(obstacleQuery, area);
+        return;
+    }
+    Physics2D::SyncTransforms();
+    graph.ScanArea(&Pathfinder::PhysicsObstacleAt, area);
+}
+
 bool Pathfinder::PhysicsObstacleAt(Vector2 nodeCentre, float nodeSize) {
     // Overlap queries count touching (within the polygon skin) as overlapping; a slightly smaller
     // box keeps a wall from blocking the free nodes along its sides.

@@ -56,6 +56,9 @@ public:
     /// map's walls, crates and rocks) overlaps. Triggers and moving bodies (units, projectiles,
     /// trains) never block. A collider that only touches a node's edge does not block it.
     void ScanWithPhysics();
+    /// Scans again only the nodes under a world rectangle, with the same test as Scan(): how a
+    /// fallen obstacle gives its nodes back to the routes.
+    void Rescan(Rect area);
     /// The physics test ScanWithPhysics uses, for callers that combine it with their own.
     static bool PhysicsObstacleAt(Vector2 nodeCentre, float nodeSize);
 

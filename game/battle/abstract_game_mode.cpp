@@ -16,6 +16,8 @@
 #include "game/battle/team.h"
 #include "game/battle/tutorial_mode.h"
 #include "game/runtime/resources_manager.h"
+#include "game/units/battlefield_tally.h"
+#include "game/units/power_ups/power_up_dropper.h"
 
 namespace game {
 
@@ -48,6 +50,7 @@ void AbstractGameMode::_Start(std::shared_ptr<BattleForces> forces) {
     unlockedCards.clear();
     if (GameInfo::CurrentGame) unlockedCards = collection::UnlockedCardsForWaves(GameInfo::CurrentGame->GetGameType());
     SpawnedPowerUps = 0;
+    BattlefieldTally::Reset();
     CheckNextWave();
 }
 
@@ -174,7 +177,7 @@ void AbstractGameMode::TrySpawnPowerUp() {
     if (!manager || manager->GetPowerSpawnPoints().empty()) return;
     const auto& points = manager->GetPowerSpawnPoints();
     engine::Vector2 drop = points[size_t(engine::Random::Range(0, int(points.size())))];
-    if (BattleHooks::AimPowerUpCarrier) BattleHooks::AimPowerUpCarrier(carrier, drop);
+    if (auto* dropper = carrier->GetComponent<PowerUpDropper>()) dropper->SetDropPlace(drop);
 }
 
 }  // namespace game

@@ -25,14 +25,14 @@ struct BattleHooks {
     static std::function<void()> EndBattle;
     // Pause manager.
     static std::function<void()> ResumeGame;
-    // Power-up carrier: gives a carrier its drop place; answers false when it has no carrier part.
-    static std::function<bool(engine::GameObject* carrier, engine::Vector2 dropPlace)> AimPowerUpCarrier;
     // Boss alert animation.
     static std::function<void()> AnimateBossAlert;
     // Achievement events.
     static std::function<void()> OnEnemyKilled;
     static std::function<void(float damage)> OnDamageGet;
     static std::function<void()> OnPlayerKilled;
+    /// A train ran over a player's unit.
+    static std::function<void()> KilledByTrain;
     static std::function<void(PlayerMode mode)> OnPlayerModePlayed;
     static std::function<void()> Level50Completed;
     static std::function<void()> Level100Completed;

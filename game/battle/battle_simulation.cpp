@@ -21,6 +21,7 @@
 #include "game/battle/team.h"
 #include "game/battle/wave.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/units/battlefield_tally.h"
 #include "game/units/unit_body.h"
 
 namespace game {
@@ -104,6 +105,8 @@ std::string SimulationReport::ToJson() const {
     if (!noContest.empty()) j["noContest"] = noContest;
     j["unitsMade"] = {{"outsiders", unitsMade[0]}, {"blue", unitsMade[1]}, {"red", unitsMade[2]}};
     j["unitsLeft"] = {{"outsiders", unitsLeft[0]}, {"blue", unitsLeft[1]}, {"red", unitsLeft[2]}};
+    j["powerUpsTaken"] = powerUpsTaken;
+    j["obstaclesBroken"] = obstaclesBroken;
     j["frames"] = frames;
     j["physicsSteps"] = physicsSteps;
     j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
@@ -146,6 +149,7 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
 
     std::unordered_map<uint64_t, int> seen;  // every unit body that lived, by its object, with its team
     BattleStatsCounter::LastPayout = {};
+    BattlefieldTally::Reset();
     if (world.LoadSceneNow("BattleScene")) {
         // The battle canvas takes the end-of-battle slot when it comes alive; listen behind it.
         if (auto canvasEnd = BattleHooks::EndBattle)
@@ -191,6 +195,8 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
             report.unitsLeft[t] = alive;
         }
     report.physicsSteps = engine::Time::fixedStepCount;
+    report.powerUpsTaken = BattlefieldTally::PowerUpsTaken;
+    report.obstaclesBroken = BattlefieldTally::ObstaclesBroken;
 
     BattleHooks::EndBattle = previousEnd;
     std::copy(savedSeats.begin(), savedSeats.end(), PlayerInputSettings::Seats);

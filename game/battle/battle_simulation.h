@@ -40,6 +40,8 @@ struct SimulationReport {
     std::string noContest;
     int unitsMade[3] = {0, 0, 0};
     int unitsLeft[3] = {0, 0, 0};
+    /// Power-ups a body took, and obstacles that broke, fell or blew up.
+    int powerUpsTaken = 0, obstaclesBroken = 0;
     int64_t frames = 0;
     int64_t physicsSteps = 0;
     double wallSeconds = 0.0;

@@ -15,10 +15,9 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/camera_bounds_2d.h"
 #include "game/runtime/resources_manager.h"
+#include "game/units/power_ups/power_up_ui_holder.h"
 
 namespace game {
-
-std::function<void(engine::GameObject*, PowerType, float)> PlayerView::AddToPowerBar;
 
 void PlayerView::Describe(engine::TypeDescriptor<PlayerView>& d) {
     d.Field("cam", &PlayerView::cam);
@@ -151,7 +150,8 @@ engine::TweenHandle PlayerView::FillToFull(engine::Image* image, float duration,
 }
 
 void PlayerView::AddPowerUp(engine::GameObject* bar, PowerType t, float duration) {
-    if (bar && AddToPowerBar) AddToPowerBar(bar, t, duration);
+    if (!bar) return;
+    if (auto* holder = bar->GetComponent<PowerUpUIHolder>()) holder->Add(t, duration);
 }
 
 void PlayerView::FadeTo(float endValue, float duration, std::function<void()> end) {

@@ -81,9 +81,6 @@ public:
     /// The desktop form: hides the on-screen controls.
     virtual void ToPcMode() = 0;
 
-    /// Fills the power-up bar; the power-up code sets it (the bar's own component lives there).
-    static std::function<void(engine::GameObject* bar, PowerType t, float duration)> AddToPowerBar;
-
     void Start() override;
     void LateUpdate() override;
     static void Describe(engine::TypeDescriptor<PlayerView>& d);

@@ -1,3 +1,4 @@
+#include "game/battle/soldier_factory.h"
 
 #include "engine/core/log.h"
 #include "engine/pathfinding/ai_destination_setter.h"
@@ -6,24 +7,72 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/instantiate.h"
+#include "engine/resources/resources.h"
 #include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
+#include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
+#include "game/battle/i_team_group.h"
 #include "game/battle/remove_components.h"
-#include "game/battle/soldier_factory.h"
+#include "game/battle/team.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
 #include "game/units/soldier.h"
+#include "game/units/soldier_body.h"
 #include "game/units/unit_body.h"
 
 namespace game {
 namespace {
 
-void ShowBody(engine::GameObject* unit, const Soldier* soldier) {
-    if (!unit || !soldier) return;
-    if (auto* r = unit->GetComponent<engine::SpriteRenderer>())
-        if (soldier->body) r->sprite = engine::SpriteHandle::Load(soldier->body->GetPath());
+engine::Color SoldierTeamColor(int teamNumber) {
+    if (Team* team = BattleManager::GetMyTeam(teamNumber)) return team->TeamColor;
+    return engine::Color::White();
+}
+
+/// Still soldiers always wear blue, taken from the kind's own team group (no battle needed).
+engine::Color StillSoldierBlue() {
+    if (auto game = AbstractMinigame::GetGameByType(GameType::Soldiers))
+        if (auto group = game->GetTeamGroup()) {
+            std::vector<Team*> teams = group->GetTeamsList();
+            if (teams.size() > 1 && teams[1]) return teams[1]->TeamColor;
+        }
+    return engine::Color::White();
+}
+
+/// A soldier's shoulder picture sits next to its body picture: "X_body" wears "X_shoulders".
+/// None when the body picture has no such neighbour (the template's picture stays).
+std::string ShouldersBesideBody(const std::string& bodyPath) {
+    static const std::string suffix = "_body";
+    if (bodyPath.size() <= suffix.size() || bodyPath.compare(bodyPath.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return {};
+    std::string path = bodyPath.substr(0, bodyPath.size() - suffix.size()) + "_shoulders";
+    return engine::Resources::Exists(path) ? path : std::string();
+}
+
+/// The definition's body on the root, its gun on the body's gun, the team's colour on the
+/// shoulders; a gun that does not screw keeps square proportions.
+void PaintSoldier(engine::GameObject* unit, const Soldier* soldier, engine::Color shoulderColor) {
+    if (!unit) return;
+    auto* body = unit->GetComponent<SoldierBody>();
+    if (soldier && soldier->body)
+        if (auto* r = unit->GetComponent<engine::SpriteRenderer>())
+            r->sprite = engine::SpriteHandle::Load(soldier->body->GetPath());
+    if (!body) return;
+    if (soldier && soldier->body) {
+        std::string shoulders = ShouldersBesideBody(soldier->body->GetPath());
+        if (!shoulders.empty())
+            for (auto& ref : body->shoulders)
+                if (engine::SpriteRenderer* r = ref.Get()) r->sprite = engine::SpriteHandle::Load(shoulders);
+    }
+    body->ColorShoulders(shoulderColor);
+    engine::SpriteRenderer* gun = body->gun.Get();
+    if (!gun || !soldier) return;
+    if (soldier->gun) gun->sprite = engine::SpriteHandle::Load(soldier->gun->GetPath());
+    if (!soldier->screw) {
+        engine::Vector2 scale = gun->gameObject()->transform.localScale;
+        gun->gameObject()->transform.localScale = {scale.x, scale.x};
+    }
 }
 
 }  // namespace
@@ -66,8 +115,14 @@ engine::GameObject* SoldierFactory::CreateInstance(int TeamNumber, UnitControlTy
     UnitBody* body = nullptr;
     engine::GameObject* unit = BuildUnit(TeamNumber, _unit.get(), &body);
     if (!unit) return nullptr;
+    if (body && !BattleManager::Instance) {
+        // Outside a battle a soldier gets no team, id or opponents (menus and tools build them).
+        body->TeamNumber = -1;
+        body->ID = 0;
+        body->OpponentTeamsNumbers.clear();
+    }
     Link(body, SetControlCore(unit, aIDifficulty));
-    ShowBody(unit, _unit.get());
+    PaintSoldier(unit, _unit.get(), SoldierTeamColor(TeamNumber));
     engine::Debug::Log(engine::Debug::Format("SoldierFactory: Created ", unit->name, " with data `",
                                              _unit ? _unit->FileName : std::string(), "`"));
     return unit;
@@ -79,12 +134,13 @@ engine::GameObject* SoldierFactory::CreateStaticUnit(engine::GameObject* parent,
     if (!world || !unitTemplate) return nullptr;
     engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
     if (!unit) return nullptr;
+    // Painted before its body goes: the body knows where the gun and the shoulders are.
+    PaintSoldier(unit, _unit.get(), StillSoldierBlue());
     RemoveComponents<UnitBody>(unit, *world);
     RemoveComponents<engine::Rigidbody2D>(unit, *world);
     RemoveComponents<engine::AIDestinationSetter>(unit, *world);
     RemoveComponents<engine::Seeker>(unit, *world);
     RemoveComponents<engine::TrailRenderer>(unit, *world);
-    ShowBody(unit, _unit.get());
     float scale = _unit ? static_cast<float>(_unit->Scale) : 1.0f;
     unit->transform.localPosition = {0, 0};
     unit->transform.localScale = {scale, scale};

@@ -36,7 +36,10 @@ void ExplosiveBullet::Explode() {
         pool->Spawn(ControllerPool::Explosion, centre, transform().GetRotation(), 0);
     // No team check: a shell bursting by its own tank or an ally harms them too, once per collider
     // inside the radius.
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, ExplosionRadius)) {
+    // Triggers too: glass is a trigger, and the blast breaks it like every destroyable thing.
+    engine::ContactFilter2D withTriggers;
+    withTriggers.useTriggers = true;
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, ExplosionRadius, withTriggers)) {
         if (!c) continue;
         engine::GameObject* hit = c->gameObject();
         if (!hit || hit == gameObject()) continue;
@@ -44,6 +47,7 @@ void ExplosiveBullet::Explode() {
             obstacle->ObstacleDestroy(0);
             continue;
         }
+        if (c->isTrigger()) continue;
         engine::Vector2 d = hit->transform.GetPosition() - centre;
         float f = Falloff(d.Magnitude(), ExplosionRadius);
         if (auto* body = hit->GetComponent<engine::Rigidbody2D>()) body->AddForce(d * f * ExplosionForce);

@@ -6,6 +6,7 @@
 #include "engine/reflect/reflect.h"
 #include "game/units/card_type.h"
 #include "game/units/feature_type.h"
+#include "game/units/power_type.h"
 #include "game/units/sail_type.h"
 #include "game/units/shoot_type.h"
 
@@ -15,3 +16,4 @@ ENGINE_ENUM_NAMES(game::FeatureType, "Default", "ExplosiveDamage", "HighSpeed", 
 ENGINE_ENUM_NAMES(game::SailType, "None", "Small", "Large");
 ENGINE_ENUM_NAMES(game::ShootType, "Default", "Shotgun", "HighExplosive", "Automatic", "Sniper", "MachineGun",
                   "ShipDefault");
+ENGINE_ENUM_NAMES(game::PowerType, "FullHP", "DoubleDamage");

@@ -13,6 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import objects  # noqa: E402
+import soldiers  # noqa: E402
 import sounds  # noqa: E402
 import units  # noqa: E402
 import world  # noqa: E402
@@ -47,7 +49,9 @@ def main():
     start = time.time()
     if args.only != "sounds":
         units.build(sprite)
+        soldiers.build(sprite)
         world.build(sprite)
+        objects.build(sprite)
     if args.only != "sprites":
         sounds.build(sound)
     print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")

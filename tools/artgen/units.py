@@ -1,4 +1,4 @@
-"""Tanks, ships, soldiers and the boss, seen from above and facing up. The parts that show a
+"""Tanks, ships and the tank boss, seen from above and facing up. The parts that show a
 team's colour are drawn in white and light grey (the game tints them); tracks, guns and outlines
 stay dark so they read the same for every team."""
 
@@ -252,95 +252,6 @@ def ship_cannon():
     return c
 
 
-# ---------------------------------------------------------------- soldiers
-
-SKIN = grey(0.95)
-VEST = grey(0.88)
-STRAP = grey(0.55)
-
-
-def soldier_body(style):
-    c = Canvas(96, 96)
-    cx, cy = 48, 52
-    shoulders = {"runner": 20, "gunner": 28, "breacher": 27}.get(style, 24)
-    # Arms reach forward to hold the gun.
-    for side in (-1, 1):
-        reach = 18 if style != "gunner" else 14
-        c.draw(Capsule(cx + side * (shoulders - 4), cy - 2, cx + side * 5, cy - reach - 12, 5), VEST, INK, 2)
-        c.draw(Circle(cx + side * 5, cy - reach - 12, 4.5), SKIN, INK, 1.5)
-    c.draw(Ellipse(cx, cy, shoulders, 13), shaded(VEST, top=cy - 13, bottom=cy + 13), INK, 2.5)
-    if style == "gunner":
-        for side in (-1, 1):
-            c.draw(Ellipse(cx + side * 22, cy, 9, 11), PLATE, INK, 2)
-    if style == "grenadier":
-        c.paint(Capsule(cx - 20, cy + 8, cx + 18, cy - 8, 2.5), STRAP)
-        for k in range(4):
-            c.draw(Circle(cx - 14 + k * 10, cy + 5 - k * 4.5, 3.2), grey(0.35), INK, 1)
-    if style == "breacher":
-        c.draw(Poly([(cx - 26, cy - 20), (cx + 26, cy - 20), (cx + 22, cy - 12), (cx - 22, cy - 12)]), PLATE, INK, 2)
-    # Head and headgear.
-    if style == "runner":
-        c.draw(Circle(cx, cy, 10), SKIN, INK, 2)
-        c.paint(Box(cx, cy - 2, 10, 2.5, 1), STRAP)   # headband
-        c.draw(Box(cx, cy - 11, 7, 3, 2), VEST, INK, 1.5)  # cap visor
-    elif style == "marksman":
-        hood = Circle(cx, cy, 13)
-        c.draw(hood, grey(0.8), INK, 2)
-        for k in range(9):  # ragged camouflage tufts
-            a = k * 2 * math.pi / 9
-            c.paint(Circle(cx + 12 * math.cos(a), cy + 12 * math.sin(a), 3.5), grey(0.7))
-        c.paint(Circle(cx, cy, 8), grey(0.9))
-    elif style == "gunner":
-        c.draw(Circle(cx, cy, 13), shaded(LIGHT, top=cy - 13, bottom=cy + 13), INK, 2.5)
-        c.paint(Box(cx, cy - 8, 9, 2, 1), SHADE)
-    elif style == "breacher":
-        c.draw(Circle(cx, cy, 12), shaded(LIGHT, top=cy - 12, bottom=cy + 12), INK, 2.5)
-        c.paint(Box(cx, cy - 7, 9, 3, 1.5), grey(0.2))  # visor
-    else:  # rookie and grenadier wear a plain helmet
-        c.draw(Circle(cx, cy, 11.5), shaded(LIGHT, top=cy - 12, bottom=cy + 12), INK, 2.5)
-        c.paint(Ring(cx, cy, 8, 1.5), SHADE)
-    return c
-
-
-def soldier_gun(style):
-    """The weapon, held in both hands in front of the soldier (the hands sit near y = 22)."""
-    c = Canvas(96, 96)
-    cx = 48
-    if style == "rookie":        # pistol
-        c.draw(Box(cx, 20, 4.5, 10, 1.5), GUN_LIGHT, INK, 2)
-        c.paint(Box(cx, 27, 3, 3, 1), GUN)
-    elif style == "runner":      # compact sub-machine gun
-        c.draw(Box(cx, 20, 4.5, 16, 1.5), GUN_LIGHT, INK, 2)
-        c.draw(Box(cx + 6, 24, 2.5, 5, 1), GUN, INK, 1.5)
-    elif style == "gunner":      # rotary machine gun
-        for dx in (-4.5, 0, 4.5):
-            c.draw(Box(cx + dx, 14, 2.2, 14, 1), GUN_LIGHT, INK, 1.2)
-        c.draw(Box(cx, 31, 10, 8, 3), GUN, INK, 2)
-        c.paint(Box(cx, 4, 8, 2, 1), GUN)
-    elif style == "marksman":    # long rifle with a scope
-        c.draw(Box(cx, 12, 3, 26, 1), GUN_LIGHT, INK, 2)
-        c.draw(Box(cx, 28, 4, 8, 1.5), GUN, INK, 1.5)
-        c.paint(Box(cx, 2, 4, 2, 1), GUN)
-    elif style == "grenadier":   # launcher with a fat tube
-        c.draw(Box(cx, 18, 8, 16, 3), GUN_LIGHT, INK, 2)
-        c.paint(Circle(cx, 6, 5.5), grey(0.08))
-    elif style == "breacher":    # double-barrelled shotgun
-        c.draw(Box(cx - 3, 18, 2.8, 16, 1), GUN_LIGHT, INK, 1.5)
-        c.draw(Box(cx + 3, 18, 2.8, 16, 1), GUN_LIGHT, INK, 1.5)
-        c.paint(Box(cx, 30, 6, 3, 1), GUN)
-    return c
-
-
-SOLDIERS = {
-    "Rookie": "rookie",
-    "Runner": "runner",
-    "Gunner": "gunner",
-    "Marksman": "marksman",
-    "Grenadier": "grenadier",
-    "Breacher": "breacher",
-}
-
-
 def build(out):
     for name, style in TANKS.items():
         out(f"Tanks/{name}_hull", tank_hull(name, style))
@@ -350,6 +261,3 @@ def build(out):
     out("Ships/Sail_Small", sail("Small"))
     out("Ships/Sail_Large", sail("Large"))
     out("Ships/cannon", ship_cannon())
-    for name, style in SOLDIERS.items():
-        out(f"Soldiers/{name}_body", soldier_body(style))
-        out(f"Soldiers/{name}_gun", soldier_gun(style))

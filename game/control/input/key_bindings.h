@@ -4,9 +4,9 @@
 
 namespace game {
 
-/// The keys of one keyboard player. Player 1 drives with W, A, D and aims and fires with the
-/// mouse (or fires along the hull with Space); player 2, sharing the keyboard, drives with the
-/// arrows and fires along the hull with Right Ctrl or Enter.
+/// The keys of one keyboard player. Player 1 drives with W, A, D (a soldier also walks back with
+/// S) and aims and fires with the mouse (or fires along the hull with Space); player 2, sharing
+/// the keyboard, drives with the arrows and fires along the hull with Right Ctrl or Enter.
 struct KeyBindings {
     engine::KeyCode forward = engine::KeyCode::W;
     engine::KeyCode left = engine::KeyCode::A;
@@ -17,11 +17,14 @@ struct KeyBindings {
     engine::KeyCode fireAlt = engine::KeyCode::None;
     /// The left mouse button aims at the pointer while held and fires when released.
     bool useMouse = true;
+    /// Walking back (soldiers walk in any direction; vehicles have no reverse).
+    engine::KeyCode back = engine::KeyCode::S;
 
     static KeyBindings Player1() { return {}; }
     static KeyBindings Player2() {
-        return {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-                engine::KeyCode::RightControl, engine::KeyCode::Return, false};
+        return {engine::KeyCode::UpArrow,      engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
+                engine::KeyCode::RightControl, engine::KeyCode::Return,    false,
+                engine::KeyCode::DownArrow};
     }
 };
 

@@ -6,6 +6,9 @@
 #include "engine/scene/game_object.h"
 #include "game/control/driver_registry.h"
 #include "game/control/input/player_seat.h"
+#include "game/control/input/soldier_gamepad_player_input.h"
+#include "game/control/input/soldier_pc_player_input.h"
+#include "game/control/input/soldier_player_input.h"
 #include "game/control/input/tank_gamepad_player_input.h"
 #include "game/control/input/tank_pc_player_input.h"
 #include "game/control/input/tank_player_input.h"
@@ -26,6 +29,7 @@ bool Taken(int seat) {
 }
 
 const char* ComputerDriver(GameType kind, UnitControlType skill) {
+    if (kind == GameType::Soldiers) return "SoldierEasyAI";  // one computer soldier for every skill
     if (kind != GameType::Tanks) return "";
     switch (skill) {
         case UnitControlType::Easy: return "TankEasyAI";
@@ -34,10 +38,38 @@ const char* ComputerDriver(GameType kind, UnitControlType skill) {
     }
 }
 
+/// The human driver of a scheme, from one kind's three driver classes.
+template <class Touch, class Keyboard, class Pad>
+ControlType* AttachHuman(InputScheme scheme, int seat, engine::GameObject& unit) {
+    switch (scheme) {
+        case InputScheme::Touch: {
+            auto* d = unit.AddComponent<Touch>();
+            d->Seat = seat;
+            return d;
+        }
+        case InputScheme::KeyboardMouse:
+        case InputScheme::KeyboardArrows: {
+            auto* d = unit.AddComponent<Keyboard>();
+            d->Seat = seat;
+            d->keys = scheme == InputScheme::KeyboardMouse ? KeyBindings::Player1() : KeyBindings::Player2();
+            return d;
+        }
+        case InputScheme::Gamepad: {
+            auto* d = unit.AddComponent<Pad>();
+            d->Seat = seat;
+            d->pad = PlayerInputSettings::GamepadOfSeat[seat];
+            return d;
+        }
+        case InputScheme::Computer: break;
+    }
+    return nullptr;
+}
+
 const bool registered = [] {
-    DriverRegistry::Register(GameType::Tanks, UnitControlType::PlayerInput, [](engine::GameObject& unit) {
-        return PlayerInputSettings::AttachDriver(GameType::Tanks, unit);
-    });
+    for (GameType kind : {GameType::Tanks, GameType::Soldiers})
+        DriverRegistry::Register(kind, UnitControlType::PlayerInput, [kind](engine::GameObject& unit) {
+            return PlayerInputSettings::AttachDriver(kind, unit);
+        });
     return true;
 }();
 }  // namespace
@@ -74,44 +106,25 @@ int PlayerInputSettings::NextFreeSeat() {
 
 ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject& unit) {
     (void)registered;
-    if (kind != GameType::Tanks) return nullptr;
+    if (kind != GameType::Tanks && kind != GameType::Soldiers) return nullptr;
     const int seat = NextFreeSeat();
     ControlType* driver = nullptr;
     engine::Component* holder = nullptr;
-    switch (Seats[seat]) {
-        case InputScheme::Touch: {
-            auto* d = unit.AddComponent<TankPlayerInput>();
-            d->Seat = seat;
-            driver = d;
-            holder = d;
-            break;
-        }
-        case InputScheme::KeyboardMouse:
-        case InputScheme::KeyboardArrows: {
-            auto* d = unit.AddComponent<TankPcPlayerInput>();
-            d->Seat = seat;
-            d->keys = Seats[seat] == InputScheme::KeyboardMouse ? KeyBindings::Player1() : KeyBindings::Player2();
-            driver = d;
-            holder = d;
-            break;
-        }
-        case InputScheme::Gamepad: {
-            auto* d = unit.AddComponent<TankGamepadPlayerInput>();
-            d->Seat = seat;
-            d->pad = GamepadOfSeat[seat];
-            driver = d;
-            holder = d;
-            break;
-        }
-        case InputScheme::Computer: {
-            // Attached by its own kind's maker, or by class name: the same driver computer sides get.
-            UnitControlType skill = ComputerSkill == UnitControlType::PlayerInput ? UnitControlType::Medium : ComputerSkill;
-            driver = DriverRegistry::Attach(kind, skill, ComputerDriver(kind, skill), unit);
-            auto* seatMarker = unit.AddComponent<PlayerSeat>();
-            seatMarker->Seat = seat;
-            holder = seatMarker;
-            break;
-        }
+    if (Seats[seat] == InputScheme::Computer) {
+        // Attached by its own kind's maker, or by class name: the same driver computer sides get.
+        UnitControlType skill = ComputerSkill == UnitControlType::PlayerInput ? UnitControlType::Medium : ComputerSkill;
+        driver = DriverRegistry::Attach(kind, skill, ComputerDriver(kind, skill), unit);
+        auto* seatMarker = unit.AddComponent<PlayerSeat>();
+        seatMarker->Seat = seat;
+        holder = seatMarker;
+    } else {
+        if (kind == GameType::Soldiers)
+            driver = AttachHuman<SoldierPlayerInput, SoldierPcPlayerInput, SoldierGamepadPlayerInput>(Seats[seat],
+                                                                                                    seat, unit);
+        else
+            driver = AttachHuman<TankPlayerInput, TankPcPlayerInput, TankGamepadPlayerInput>(Seats[seat], seat,
+                                                                                           unit);
+        holder = driver;
     }
     occupant[seat] = holder;
     return driver;

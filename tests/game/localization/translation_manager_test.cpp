@@ -264,6 +264,8 @@ TEST(ButtonLanguage, StepsThroughItsLanguagesAndShowsTheFlag) {
 }  // namespace
 }  // namespace game
 
+namespace game {
+
 TEST(ButtonLanguage, TheAuthoredButtonShowsEachLanguagesFlag) {
     engine::LogCapture quiet;
     engine::Engine world;
@@ -286,3 +288,5 @@ TEST(ButtonLanguage, TheAuthoredButtonShowsEachLanguagesFlag) {
     EXPECT_EQ(button->Next(), "bel");
     EXPECT_EQ(button->Next(), "en");
 }
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "game/units/battlefield_tally.h"
+
+namespace game {
+
+int BattlefieldTally::PowerUpsTaken = 0;
+int BattlefieldTally::ObstaclesBroken = 0;
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/reflect/reflect_fwd.h"
+#include "engine/scene/component.h"
+#include "game/units/i_destroyable.h"
+
+namespace game {
+
+/// A barrel: when hit it explodes once, pushing and harming everything within its radius (no
+/// team check, the shooter credited with the kills) and setting off the barrels there, which
+/// credit nobody.
+class ExplodableObstacle : public engine::Component, public IDestroyable {
+public:
+    /// World units.
+    float ExplosionRadius = 1.0f;
+    /// Force at the centre, scaled by the offset and the falloff.
+    float ExplosionForce = 2.0f;
+    /// Damage at the centre, scaled by the falloff.
+    float Damage = 25.0f;
+    /// Set at the first hit; a barrel set off again (by its own blast, a neighbour or a second
+    /// shell in the same frame) does nothing, so every chain ends.
+    bool IsExplodingNow = false;
+
+    /// The falloff at distance d: |1 - d² / r²|.
+    static float Falloff(float distance, float radius);
+
+    void ObstacleDestroy(int shooterID) override;
+
+    const char* TypeName() const override { return "ExplodableObstacle"; }
+    static void Describe(engine::TypeDescriptor<ExplodableObstacle>& d);
+};
+
+}  // namespace game
