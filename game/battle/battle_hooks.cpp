@@ -15,7 +15,6 @@ std::function<void()> BattleHooks::KilledByTrain;
 std::function<void(PlayerMode)> BattleHooks::OnPlayerModePlayed;
 std::function<void()> BattleHooks::Level50Completed;
 std::function<void()> BattleHooks::Level100Completed;
-std::function<void()> BattleHooks::KilledByTrain;
 
 void BattleHooks::Clear() {
     ShowLevelLabel = nullptr;
@@ -31,7 +30,6 @@ void BattleHooks::Clear() {
     OnPlayerModePlayed = nullptr;
     Level50Completed = nullptr;
     Level100Completed = nullptr;
-    KilledByTrain = nullptr;
 }
 
 }  // namespace game

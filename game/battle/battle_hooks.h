@@ -36,8 +36,6 @@ struct BattleHooks {
     static std::function<void(PlayerMode mode)> OnPlayerModePlayed;
     static std::function<void()> Level50Completed;
     static std::function<void()> Level100Completed;
-    /// A danger zone (a passing train) destroyed a player's unit: the battlefield calls this.
-    static std::function<void()> KilledByTrain;
 
     /// Empties every slot.
     static void Clear();
