@@ -22,6 +22,7 @@
 #include "game/control/input/player_input_settings.h"
 #include "game/persistence/due_rewards.h"
 #include "game/localization/translation_manager.h"
+#include "game/persistence/data_layer.h"
 
 namespace {
 
@@ -30,14 +31,22 @@ namespace {
 bool StartScenes(engine::Engine& world, const std::string& requested) {
     engine::SceneFiles::Install(world);
     std::string first = engine::SceneFiles::FirstScene();
-    if (!world.LoadSceneNow(first)) return false;
-    if (!requested.empty() && requested != first) return world.LoadSceneNow(requested);
+    // The first scene brings the records: without it nothing is read or written.
+    if (first.empty() || !world.LoadSceneNow(first)) {
+        std::cerr << "skirmish: the first scene" << (first.empty() ? "" : " '" + first + "'")
+                  << " could not be loaded (see the error above); no save file was read or written\n";
+        return false;
+    }
+    if (!requested.empty() && requested != first && !world.LoadSceneNow(requested)) {
+        std::cerr << "skirmish: the scene '" << requested.substr(0, 80) << "' could not be loaded\n";
+        return false;
+    }
     return true;
 }
 
 int RunHeadless(const Options& options) {
     engine::Engine world;
-    if (!StartScenes(world, options.scene)) return 1;
+    if (!StartScenes(world, options.scene)) return kExitBrokenData;
     int64_t frames = options.frames < 0 ? 300 : options.frames;
     world.RunFrames(frames);
     if (options.collect) std::cout << game::DueRewards::Collect() << std::endl;
@@ -73,7 +82,9 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
 bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
     if (!StartScenes(world, "")) return false;
     game::ApplyBattleChoices(SettingsOf(options, seed));
-    return world.LoadSceneNow("BattleScene");
+    if (world.LoadSceneNow("BattleScene")) return true;
+    std::cerr << "skirmish: the battle scene could not be prepared (see the error above)\n";
+    return false;
 }
 
 /// Renders the battle frame at the asked game time to a PNG, with no display; when the battle
@@ -83,17 +94,17 @@ int RunScreenshot(const Options& options, uint64_t seed) {
     game::PlayerInputSettings::UseTouch();
     engine::Engine world;
     if (!StartBattle(world, options, seed)) {
-        std::cerr << "skirmish: the battle scene could not be prepared; no screenshot written\n";
-        return 1;
+        std::cerr << "skirmish: no screenshot written\n";
+        return kExitBrokenData;
     }
     game::ScreenshotMoment moment = game::StepToScreenshot(world, options.afterSeconds);
     if (!moment.reached) {
         std::cerr << "skirmish: " << moment.why << "; no screenshot written\n";
-        return 1;
+        return kExitFailed;
     }
     if (!engine::sdl::RenderToPng(options.screenshot)) {
         std::cerr << "skirmish: " << options.screenshot << " could not be written\n";
-        return 1;
+        return kExitFailed;
     }
     std::cout << "Wrote " << options.screenshot << " at " << moment.gameSeconds << " s of game time"
               << (moment.onResultScreen ? ": the battle ended first, this is its result screen" : "") << "\n";
@@ -118,7 +129,7 @@ int RunWindowed(const Options& options, uint64_t seed) {
         if (StartBattle(world, options, seed))
             engine::sdl::RunWindowLoop(world, window, options.frames);
         else
-            result = 1;
+            result = kExitBrokenData;
     }
     engine::sdl::ShutdownAudioDevice();
     window.Close();
@@ -126,14 +137,18 @@ int RunWindowed(const Options& options, uint64_t seed) {
 }
 
 /// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
-/// not fought (a side never had a unit).
+/// not fought (a side never had a unit), 5 when the scenes could not be loaded.
 int RunSimulation(const Options& options, uint64_t seed) {
     game::SimulationSettings settings = SettingsOf(options, seed);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     game::SimulationReport report = game::RunSimulation(settings);
     std::cout << report.ToJson() << std::endl;
-    if (!report.noContest.empty()) return 4;
-    return report.ended ? 0 : 3;
+    if (report.brokenData) {
+        std::cerr << "skirmish: " << report.error << "\n";
+        return kExitBrokenData;
+    }
+    if (!report.noContest.empty()) return kExitNotFought;
+    return report.ended ? kExitEnded : kExitTimeRanOut;
 }
 
 }  // namespace
@@ -144,7 +159,7 @@ int main(int argc, char** argv) {
     auto options = ParseOptions(args, error);
     if (!options) {
         std::cerr << "skirmish: " << error << "\n";
-        return 2;
+        return kExitBadOptions;
     }
     if (options->help) {
         std::cout << UsageText();
@@ -158,6 +173,20 @@ int main(int argc, char** argv) {
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+
+    // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
+    // record before the folder is this copy's alone.
+    std::string dataProblem;
+    switch (game::DataLayer::SetUp(dataProblem)) {
+        case game::DataLayer::Status::Ready:
+            break;
+        case game::DataLayer::Status::InUse:
+            std::cerr << "skirmish: " << dataProblem << "\n";
+            return kExitDataInUse;
+        case game::DataLayer::Status::Unusable:
+            std::cerr << "skirmish: " << dataProblem << "\n";
+            break;
+    }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;
     if (options->simulate) return RunSimulation(*options, seed);

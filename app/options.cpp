@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,13 @@ bool ParseDouble(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+/// An argument as error lines quote it: its first 80 characters, so a huge one stays one line.
+std::string Quoted(const std::string& text) {
+    constexpr size_t kShown = 80;
+    if (text.size() <= kShown) return "'" + text + "'";
+    return "'" + text.substr(0, kShown) + "...' (" + std::to_string(text.size()) + " characters)";
 }
 
 bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
@@ -37,13 +45,23 @@ bool ValidForces(const std::string& v) {
     return true;
 }
 
+/// The units of the larger side of valid forces.
+int64_t LargestSide(const std::string& v) {
+    size_t colon = v.find(':');
+    int64_t blue = 0, red = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i] != '/' && v[i] != ':') ++(i < colon ? blue : red);
+    return std::max(blue, red);
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "Usage: skirmish [options]\n"
            "  --help              show this help and exit\n"
            "  --headless          run with no window and no audio device\n"
-           "  --frames N          step N frames, then exit (headless runs step a fixed 0.02 s frame)\n"
+           "  --frames N          step N frames (at most 10000000), then exit (headless runs step a\n"
+           "                      fixed 0.02 s frame)\n"
            "  --scene NAME        start in this scene instead of the first one\n"
            "  --seed N            seed the shared random source, so a run can be repeated\n"
            "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/skirmish)\n"
@@ -57,22 +75,31 @@ std::string UsageText() {
            "                      setting stays as it is)\n"
            "Battles:\n"
            "  --simulate          fight one battle with computer drivers in the players' seats and\n"
-           "                      print one JSON line (exit 0: ended, 3: --max-seconds ran out,\n"
-           "                      4: not fought, a side never had a unit)\n"
+           "                      print one JSON line (exit codes below)\n"
            "  --kind KIND         tanks, ships or soldiers (default tanks)\n"
            "  --mode MODE         battle, custom, survival or tutorial (default battle)\n"
-           "  --level N           campaign level (default: the saved progress)\n"
+           "  --level N           campaign level, 1 to 10000 (default: the saved progress)\n"
            "  --players 0|1|2     human seats (default 1)\n"
-           "  --max-seconds T     give up after T seconds of game time (default 1800)\n"
+           "  --max-seconds T     give up after T seconds of game time (default 1800, at most 100000)\n"
            "  --revive gems       a simulated player who dies revives for gems\n"
            "  --screenshot FILE   render the battle frame at --after-seconds T to a PNG and exit\n"
-           "  --after-seconds T   game time of the screenshot (default 5)\n"
+           "  --after-seconds T   game time of the screenshot (default 5, at most 100000)\n"
            "  --touch             touch drivers with on-screen sticks\n"
            "  --controls A[,B]    each player's controls: keyboard (W A D, mouse, Space), arrows\n"
            "                      (arrow keys, Right Ctrl or Enter), gamepad or touch\n"
            "                      (default keyboard,arrows)\n"
            "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
-           "                      (\"H:E\" is one hard blue tank against one easy red one)\n";
+           "                      (\"H:E\" is one hard blue tank against one easy red one); at\n"
+           "                      most 100 units a side\n"
+           "Exit codes:\n"
+           "  0  the run ended (a simulated battle was fought to its end)\n"
+           "  1  another failure (a screenshot could not be written, ...)\n"
+           "  2  bad options\n"
+           "  3  time ran out: --max-seconds of game time passed before the battle ended\n"
+           "  4  not fought: a side of the simulated battle never had a unit (nothing is paid)\n"
+           "  5  broken data: an authored file (scene, unit definition, map) is missing or broken;\n"
+           "     when it is the first scene, no save file was read or written\n"
+           "  6  another copy of the game is using the data folder\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -82,14 +109,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         auto value = [&]() {
             if (i + 1 >= args.size()) {
-                error = "option " + a + " needs a value";
+                error = "option " + Quoted(a) + " needs a value";
                 return false;
             }
             v = args[++i];
             return true;
         };
         auto bad = [&](const std::string& what) {
-            error = a + " needs " + what + ", not '" + v + "'";
+            error = a + " needs " + what + ", not " + Quoted(v);
             return std::nullopt;
         };
         int64_t n = 0;
@@ -125,7 +152,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.controls = seats;
         } else if (a == "--frames") {
             if (!value()) return std::nullopt;
-            if (!ParseInt(v, n) || n < 0) return bad("a whole number of 0 or more");
+            if (!ParseInt(v, n) || n < 0 || n > kMaxFrames) return bad("a whole number from 0 to 10000000");
             o.frames = n;
         } else if (a == "--seed") {
             if (!value()) return std::nullopt;
@@ -133,7 +160,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = uint64_t(n);
         } else if (a == "--level") {
             if (!value()) return std::nullopt;
-            if (!ParseInt(v, n) || n < 1 || n > 100000) return bad("a level of 1 or more");
+            if (!ParseInt(v, n) || n < 1 || n > kMaxLevel) return bad("a level from 1 to 10000");
             o.level = int(n);
         } else if (a == "--players") {
             if (!value()) return std::nullopt;
@@ -141,11 +168,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.players = int(n);
         } else if (a == "--max-seconds") {
             if (!value()) return std::nullopt;
-            if (!ParseDouble(v, d) || d <= 0) return bad("a positive number of seconds");
+            if (!ParseDouble(v, d) || d <= 0 || d > kMaxSeconds) return bad("a positive number of seconds, at most 100000");
             o.maxSeconds = d;
         } else if (a == "--after-seconds") {
             if (!value()) return std::nullopt;
-            if (!ParseDouble(v, d) || d < 0) return bad("a number of seconds of 0 or more");
+            if (!ParseDouble(v, d) || d < 0 || d > kMaxSeconds) return bad("a number of seconds from 0 to 100000");
             o.afterSeconds = d;
         } else if (a == "--data-dir") {
             if (!value()) return std::nullopt;
@@ -174,6 +201,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--forces") {
             if (!value()) return std::nullopt;
             if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
+            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 100 units a side");
             o.forces = v;
             o.mode = "custom";
         } else if (a == "--language") {
@@ -185,7 +213,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (v != "gems") return bad("'gems'");
             o.revive = v;
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = "unknown option " + Quoted(a) + " (see --help)";
             return std::nullopt;
         }
     }

@@ -42,6 +42,24 @@ struct Options {
     std::string forces;
 };
 
+/// Bounds of the numeric options: past them a run would overflow its counters or never end.
+constexpr int64_t kMaxFrames = 10000000;
+constexpr int64_t kMaxLevel = 10000;
+constexpr double kMaxSeconds = 100000.0;
+/// Units a custom battle side may have at most (each letter of --forces is one).
+constexpr int64_t kMaxUnitsASide = 100;
+
+/// Exit codes of the program, as --help lists them.
+enum ExitCode : int {
+    kExitEnded = 0,
+    kExitFailed = 1,
+    kExitBadOptions = 2,
+    kExitTimeRanOut = 3,
+    kExitNotFought = 4,
+    kExitBrokenData = 5,
+    kExitDataInUse = 6,
+};
+
 /// Parses argv; on a bad option returns nothing and fills error.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();

@@ -1,5 +1,6 @@
 // A record save (serialise, encrypt, sound write) against the bare floor of writing the same
-// bytes to a temporary file, flushing it and renaming it over the old one.
+// bytes to a temporary file, flushing it, renaming it over the old one and flushing the folder
+// so the rename survives a power cut.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -39,6 +40,9 @@ void BareWrite(const std::string& path, const std::string& bytes) {
         abort();
     ::close(fd);
     if (::rename(temp.c_str(), path.c_str()) != 0) abort();
+    int dir = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0 || ::fsync(dir) != 0) abort();
+    ::close(dir);
 }
 
 void BM_BareWriteFlushRename(benchmark::State& state) {

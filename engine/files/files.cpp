@@ -1,5 +1,6 @@
 #include "engine/files/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,16 +115,27 @@ bool Files::CreateDirectory(const std::string& path, std::string* error) {
 
 FileReadResult Files::ReadAll(const std::string& path) {
     FileReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    FileFault fault = FaultAt(FileStep::Read, path);
+    if (fault.error) {
+        result.error = ErrorText(fault.error);
+        return result;
+    }
+    // Non-blocking, so a FIFO or a device in the file's place cannot hold the start up; it is
+    // refused below, before anything is read from it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         result.status = errno == ENOENT ? FileReadResult::Status::NotFound : FileReadResult::Status::Failed;
         result.error = ErrorText(errno);
         return result;
     }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    int statResult = ::fstat(fd, &st);
+    int statError = errno;
+    if (statResult != 0 || !S_ISREG(st.st_mode)) {
+        result.error = statResult != 0       ? ErrorText(statError)
+                       : S_ISDIR(st.st_mode) ? "is a folder"
+                                             : "is not a regular file (a FIFO, device or socket)";
         ::close(fd);
-        result.error = "is a folder";
         return result;
     }
     char buffer[16384];
@@ -143,21 +155,26 @@ FileReadResult Files::ReadAll(const std::string& path) {
     return result;
 }
 
+bool Files::IsTemporaryName(const std::string& name) { return name.size() > 4 && name.ends_with(".tmp"); }
+
 bool Files::WriteAtomic(const std::string& path, std::string_view content, std::string* error) {
-    // The temporary file sits beside the target so the rename never crosses file systems.
-    const std::string temp = path + ".tmp";
-    auto fail = [&](int code, int fd) {
+    // The temporary file sits beside the target so the rename never crosses file systems, and its
+    // name is new each time, so nothing left in the way (a folder, an earlier crash's file, another
+    // writer's file) can block or spoil the write.
+    std::string temp = path + ".XXXXXX.tmp";
+    auto fail = [&](int code, int fd, bool made) {
         if (error) *error = ErrorText(code);
         if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        if (made) ::unlink(temp.c_str());
         return false;
     };
 
     FileFault fault = FaultAt(FileStep::Open, path);
     if (fault.crash) return false;
-    if (fault.error) return fail(fault.error, -1);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(errno, -1);
+    if (fault.error) return fail(fault.error, -1, false);
+    int fd = ::mkostemps(temp.data(), 4, O_CLOEXEC);
+    if (fd < 0) return fail(errno, -1, false);
+    ::fchmod(fd, 0644);
 
     int code = 0;
     fault = FaultAt(FileStep::Write, path);
@@ -168,33 +185,58 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content, std::
             ::close(fd);
             return false;
         }
-        return fail(fault.error, fd);
+        return fail(fault.error, fd, true);
     }
-    if (!WriteFully(fd, content, code)) return fail(code, fd);
+    if (!WriteFully(fd, content, code)) return fail(code, fd, true);
 
     fault = FaultAt(FileStep::Sync, path);
     if (fault.crash) {
         ::close(fd);
         return false;
     }
-    if (fault.error) return fail(fault.error, fd);
-    if (::fsync(fd) != 0) return fail(errno, fd);
+    if (fault.error) return fail(fault.error, fd, true);
+    if (::fsync(fd) != 0) return fail(errno, fd, true);
 
     fault = FaultAt(FileStep::Close, path);
     if (fault.crash) {
         ::close(fd);
         return false;
     }
-    if (fault.error) return fail(fault.error, fd);
-    if (::close(fd) != 0) return fail(errno, -1);
+    if (fault.error) return fail(fault.error, fd, true);
+    if (::close(fd) != 0) return fail(errno, -1, true);
 
     fault = FaultAt(FileStep::Rename, path);
     if (fault.crash) return false;
-    if (fault.error) return fail(fault.error, -1);
-    // The folder is not flushed: a crash right after the rename may bring back the old content,
-    // which is whole too, and saves stay at the cost of one flush.
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno, -1);
+    if (fault.error) return fail(fault.error, -1, true);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno, -1, true);
+
+    // The rename lives in the folder; until the folder is flushed a power cut may undo it.
+    fault = FaultAt(FileStep::SyncFolder, path);
+    if (fault.crash) return false;
+    if (fault.error) return fail(fault.error, -1, false);
+    int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return fail(errno, -1, false);
+    int synced = ::fsync(dir);
+    int syncError = errno;
+    ::close(dir);
+    // Some file systems cannot flush a folder at all; the rename itself has happened.
+    if (synced != 0 && syncError != EINVAL && syncError != ENOTSUP) return fail(syncError, -1, false);
     return true;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (!IsTemporaryName(name)) continue;
+        std::string path = WithoutTrailingSlash(folder) + "/" + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool Files::MoveAside(const std::string& path, std::string* movedTo, std::string* error) {

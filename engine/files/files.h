@@ -18,8 +18,9 @@ struct FileReadResult {
     bool NotFound() const { return status == Status::NotFound; }
 };
 
-/// The steps of a sound write, at which a test may make the file system fail.
-enum class FileStep { Open, Write, Sync, Close, Rename };
+/// The steps of a sound write, at which a test may make the file system fail; Read is the
+/// opening of a whole-file read (an injected error stands for permission or I/O trouble).
+enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Read };
 
 /// An injected failure: the errno to report, or a crash that stops the write dead (nothing is
 /// cleaned up, as when the power goes).
@@ -45,10 +46,19 @@ public:
     /// Creates a folder and its missing parents; true when it exists afterwards.
     static bool CreateDirectory(const std::string& path, std::string* error = nullptr);
 
+    /// Reads a regular file whole. Anything else in its place (a folder, a FIFO, a device) is a
+    /// failure, found without blocking.
     static FileReadResult ReadAll(const std::string& path);
-    /// Replaces the file's whole content, soundly. On failure the old file is left as it was, the
-    /// reason goes to error and the answer is false.
+    /// Replaces the file's whole content, soundly: a temporary file of a unique name in the same
+    /// folder, flushed, renamed over the old one, then the folder flushed so the rename survives a
+    /// power cut. On failure the old file is left as it was, the reason goes to error and the
+    /// answer is false.
     static bool WriteAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
+    /// Removes the temporary files an interrupted write left in folder (regular files only);
+    /// answers how many went. Call only while holding the folder's lock.
+    static int RemoveStaleTemporaries(const std::string& folder);
+    /// True when name is one WriteAtomic gives its temporary files.
+    static bool IsTemporaryName(const std::string& name);
     /// Moves a file out of the way to a free name ending in ".corrupt"; answers the new path in movedTo.
     static bool MoveAside(const std::string& path, std::string* movedTo = nullptr,
                           std::string* error = nullptr);

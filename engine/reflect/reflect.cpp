@@ -30,6 +30,12 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* object, const Json& 
         }
         info->read(object, it.value(), ctx);
     }
+    if (ctx.reportMissing || ctx.strictKeys)
+        for (const FieldInfo& f : fields) {
+            if (value.contains(f.name) || !(ctx.reportMissing || f.required)) continue;
+            ctx.field = outerField.empty() ? f.name : outerField + "." + f.name;
+            ctx.Fail(f.required && ctx.strictKeys ? "required field is missing" : "missing");
+        }
     ctx.field = outerField;
 }
 

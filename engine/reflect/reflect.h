@@ -10,6 +10,7 @@
 //     }
 //     REGISTER_COMPONENT(TankBody);   // in the same .cpp, for components only
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -39,8 +40,11 @@ public:
     std::string file;        // the file being read, as given to the loader
     std::string objectPath;  // object path inside a template ("" for records)
     std::string field;       // the field being read
-    /// Unknown keys are errors in authored data, ignored in save files.
+    /// Unknown keys are errors in authored data, ignored in save files. Authored data must also
+    /// hold every field marked Required.
     bool strictKeys = false;
+    /// Save files: every field absent from the file is reported (it keeps its default).
+    bool reportMissing = false;
     /// Object references inside a template, resolved after the whole tree exists.
     std::function<GameObject*(const std::string& path)> resolveObject;
     std::vector<std::function<void()>> fixups;
@@ -77,6 +81,8 @@ struct EnumNames {
 /// One reflected field of a type.
 struct FieldInfo {
     std::string name;
+    /// Authored data without this key is broken (a unit's health, say): the default is no value.
+    bool required = false;
     std::function<void(void* object, const Json& value, ReadContext& ctx)> read;
     std::function<Json(const void* object)> write;
 };
@@ -87,7 +93,7 @@ public:
     template <class F>
     TypeDescriptor& Field(const char* name, F T::*member) {
         fields.push_back(FieldInfo{
-            name,
+            name, false,
             [member](void* o, const Json& v, ReadContext& ctx) { Codec<F>::Read(v, static_cast<T*>(o)->*member, ctx); },
             [member](const void* o) { return Codec<F>::Write(static_cast<const T*>(o)->*member); }});
         return *this;
@@ -102,10 +108,31 @@ public:
             auto read = f.read;
             auto write = f.write;
             fields.push_back(FieldInfo{
-                f.name,
+                f.name, f.required,
                 [read](void* o, const Json& v, ReadContext& ctx) { read(static_cast<B*>(static_cast<T*>(o)), v, ctx); },
                 [write](const void* o) { return write(static_cast<const B*>(static_cast<const T*>(o))); }});
         }
+        return *this;
+    }
+    /// Marks the field declared last as one authored data must hold.
+    TypeDescriptor& Required() {
+        if (!fields.empty()) fields.back().required = true;
+        return *this;
+    }
+    /// The field declared last refuses numbers below least (a count, a level); it then keeps its
+    /// value, and the read fails naming the field.
+    TypeDescriptor& AtLeast(double least) {
+        if (fields.empty()) return *this;
+        auto read = fields.back().read;
+        fields.back().read = [read, least](void* o, const Json& v, ReadContext& ctx) {
+            if (v.is_number() && v.get<double>() < least) {
+                std::string shown = std::to_string(least);
+                shown.erase(shown.find_last_not_of('0') + 1);
+                if (shown.ends_with('.')) shown.pop_back();
+                return ctx.Fail("below the least allowed value, " + shown);
+            }
+            read(o, v, ctx);
+        };
         return *this;
     }
     std::vector<FieldInfo> fields;
@@ -178,7 +205,13 @@ template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& v, E& out, ReadContext& ctx) {
         if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<int>());
+            // A value the enumeration does not have would reach switches that cannot handle it.
+            int64_t n = v.is_number_unsigned() ? int64_t(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(INT64_MAX)))
+                                               : v.get<int64_t>();
+            bool known = EnumNames<E>::count > 0 ? n >= 0 && n < EnumNames<E>::count
+                                                 : n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+            if (!known) return ctx.Fail("no such value: " + std::to_string(n));
+            out = static_cast<E>(int(n));
             return;
         }
         if (v.is_string()) {

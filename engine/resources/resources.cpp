@@ -77,7 +77,9 @@ resources_internal::Loaded ReadJsonAsset(const std::string& rel, const std::stri
     }
     if (!json.is_object()) {
         resources_internal::Loaded l = Failed(shown + ": not an asset (expected an object with a \"$type\")");
-        l.notAsset = true;  // a plain list such as scenes/build.json sits beside the assets
+        // A plain list such as scenes/build.json sits beside the assets; anything else (a lone
+        // string or number) is a broken asset and is reported.
+        l.notAsset = json.is_array();
         return l;
     }
     auto type = json.find("$type");

@@ -50,6 +50,16 @@ std::vector<std::string> SceneFiles::BuildList() {
         Resources::ReportError(shown, shown + ": expected a list of scene names, [\"MainMenu\", ...]");
         return {};
     }
+    // A scene is a file of scenes/; a name that reaches elsewhere is a broken list, not a path.
+    for (const std::string& name : names) {
+        bool plain = name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+        for (char c : name) plain = plain && static_cast<unsigned char>(c) >= 0x20;
+        if (!plain) {
+            Resources::ReportError(shown, shown + ": '" + name.substr(0, 80) +
+                                              "' is not a plain scene name (no '/', '\\', '..' or control characters)");
+            return {};
+        }
+    }
     return names;
 }
 

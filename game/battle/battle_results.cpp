@@ -1,5 +1,7 @@
 #include "game/battle/battle_results.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
@@ -14,6 +16,7 @@
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_diplomat.h"
+#include "game/persistence/statistics_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
@@ -118,6 +121,13 @@ BattleStats BattleStatsCounter::CountResults() {
         c = e = blueWon ? 0.9f : 0.5f;
     }
 
+    // The pay, the campaign step and the statistics are one write of each record they change,
+    // so a crash keeps all of a battle's result or none of it.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    std::optional<SaveBatch> progressWrite, statisticsWrite;
+    if (holder && holder->shopDataSynchronizer) progressWrite.emplace(*holder->shopDataSynchronizer);
+    if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
+
     BattleStats R;
     if (GameInfo::gameMode == GameMode::CustomBattle) {
         isVictory = false;
@@ -133,6 +143,7 @@ BattleStats BattleStatsCounter::CountResults() {
         LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
         if (Pay(R) && GameInfo::gameModeClass)
             GameInfo::gameModeClass->CountEndResults(Shop()->gameProgressData, isVictory);
+        if (progressWrite) LastPayout.paid = progressWrite->Commit() && LastPayout.paid;
     } else {
         LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
     }
@@ -159,10 +170,12 @@ bool BattleStatsCounter::Pay(const BattleStats& prize) {
     LastPayout.gems = gems;
     ShopDataSynchronizer* shop = Shop();
     if (!shop) return false;
+    SaveBatch oneWrite(*shop);
     shop->AddCoins(prize.Coins);
     shop->AddExp(prize.Exp);
     shop->AddGems(prize.Gems);
-    LastPayout.paid = true;
+    // Inside the result screen's own batch this only closes a level; that batch writes.
+    LastPayout.paid = oneWrite.Commit();
     StatisticsDiplomat::AddCoinsEarned(prize.Coins);
     StatisticsDiplomat::AddExpEarned(prize.Exp);
     StatisticsDiplomat::AddGemsEarned(prize.Gems);
@@ -219,6 +232,9 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
     videoWatched = true;
     // The doubled prize is the battle's prize once more; the campaign and the outcome were
     // counted by the first count and stay counted once.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    std::optional<SaveBatch> statisticsWrite;
+    if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
     Pay(baseCount);
     LastPayout.counts = ++countsDone;
     Render(false);

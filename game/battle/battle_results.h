@@ -32,7 +32,8 @@ public:
         int exp = 0;
         int gems = 0;
         bool isVictory = false;
-        /// The amounts reached the saved progress (false without the synchronizer holder).
+        /// The amounts reached the saved progress file (false without the synchronizer holder, or
+        /// when the write failed or the file is left alone this run).
         bool paid = false;
         /// How many payouts the screen made (2 after a doubled prize).
         int counts = 0;

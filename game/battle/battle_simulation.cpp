@@ -109,6 +109,7 @@ std::string SimulationReport::ToJson() const {
     j["obstaclesBroken"] = obstaclesBroken;
     j["frames"] = frames;
     j["physicsSteps"] = physicsSteps;
+    if (brokenData) j["error"] = error;
     j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump();
 }
@@ -143,7 +144,17 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
 
     engine::Engine world;
     engine::SceneFiles::Install(world);
-    world.LoadSceneNow(engine::SceneFiles::FirstScene());
+    const std::string first = engine::SceneFiles::FirstScene();
+    if (first.empty() || !world.LoadSceneNow(first)) {
+        // The first scene brings the records; going on without it would read and write the saves
+        // on a game that is not set up.
+        report.brokenData = true;
+        report.error = "the first scene" + (first.empty() ? std::string() : " '" + first + "'") +
+                       " could not be loaded; no save file was read or written";
+        BattleHooks::EndBattle = previousEnd;
+        std::copy(savedSeats.begin(), savedSeats.end(), PlayerInputSettings::Seats);
+        return report;
+    }
 
     ApplyBattleChoices(s);
 
@@ -174,6 +185,8 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
             ++report.frames;
         }
     } else {
+        report.brokenData = true;
+        report.error = "the battle scene could not be prepared";
         engine::Debug::LogError("The battle scene could not be prepared");
     }
     report.ended = ended;

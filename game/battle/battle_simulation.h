@@ -42,6 +42,10 @@ struct SimulationReport {
     int unitsLeft[3] = {0, 0, 0};
     /// Power-ups a body took, and obstacles that broke, fell or blew up.
     int powerUpsTaken = 0, obstaclesBroken = 0;
+    /// The authored data could not be loaded (the first scene or the battle scene); error says
+    /// which. When the first scene fails, no record has been read or written.
+    bool brokenData = false;
+    std::string error;
     int64_t frames = 0;
     int64_t physicsSteps = 0;
     double wallSeconds = 0.0;

@@ -5,6 +5,7 @@
 #include "engine/resources/template.h"
 #include "game/battle/game_info.h"
 #include "game/battle/i_team_group.h"
+#include "game/battle/map_limits.h"
 #include "game/battle/unit_factory.h"
 #include "game/persistence/mini_game.h"
 #include "game/persistence/synchronizers_base.h"
@@ -50,8 +51,21 @@ std::shared_ptr<ITeamGroup> CatalogueEntry::GetTeamGroup() const {
         engine::Resources::LoadAsset(table.teamGroup, engine::Resources::Query<engine::Asset>()));
 }
 
+namespace {
+// A map past the size limit is reported and not used.
+std::shared_ptr<engine::Template> WithinLimits(std::shared_ptr<engine::Template> map) {
+    std::string problem;
+    if (!map || MapWithinLimits(*map, &problem)) return map;
+    engine::Resources::ReportError(map->SourceFile(), problem);
+    return nullptr;
+}
+}  // namespace
+
 std::vector<std::shared_ptr<engine::Template>> CatalogueEntry::GetAllMaps() const {
-    return engine::Resources::LoadAll<engine::Template>(table.maps);
+    std::vector<std::shared_ptr<engine::Template>> maps;
+    for (auto& map : engine::Resources::LoadAll<engine::Template>(table.maps))
+        if (auto kept = WithinLimits(map)) maps.push_back(std::move(kept));
+    return maps;
 }
 
 const std::vector<MapPreview>* CatalogueEntry::GetMapPreviews() const {
@@ -69,12 +83,17 @@ std::shared_ptr<engine::Template> CatalogueEntry::GetMapByName() const {
     std::string error;
     auto named = engine::Resources::TryLoadAsset(std::string(table.mapFolder) + GameInfo::MapName,
                                                  engine::Resources::Query<engine::Template>(), error);
-    if (auto map = std::dynamic_pointer_cast<engine::Template>(named)) return map;
+    if (auto map = WithinLimits(std::dynamic_pointer_cast<engine::Template>(named))) return map;
     return GetMapDefault();
 }
 
 std::shared_ptr<engine::Template> CatalogueEntry::GetMapDefault() const {
-    return engine::Resources::Load<engine::Template>(std::string(table.mapFolder) + table.defaultMap);
+    if (auto map = WithinLimits(engine::Resources::Load<engine::Template>(std::string(table.mapFolder) + table.defaultMap)))
+        return map;
+    // A default map that is broken or past the size limit (reported) gives way to the kind's
+    // first usable one.
+    std::vector<std::shared_ptr<engine::Template>> maps = GetAllMaps();
+    return maps.empty() ? nullptr : maps.front();
 }
 
 std::unique_ptr<UnitFactory> CatalogueEntry::GetFactory() const {

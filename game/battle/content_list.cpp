@@ -1,7 +1,9 @@
 #include "game/battle/content_list.h"
 
+#include <cmath>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
@@ -9,6 +11,10 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/catalogue_entry.h"
+#include "game/persistence/save_manager.h"
+#include "game/persistence/unit_synchronizer.h"
+#include "game/units/cannon.h"
+#include "game/units/ship.h"
 #include "game/units/unit.h"
 #include "game/units/upgradable_value.h"
 
@@ -41,6 +47,40 @@ bool ReportErrors(std::ostream& err) {
     return !errors.empty();
 }
 
+// Where a mount's gun points at rest, from its rotation (the gun aims along its x axis).
+const char* SideOf(const Cannon& c) {
+    const float r = c.rot * 3.14159265f / 180.0f;
+    const float x = std::cos(r), y = std::sin(r);
+    if (x > 0.5f) return "starboard";
+    if (x < -0.5f) return "port";
+    return y > 0.0f ? "bow" : "stern";
+}
+
+// A ship's cannon layout: the count per side, then each mount; a mount without its cannon
+// template is reported (the ship would sail without that gun).
+bool PrintCannons(const Ship& ship, const std::string& unitsFolder, std::ostream& out, std::ostream& err) {
+    int starboard = 0, port = 0, bow = 0, stern = 0;
+    for (const Cannon& c : ship.cannons) {
+        std::string side = SideOf(c);
+        (side == "starboard" ? starboard : side == "port" ? port : side == "bow" ? bow : stern) += 1;
+    }
+    out << "    cannons " << ship.cannons.size() << ": starboard " << starboard << ", port " << port << ", bow "
+        << bow << ", stern " << stern << (ship.sideGunfire ? " (broadside steering)" : "") << "\n";
+    bool broken = false;
+    for (size_t i = 0; i < ship.cannons.size(); ++i) {
+        const Cannon& c = ship.cannons[i];
+        std::ostringstream at;
+        at << std::fixed << std::setprecision(2) << "(" << c.pos.x << ", " << c.pos.y << ")";
+        out << "      " << std::left << std::setw(10) << SideOf(c) << std::setw(16) << at.str() << "traverse "
+            << c.rotationRange << (c.templateObject ? "" : "  (no cannon template)") << "\n";
+        if (!c.templateObject) {
+            err << unitsFolder << ship.FileName << ".json: field 'cannons[" << i << "].templateObject': missing\n";
+            broken = true;
+        }
+    }
+    return broken;
+}
+
 }  // namespace
 
 int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& err) {
@@ -65,9 +105,22 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         for (size_t i = 0; i < values.size(); ++i)
             out << " " << valueNames[i] << " " << (values[i] ? values[i]->DefaultValue() : 0.0f);
         out << "\n";
+        if (auto* ship = dynamic_cast<const Ship*>(unit.get())) broken |= PrintCannons(*ship, table.units, out, err);
     }
     if (units.empty()) {
         err << table.units << ": no unit definitions\n";
+        broken = true;
+    }
+    // Every kind's definitions share the unit folder's save files, so FileNames must differ
+    // across the whole catalogue. The load's own failures were reported above.
+    engine::Resources::ClearErrors();
+    auto catalogue = engine::Resources::LoadFolder(SaveManager::UnitLocalResourcesPath, true, engine::Resources::Query<Unit>());
+    engine::Resources::ClearErrors();
+    std::vector<std::shared_ptr<Unit>> all;
+    for (auto& asset : catalogue)
+        if (auto unit = std::dynamic_pointer_cast<Unit>(asset)) all.push_back(std::move(unit));
+    for (const std::string& line : UnitSynchronizer::DuplicateFileNames(all)) {
+        err << line << "\n";
         broken = true;
     }
 
@@ -88,7 +141,7 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         broken = true;
     }
     engine::Resources::ClearErrors();
-    return broken ? 1 : 0;
+    return broken ? 5 : 0;  // 5: broken data, as the program's other runs
 }
 
 }  // namespace game

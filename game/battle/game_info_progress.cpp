@@ -44,6 +44,7 @@ void GameInfo::SetNextLevel(GameProgressData& data, bool IsVictory) {
     }
     SynchronizersBase* holder = SynchronizersBase::Instance;
     if (holder && holder->shopDataSynchronizer) {
+        SaveBatch oneWrite(*holder->shopDataSynchronizer);
         holder->shopDataSynchronizer->SetData(data);
         holder->shopDataSynchronizer->SaveData();
     }

@@ -1,4 +1,6 @@
 
+#include "game/battle/ship_factory.h"
+
 #include "engine/core/log.h"
 #include "engine/pathfinding/ai_destination_setter.h"
 #include "engine/pathfinding/seeker.h"
@@ -13,11 +15,13 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/i_team_group.h"
 #include "game/battle/remove_components.h"
-#include "game/battle/ship_factory.h"
 #include "game/battle/ship_team.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
+#include "game/units/cannon.h"
+#include "game/units/cannon_body.h"
 #include "game/units/ship.h"
+#include "game/units/ship_body.h"
 #include "game/units/unit_body.h"
 
 namespace game {
@@ -95,6 +99,38 @@ void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailTyp
             if (auto* world = engine::Engine::Current()) world->Destroy(nest);
 }
 
+int ShipFactory::SetupCannons(engine::GameObject* ship, const std::vector<Cannon>& cannons, bool isStatic) {
+    engine::GameObject* holder = ship ? ship->Find("cannons") : nullptr;
+    if (!holder) return 0;
+    int made = 0;
+    for (size_t i = 0; i < cannons.size(); ++i) {
+        const Cannon& mount = cannons[i];
+        if (!mount.templateObject) {
+            engine::Debug::LogError(engine::Debug::Format("ShipFactory: cannon ", i, " of ", ship->name,
+                                                          " has no templateObject"));
+            continue;
+        }
+        engine::GameObject* cannon = engine::Instantiate(mount.templateObject, holder);
+        if (!cannon) continue;
+        cannon->transform.localPosition = mount.pos;
+        cannon->transform.localRotation = mount.rot;
+        for (auto* r : cannon->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            r->sortingOrder = mount.orderLayer;
+        if (!isStatic)
+            if (auto* body = cannon->GetComponent<CannonBody>()) {
+                body->rotationSpeed = mount.rotationSpeed;
+                body->rotationRange = mount.rotationRange;
+            }
+        ++made;
+    }
+    return made;
+}
+
+void ShipFactory::ShowHull(engine::GameObject* ship, const Ship& data) {
+    ShowSprite(ship, data.HullSprites.fullHP);
+    Tint(ship, data.hullColor);
+}
+
 engine::GameObject* ShipFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
                                                 std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
@@ -103,9 +139,10 @@ engine::GameObject* ShipFactory::CreateInstance(int TeamNumber, UnitControlType 
     if (!unit) return nullptr;
     Link(body, SetControlCore(unit, aIDifficulty));
     if (ShipData) {
-        Tint(unit, ShipData->hullColor);
+        ShowHull(unit, *ShipData);
         SetupSails(unit, ShipData->sails,
                    dynamic_cast<const ShipTeam*>(BattleManager::GetMyTeam(TeamNumber)));
+        SetupCannons(unit, ShipData->cannons, false);
     }
     engine::Debug::Log(engine::Debug::Format("ShipFactory: Created ", unit->name, " with data `",
                                              ShipData ? ShipData->FileName : std::string(), "`"));
@@ -118,14 +155,16 @@ engine::GameObject* ShipFactory::CreateStaticUnit(engine::GameObject* parent, st
     if (!world || !unitTemplate) return nullptr;
     engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
     if (!unit) return nullptr;
+    if (auto* body = unit->GetComponent<ShipBody>()) body->SetTrails(false);
     for (auto* trail : unit->GetComponentsInChildren<engine::TrailRenderer>(true)) trail->emitting = false;
     RemoveComponents<UnitBody>(unit, *world);
     RemoveComponents<engine::Rigidbody2D>(unit, *world);
     RemoveComponents<engine::AIDestinationSetter>(unit, *world);
     RemoveComponents<engine::Seeker>(unit, *world);
     if (ShipData) {
-        Tint(unit, ShipData->hullColor);
+        ShowHull(unit, *ShipData);
         SetupSails(unit, ShipData->sails, StillBlueTeam());
+        SetupCannons(unit, ShipData->cannons, true);
     }
     float scale = ShipData ? static_cast<float>(ShipData->Scale) : 1.0f;
     unit->transform.localPosition = {0, 0};

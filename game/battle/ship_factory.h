@@ -14,7 +14,8 @@ class ShipTeam;
 struct Cannon;
 
 /// Builds ships: the common battle-unit steps, always driven by the easy computer player (or a
-/// player's input), with the hull tinted by the definition's colour and the team's sails.
+/// player's input), with the definition's hull tinted by its colour, the team's sails and the
+/// definition's cannons.
 class ShipFactory : public UnitFactory {
 public:
     ShipFactory(std::shared_ptr<engine::Template> unitTemplate, std::shared_ptr<Unit> unitData);
@@ -33,6 +34,12 @@ public:
     /// sail carries no crow's nest.
     static void SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails,
                            const ShipTeam* team);
+    /// One copy of each mount's cannon template under "cannons", at the mount's position and
+    /// rotation, drawn at its order; a battle ship's cannons also take the mount's turning speed
+    /// and traverse (still ones keep the template's). Answers the cannons made.
+    static int SetupCannons(engine::GameObject* ship, const std::vector<Cannon>& cannons, bool isStatic);
+    /// The root shows the definition's whole hull tinted by its colour.
+    static void ShowHull(engine::GameObject* ship, const Ship& data);
     static const char* DriverName(UnitControlType type);
 };
 

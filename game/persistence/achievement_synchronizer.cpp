@@ -44,6 +44,7 @@ void AchievementSynchronizer::Reload() {
 }
 
 bool AchievementSynchronizer::SaveData() {
+    if (HoldSave()) return true;
     bool saved = SaveRecordFile(achievementContainer, path());
     OnDataChanged.Invoke();
     return saved;

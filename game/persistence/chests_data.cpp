@@ -6,8 +6,8 @@ namespace game {
 
 void ChestsData::Describe(engine::TypeDescriptor<ChestsData>& d) {
     d.Field("AllChests", &ChestsData::AllChests);
-    d.Field("Slots", &ChestsData::Slots);
-    d.Field("timeLeft", &ChestsData::timeLeft);
+    d.Field("Slots", &ChestsData::Slots).AtLeast(1);
+    d.Field("timeLeft", &ChestsData::timeLeft).AtLeast(0);
     d.Field("lastSaved", &ChestsData::lastSaved);
 }
 

@@ -53,6 +53,7 @@ void ChestsSynchronizer::Reload() {
 }
 
 bool ChestsSynchronizer::SaveData() {
+    if (HoldSave()) return true;
     data.lastSaved = UDateTime::Now();
     bool saved = SaveRecordFile(data, path());
     OnDataChanged.Invoke();

@@ -6,9 +6,9 @@ namespace game {
 
 void DailyPrize::Describe(engine::TypeDescriptor<DailyPrize>& d) {
     d.Field("NextPrizeAt", &DailyPrize::NextPrizeAt);
-    d.Field("TimeSpan", &DailyPrize::TimeSpan);
-    d.Field("PrizesTakenConsecutively", &DailyPrize::PrizesTakenConsecutively);
-    d.Field("MaxDays", &DailyPrize::MaxDays);
+    d.Field("TimeSpan", &DailyPrize::TimeSpan).AtLeast(1);
+    d.Field("PrizesTakenConsecutively", &DailyPrize::PrizesTakenConsecutively).AtLeast(0);
+    d.Field("MaxDays", &DailyPrize::MaxDays).AtLeast(1);
 }
 
 }  // namespace game

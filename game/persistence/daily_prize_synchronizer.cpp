@@ -37,6 +37,7 @@ void DailyPrizeSynchronizer::Reload() {
 }
 
 bool DailyPrizeSynchronizer::SaveData() {
+    if (HoldSave()) return true;
     bool saved = SaveRecordFile(data, path());
     OnDataChanged.Invoke();
     return saved;

@@ -21,16 +21,27 @@ GameProgressData::GameProgressData() {
 void GameProgressData::Describe(engine::TypeDescriptor<GameProgressData>& d) {
     d.Field("levelData", &GameProgressData::levelData);
     d.Field("Coins", &GameProgressData::Coins);
-    d.Field("Gems", &GameProgressData::Gems);
+    d.Field("Gems", &GameProgressData::Gems).AtLeast(0);
     d.Field("Games", &GameProgressData::Games);
 }
 
 GameProgressData GameProgressData::Load() {
     const std::string path = SaveManager::GameProgressDataPath();
     GameProgressData record;
-    if (LoadRecordFile(path, record) != RecordLoad::Loaded) {
-        record = GameProgressData();
-        record.Save();
+    switch (LoadRecordFile(path, record)) {
+        case RecordLoad::Loaded:
+            break;
+        case RecordLoad::Repaired:
+            record.Save();  // the good fields and the defaults, in place of the original kept aside
+            break;
+        case RecordLoad::LeftAlone:
+            record = GameProgressData();  // in memory only: the file there is the player's
+            break;
+        case RecordLoad::Missing:
+        case RecordLoad::SetAside:
+            record = GameProgressData();
+            record.Save();
+            break;
     }
     return record;
 }

@@ -26,8 +26,9 @@ public:
     /// catalogue has no such minigame. The battle catalogue sets it.
     static std::function<std::optional<MiniGame>(GameType)> GameInit;
 
-    /// The saved record; when there is no file (or an unreadable one, which is moved aside), the
-    /// default record, saved at once.
+    /// The saved record. No file, or a damaged one (moved aside): the default record, saved at
+    /// once. Some bad fields: the good ones with defaults for the rest, saved. A file that cannot
+    /// be opened: the defaults, in memory only.
     static GameProgressData Load();
     /// Writes the record compactly through the cipher; false when the write failed (logged).
     bool Save() const;

@@ -9,9 +9,9 @@
 namespace game {
 
 void LevelData::Describe(engine::TypeDescriptor<LevelData>& d) {
-    d.Field("Level", &LevelData::Level);
+    d.Field("Level", &LevelData::Level).AtLeast(1);
     d.Field("CurrentExp", &LevelData::CurrentExp);
-    d.Field("NextLevelExp", &LevelData::NextLevelExp);
+    d.Field("NextLevelExp", &LevelData::NextLevelExp).AtLeast(1);
 }
 
 void LevelData::AddExp(int exp) {

@@ -4,49 +4,96 @@
 // JSON library).
 
 #include <string>
+#include <vector>
 
 #include "engine/reflect/reflect.h"
+#include "game/persistence/record_text.h"
 #include "game/persistence/save_manager.h"
 
 namespace game {
 
 /// What a record load found.
-enum class RecordLoad { Loaded, Missing, SetAside };
+enum class RecordLoad {
+    /// Every field read cleanly.
+    Loaded,
+    /// No file.
+    Missing,
+    /// The content is not a record at all (garbage, cut short, another cipher): the file was moved
+    /// aside and defaults load.
+    SetAside,
+    /// A record with some fields wrong-typed, out of range or missing: the good fields loaded, the
+    /// bad ones took their defaults, the original was kept aside.
+    Repaired,
+    /// The file could not be opened (permission, a folder or special file in its place, an I/O
+    /// error): it is left where it is and not written over this run; defaults load.
+    LeftAlone,
+};
 
-/// Parses decrypted text into a fresh record; false with the reason when it is not one.
+/// What parsing a record's decrypted text found.
+struct RecordParse {
+    /// The text is one JSON object; otherwise reason says what it is instead.
+    bool isRecord = false;
+    std::string reason;
+    /// Each field that could not be taken, naming the file and the field.
+    std::vector<std::string> problems;
+};
+
+/// Parses decrypted text into a fresh record field by field: every good field is taken, a bad or
+/// missing one keeps its default and is listed. out is replaced only when the text is a record.
 template <class T>
-bool ParseRecord(const std::string& text, T& out, std::string& reason, const std::string& file = {}) {
-    engine::Json parsed = engine::Json::parse(text, nullptr, false);
+RecordParse ParseRecordFields(const std::string& text, T& out, const std::string& file = {}) {
+    RecordParse result;
+    engine::Json parsed = engine::Json::parse(PrepareRecordText(text), nullptr, false);
     if (parsed.is_discarded()) {
-        reason = text.empty() ? "empty file" : "not valid JSON";
-        return false;
+        result.reason = text.empty() ? "empty file" : "not valid JSON";
+        return result;
     }
     if (!parsed.is_object()) {
-        reason = "not a JSON object";
-        return false;
+        result.reason = "not a JSON object";
+        return result;
     }
     T record{};
     engine::ReadContext ctx;
     ctx.file = file;
+    ctx.reportMissing = true;
     engine::ReadRecord(parsed, record, ctx);
-    if (!ctx.Ok()) {
-        reason = ctx.FirstError();
+    result.isRecord = true;
+    result.problems = ctx.Errors();
+    out = std::move(record);
+    return result;
+}
+
+/// Parses decrypted text into a record; false with the reason unless every field is sound.
+template <class T>
+bool ParseRecord(const std::string& text, T& out, std::string& reason, const std::string& file = {}) {
+    T record{};
+    RecordParse parsed = ParseRecordFields(text, record, file);
+    if (!parsed.isRecord || !parsed.problems.empty()) {
+        reason = parsed.isRecord ? parsed.problems.front() : parsed.reason;
         return false;
     }
     out = std::move(record);
     return true;
 }
 
-/// Loads a record from its file. A missing file leaves out alone; a file that cannot be read or
-/// parsed is moved aside and logged, and out is left alone too, so the caller starts from defaults.
+/// Loads a record from its file (see RecordLoad for each outcome; all but Loaded are logged with
+/// the path). out is left alone unless the file held a record.
 template <class T>
 RecordLoad LoadRecordFile(const std::string& path, T& out) {
     LoadResult file = SaveManager::Load(path);
     if (file.NotFound()) return RecordLoad::Missing;
-    std::string reason = file.error;
-    if (file.Ok() && ParseRecord(file.text, out, reason, path)) return RecordLoad::Loaded;
-    SaveManager::SetAside(path, reason);
-    return RecordLoad::SetAside;
+    if (!file.Ok()) {
+        SaveManager::LeaveAlone(path, file.error);
+        return RecordLoad::LeftAlone;
+    }
+    RecordParse parsed = ParseRecordFields(file.text, out, path);
+    if (!parsed.isRecord) {
+        SaveManager::SetAside(path, parsed.reason);
+        return RecordLoad::SetAside;
+    }
+    if (parsed.problems.empty()) return RecordLoad::Loaded;
+    SaveManager::KeepAsideRepaired(path, parsed.problems);
+    return RecordLoad::Repaired;
 }
 
 /// The record as indented JSON text, keys in declaration order.
@@ -66,14 +113,16 @@ bool SaveRecordFile(const T& record, const std::string& path) {
     return SaveManager::SaveSystemFile(IndentedJson(record), path);
 }
 
-/// The Reload of a plain record: the file's record, or defaults when the file is missing; an
-/// unreadable file is moved aside and fresh defaults are written in its place.
+/// The Reload of a plain record: the file's record, or defaults when the file is missing. A
+/// damaged file is moved aside and the record (defaults, or the good fields with defaults for the
+/// bad ones) is written in its place; a file that cannot be opened is left alone, defaults load.
 template <class T>
-void ReloadRecordFile(const std::string& path, T& data) {
+RecordLoad ReloadRecordFile(const std::string& path, T& data) {
     T loaded{};
     RecordLoad result = LoadRecordFile(path, loaded);
     data = std::move(loaded);
-    if (result == RecordLoad::SetAside) SaveRecordFile(data, path);
+    if (result == RecordLoad::SetAside || result == RecordLoad::Repaired) SaveRecordFile(data, path);
+    return result;
 }
 
 }  // namespace game

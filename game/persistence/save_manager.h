@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/persistence/cipher.h"
 
@@ -55,9 +56,18 @@ public:
     static std::string Encrypt(const std::string& strToEncrypt);
     static std::string Decrypt(const std::string& strToDecrypt);
 
-    /// A save file that exists but cannot be used: moved aside to a name ending in ".corrupt" so it
-    /// is never overwritten, and logged with its path and the reason.
+    /// A save file whose content is damaged: moved aside to a name ending in ".corrupt" so it is
+    /// never overwritten, and logged with its path and the reason.
     static void SetAside(const std::string& path, const std::string& reason);
+    /// A record that loaded with some bad fields: each is logged, and the original is moved aside
+    /// (as SetAside) so the caller can write the repaired record in its place.
+    static void KeepAsideRepaired(const std::string& path, const std::vector<std::string>& problems);
+    /// A save file that exists but cannot be opened (permission, a folder or special file in its
+    /// place, an I/O error): it stays where it is, and this run never writes over it. Logged once.
+    static void LeaveAlone(const std::string& path, const std::string& reason);
+    static bool IsLeftAlone(const std::string& path);
+    /// Forgets the files left alone (a new run; tests).
+    static void ForgetLeftAlone();
 };
 
 }  // namespace game

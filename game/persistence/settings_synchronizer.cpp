@@ -26,6 +26,7 @@ void SettingsSynchronizer::Reload() {
 }
 
 bool SettingsSynchronizer::SaveData() {
+    if (HoldSave()) return true;
     bool saved = SaveRecordFile(data, path());
     OnDataChanged.Invoke();
     return saved;

@@ -24,6 +24,7 @@ void ShopDataSynchronizer::Reload() {
 }
 
 bool ShopDataSynchronizer::SaveData() {
+    if (HoldSave()) return true;
     bool saved = gameProgressData.Save();
     OnDataChanged.Invoke();
     return saved;

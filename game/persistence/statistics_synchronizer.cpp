@@ -26,6 +26,7 @@ void StatisticsSynchronizer::Reload() {
 }
 
 bool StatisticsSynchronizer::SaveData() {
+    if (HoldSave()) return true;
     bool saved = SaveRecordFile(data, path());
     OnDataChanged.Invoke();
     return saved;

@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// On the first scene: installs the Caesar cipher for every save file when it comes alive. It must
-/// come alive before the synchronizer holder reads the first record.
+/// On the first scene: installs the game's cipher (Caesar) for every save file when it comes alive.
+/// The program installs the same cipher before any scene, so a scene that fails to load never
+/// leaves the records under another one.
 class SystemConfig : public engine::Component {
 public:
     void Awake() override;

@@ -1,5 +1,8 @@
 #include "game/persistence/unit_synchronizer.h"
 
+#include <map>
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/resources/resources.h"
@@ -13,10 +16,28 @@ REGISTER_SYNCHRONIZER(UnitSynchronizer, SyncOrder::Units);
 
 std::function<std::vector<std::shared_ptr<Unit>>()> UnitSynchronizer::Catalogue;
 
+std::vector<std::string> UnitSynchronizer::DuplicateFileNames(
+    const std::vector<std::shared_ptr<Unit>>& units) {
+    std::vector<std::string> lines;
+    std::map<std::string, const Unit*> first;
+    for (const auto& unit : units) {
+        auto [at, fresh] = first.emplace(unit->FileName, unit.get());
+        if (!fresh)
+            lines.push_back(unit->SourceFile() + ": field 'FileName': '" + unit->FileName +
+                            "' is already the FileName of " + at->second->SourceFile() +
+                            "; each unit needs its own save file");
+    }
+    return lines;
+}
+
 std::vector<std::shared_ptr<Unit>> UnitSynchronizer::LoadCatalogue(const std::string& folder) {
-    std::vector<std::shared_ptr<Unit>> units;
+    std::vector<std::shared_ptr<Unit>> all, units;
     for (auto& asset : engine::Resources::LoadFolder(folder, true, engine::Resources::Query<Unit>()))
-        if (auto unit = std::dynamic_pointer_cast<Unit>(asset)) units.push_back(std::move(unit));
+        if (auto unit = std::dynamic_pointer_cast<Unit>(asset)) all.push_back(std::move(unit));
+    for (const std::string& line : DuplicateFileNames(all)) engine::Resources::ReportError(folder, line);
+    std::set<std::string> names;
+    for (auto& unit : all)
+        if (names.insert(unit->FileName).second) units.push_back(unit);
     return units;
 }
 
@@ -42,11 +63,25 @@ void UnitSynchronizer::Reload() {
             unit->RecountStats();
             continue;
         }
-        std::string reason = saved.error;
-        if (saved.Ok() && unit->LoadFromJson(saved.text, &reason)) continue;
-        SaveManager::SetAside(file, reason);
-        unit->Clear();
-        unit->Save();
+        if (!saved.Ok()) {
+            // Not damaged, only out of reach: the player's file stays, the unit runs on cleared
+            // progress and is not saved over it.
+            SaveManager::LeaveAlone(file, saved.error);
+            unit->Clear();
+            continue;
+        }
+        std::string reason;
+        std::vector<std::string> problems;
+        if (!unit->LoadFromJson(saved.text, &reason, &problems, file)) {
+            SaveManager::SetAside(file, reason);
+            unit->Clear();
+            unit->Save();
+            continue;
+        }
+        if (!problems.empty()) {
+            SaveManager::KeepAsideRepaired(file, problems);
+            unit->Save();
+        }
     }
     AbstractDataSynchronizer::Reload();
 }

@@ -22,14 +22,19 @@ public:
     static std::function<std::vector<std::shared_ptr<Unit>>()> Catalogue;
     /// Every unit definition (Tank, Ship, Soldier) in a resource folder and its subfolders, in path
     /// order; the catalogue is the folder UnitLocalResourcesPath.
+    /// Two definitions with one FileName would share a save file: the later one is reported and
+    /// left out.
     static std::vector<std::shared_ptr<Unit>> LoadCatalogue(const std::string& folder);
+    /// One line per definition whose FileName an earlier one already has, naming both files.
+    static std::vector<std::string> DuplicateFileNames(const std::vector<std::shared_ptr<Unit>>& units);
 
     /// The unit folder.
     std::string path() const override;
     /// Creates the folder, loads the definitions, clears their progress and reloads it.
     void Init() override;
-    /// Restores each definition from its file; a missing one is written with cleared progress, an
-    /// unreadable one is moved aside first.
+    /// Restores each definition from its file, field by field; a missing one is written with
+    /// cleared progress, a damaged one is moved aside first, one that cannot be opened is left
+    /// alone and not written this run.
     void Reload() override;
     /// Saves every definition; false when any write failed.
     bool SaveData() override;

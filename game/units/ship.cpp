@@ -18,11 +18,11 @@ void Ship::Describe(engine::TypeDescriptor<Ship>& d) {
     d.Field("sails", &Ship::sails);
     d.Field("sideGunfire", &Ship::sideGunfire);
     d.Field("cannons", &Ship::cannons);
-    d.Field("HP", &Ship::HP);
-    d.Field("Damage", &Ship::Damage);
-    d.Field("Speed", &Ship::Speed);
-    d.Field("RotateSpeed", &Ship::RotateSpeed);
-    d.Field("ReloadSpeed", &Ship::ReloadSpeed);
+    d.Field("HP", &Ship::HP).Required();
+    d.Field("Damage", &Ship::Damage).Required();
+    d.Field("Speed", &Ship::Speed).Required();
+    d.Field("RotateSpeed", &Ship::RotateSpeed).Required();
+    d.Field("ReloadSpeed", &Ship::ReloadSpeed).Required();
 }
 
 std::array<UpgradableValue*, 5> Ship::GetUpgradableValues() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/units/controller_pool.h"
+#include "game/units/volley.h"
 
 namespace game {
 
@@ -13,10 +14,12 @@ void ShootShipDefault::Setup(const std::vector<engine::GameObject*>& firepoints_
 }
 
 void ShootShipDefault::Shoot() {
+    volley.clear();
     for (auto& f : firepoints) {
-        ShootOne(f.Get(), ControllerPool::BulletDefault);
+        volley.push_back(ShootOne(f.Get(), ControllerPool::BulletDefault));
         PlayShotSound(f.Get(), "ShootShipDefault");
     }
+    KeepVolleyApart(volley);
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A ship's broadside: one "Bullet" and one sound from every fire point, in order.
+/// A ship's broadside: one "Bullet" and one sound from every fire point, in order; the balls of
+/// one broadside pass through each other.
 class ShootShipDefault : public MultigunShootModule {
 public:
     MultigunShootType type = MultigunShootType::ShipDefault;
@@ -15,6 +16,9 @@ public:
     void Setup(const std::vector<engine::GameObject*>& firepoints, int ID, float damage, int TeamNumber,
                const std::vector<engine::Ref<engine::Collider2D>>* colliders) override;
     void Shoot() override;
+
+private:
+    std::vector<engine::GameObject*> volley;  // kept, so a broadside does not allocate
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/reflect/reflect.h"
 #include "game/persistence/add_clamped.h"
 #include "game/persistence/progress_events.h"
+#include "game/persistence/record_text.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
@@ -27,16 +28,30 @@ void Unit::Describe(engine::TypeDescriptor<Unit>& d) {
     d.Field("DisplayName", &Unit::DisplayName);
     d.Field("FileName", &Unit::FileName);
     d.Field("cardType", &Unit::cardType);
-    d.Field("CardsAmount", &Unit::CardsAmount);
+    d.Field("CardsAmount", &Unit::CardsAmount).AtLeast(0);
     d.Field("NextUpgradeCardsAmount", &Unit::NextUpgradeCardsAmount);
-    d.Field("Level", &Unit::Level);
+    d.Field("Level", &Unit::Level).AtLeast(0);
     d.Field("UnlocksAt", &Unit::UnlocksAt);
     d.Field("Scale", &Unit::Scale);
     d.Field("featureType", &Unit::featureType);
 }
 
-void Unit::OnLoaded(engine::ReadContext&) {
+void Unit::OnLoaded(engine::ReadContext& ctx) {
     if (FileName.empty()) FileName = GetName();
+    // The name becomes a save file's name under the unit folder: it must stay a plain name there.
+    if (!IsPlainFileName(FileName)) {
+        ctx.field = "FileName";
+        ctx.Fail("'" + FileName.substr(0, 80) +
+                 "' is not a plain file name (no '/', '\\', '..', control characters or empty name)");
+        ctx.field.clear();
+    }
+}
+
+bool Unit::IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
 }
 
 std::array<const UpgradableValue*, 5> Unit::GetUpgradableValues() const {
@@ -44,36 +59,54 @@ std::array<const UpgradableValue*, 5> Unit::GetUpgradableValues() const {
     return {values[0], values[1], values[2], values[3], values[4]};
 }
 
-bool Unit::LoadFromJson(const std::string& json, std::string* error) {
-    engine::Json parsed = engine::Json::parse(json, nullptr, false);
+bool Unit::LoadFromJson(const std::string& json, std::string* error, std::vector<std::string>* problems,
+                        const std::string& file) {
+    engine::Json parsed = engine::Json::parse(PrepareRecordText(json), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = "not a JSON object";
+        if (error)
+            *error = parsed.is_discarded() ? (json.empty() ? "empty file" : "not valid JSON")
+                                           : "not a JSON object";
         return false;
     }
     // Only progress is read back: authored fields (sprites among them) may have changed since the
-    // file was written, and the definition always wins.
-    engine::Json progress = engine::Json::object();
-    for (const char* key : {"CardsAmount", "NextUpgradeCardsAmount", "Level"})
-        if (auto it = parsed.find(key); it != parsed.end()) progress[key] = *it;
-    for (const char* key : kValueKeys) {
-        auto it = parsed.find(key);
-        if (it == parsed.end()) continue;
-        if (!it->is_object()) {
-            if (error) *error = std::string("field '") + key + "': expected an object";
-            return false;
-        }
-        progress[key] = engine::Json::object();
-        if (auto saved = it->find("SaveableValues"); saved != it->end())
-            progress[key]["SaveableValues"] = *saved;
-    }
-    std::shared_ptr<Unit> loaded = CreateEmpty();
+    // file was written, and the definition always wins. NextUpgradeCardsAmount follows the level.
     engine::ReadContext ctx;
-    ctx.file = FileName;
-    engine::ReadFields(loaded->Fields(), loaded.get(), progress, ctx);
-    if (!ctx.Ok()) {
-        if (error) *error = ctx.FirstError();
-        return false;
+    ctx.file = file.empty() ? FileName + SaveManager::SaveFormat : file;
+    engine::Json progress = engine::Json::object();
+    for (const char* key : {"CardsAmount", "Level"}) {
+        if (auto it = parsed.find(key); it != parsed.end())
+            progress[key] = *it;
+        else {
+            ctx.field = key;
+            ctx.Fail("missing");
+        }
     }
+    for (const char* key : kValueKeys) {
+        ctx.field = key;
+        auto it = parsed.find(key);
+        auto saved = it != parsed.end() && it->is_object() ? it->find("SaveableValues") : parsed.end();
+        if (it == parsed.end())
+            ctx.Fail("missing");
+        else if (!it->is_object())
+            ctx.Fail("expected an object");
+        else if (saved == it->end()) {
+            ctx.field = std::string(key) + ".SaveableValues";
+            ctx.Fail("missing");
+        } else {
+            if (saved->is_object() && !saved->contains("CurrentLevel")) {
+                ctx.field = std::string(key) + ".SaveableValues.CurrentLevel";
+                ctx.Fail("missing");
+            }
+            progress[key] = engine::Json::object();
+            progress[key]["SaveableValues"] = *saved;
+        }
+    }
+    ctx.field.clear();
+    ctx.reportMissing = false;  // absent keys were listed above; the progress object holds only these
+    std::shared_ptr<Unit> loaded = CreateEmpty();
+    loaded->Clear();
+    engine::ReadFields(loaded->Fields(), loaded.get(), progress, ctx);
+    if (problems) *problems = ctx.Errors();
     UpdateUnitValues(*loaded);
     RecountStats();
     return true;
@@ -96,9 +129,10 @@ void Unit::CountAsPrize() {
 bool Unit::Save() const { return SaveManager::Save(*this); }
 
 bool Unit::Reload() {
-    LoadResult file = SaveManager::Load(SaveManager::GetUnitPath(*this));
+    const std::string path = SaveManager::GetUnitPath(*this);
+    LoadResult file = SaveManager::Load(path);
     if (!file.Ok()) return false;
-    return LoadFromJson(file.text);
+    return LoadFromJson(file.text, nullptr, nullptr, path);
 }
 
 void Unit::BaseSetup(const Unit& loadedUnit) {

@@ -52,9 +52,12 @@ public:
     std::unique_ptr<AbstractMinigame> GetMinigame() const;
 
     /// Restores progress from saved text: only CardsAmount, Level and the value levels are taken;
-    /// the authored values win. Answers false (and changes nothing) when the text is not a record
-    /// of this kind.
-    bool LoadFromJson(const std::string& json, std::string* error = nullptr);
+    /// the authored values win and every other key is ignored, whatever it holds. Field by field:
+    /// a bad or missing progress field takes the cleared value (0) and is listed in problems.
+    /// Answers false (and changes nothing) when the text is not a JSON object. file names the
+    /// text's file in the problems (FileName + ".vrkfx" when empty).
+    bool LoadFromJson(const std::string& json, std::string* error = nullptr,
+                      std::vector<std::string>* problems = nullptr, const std::string& file = {});
     /// HP, Damage, Speed, RotateSpeed, ReloadSpeed, in this order.
     virtual std::array<UpgradableValue*, 5> GetUpgradableValues() = 0;
     std::array<const UpgradableValue*, 5> GetUpgradableValues() const;
@@ -94,6 +97,9 @@ public:
     /// After an authored load: a definition without a FileName takes its asset's name, as the editor
     /// would have given it.
     void OnLoaded(engine::ReadContext& ctx) override;
+    /// A name that stays inside the unit folder as a file name: not empty, no '/', '\\', "..",
+    /// or control characters.
+    static bool IsPlainFileName(const std::string& name);
 
     static void Describe(engine::TypeDescriptor<Unit>& d);
 

@@ -9,14 +9,14 @@
 namespace game {
 
 void UpgradableValue::SavedValues::Describe(engine::TypeDescriptor<SavedValues>& d) {
-    d.Field("CurrentLevel", &SavedValues::CurrentLevel);
+    d.Field("CurrentLevel", &SavedValues::CurrentLevel).AtLeast(0);
 }
 
 void UpgradableValue::Describe(engine::TypeDescriptor<UpgradableValue>& d) {
     d.Field("SaveableValues", &UpgradableValue::SaveableValues);
     d.Field("_reverse", &UpgradableValue::_reverse);
     d.Field("Value", &UpgradableValue::Value);
-    d.Field("_defaultValue", &UpgradableValue::_defaultValue);
+    d.Field("_defaultValue", &UpgradableValue::_defaultValue).Required();
     d.Field("_defaultUpgradePrice", &UpgradableValue::_defaultUpgradePrice);
     d.Field("_maxLevel", &UpgradableValue::_maxLevel);
     d.Field("_upgradeIncreaser", &UpgradableValue::_upgradeIncreaser);

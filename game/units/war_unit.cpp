@@ -9,12 +9,12 @@ WarUnit::WarUnit() { ReloadSpeed.SetReverse(true); }
 
 void WarUnit::Describe(engine::TypeDescriptor<WarUnit>& d) {
     d.Base<Unit>();
-    d.Field("HP", &WarUnit::HP);
-    d.Field("Damage", &WarUnit::Damage);
+    d.Field("HP", &WarUnit::HP).Required();
+    d.Field("Damage", &WarUnit::Damage).Required();
     d.Field("ShootType", &WarUnit::ShootType);
-    d.Field("Speed", &WarUnit::Speed);
-    d.Field("RotateSpeed", &WarUnit::RotateSpeed);
-    d.Field("ReloadSpeed", &WarUnit::ReloadSpeed);
+    d.Field("Speed", &WarUnit::Speed).Required();
+    d.Field("RotateSpeed", &WarUnit::RotateSpeed).Required();
+    d.Field("ReloadSpeed", &WarUnit::ReloadSpeed).Required();
 }
 
 std::array<UpgradableValue*, 5> WarUnit::GetUpgradableValues() {

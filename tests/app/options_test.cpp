@@ -43,7 +43,15 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--frames"}, "needs a value"},
         {{"--players", "3"}, "0, 1 or 2"},
         {{"--kind", "planes"}, "tanks, ships or soldiers"},
-        {{"--level", "0"}, "a level of 1 or more"},
+        {{"--level", "0"}, "a level from 1 to 10000"},
+        {{"--level", "10001"}, "a level from 1 to 10000"},
+        {{"--frames", "999999999999"}, "from 0 to 10000000"},
+        {{"--frames", "99999999999999999999999"}, "from 0 to 10000000"},
+        {{"--max-seconds", "1e17"}, "at most 100000"},
+        {{"--max-seconds", "inf"}, "at most 100000"},
+        {{"--after-seconds", "1e9"}, "from 0 to 100000"},
+        {{"--forces", std::string(101, 'H') + ":E"}, "at most 100 units a side"},
+        {{"--forces", "E:" + std::string(50, 'M') + "/" + std::string(51, 'H')}, "at most 100 units a side"},
         {{"--max-seconds", "abc"}, "positive number"},
         {{"--wat"}, "unknown option '--wat'"},
         {{"--forces", "HM"}, "blue and red waves"},
@@ -61,6 +69,36 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         EXPECT_FALSE(ParseOptions(c.args, error));
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+}
+
+TEST(Options, ErrorLinesQuoteAtMostEightyCharactersOfAnArgument) {
+    const std::string huge(100000, 'x');
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--kind", huge}, {"--forces", huge}, {"--frames", huge}, {huge}}) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(args, error));
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+        EXPECT_NE(error.find(std::string(80, 'x')), std::string::npos) << error;
+        EXPECT_EQ(error.find(std::string(81, 'x')), std::string::npos) << error;
+        EXPECT_NE(error.find("100000 characters"), std::string::npos) << error;
+    }
+}
+
+TEST(Options, BoundsAreAccepted) {
+    std::string error;
+    auto o = ParseOptions({"--frames", "10000000", "--level", "10000", "--max-seconds", "100000", "--forces",
+                           std::string(100, 'H') + ":" + std::string(50, 'E') + "/" + std::string(50, 'M')},
+                          error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->frames, 10000000);
+    EXPECT_EQ(*o->level, 10000);
+}
+
+TEST(Options, HelpListsTheExitCodes) {
+    const std::string help = UsageText();
+    for (const char* line : {"0  the run ended", "2  bad options", "3  time ran out", "4  not fought",
+                             "5  broken data", "6  another copy"})
+        EXPECT_NE(help.find(line), std::string::npos) << line;
 }
 
 TEST(Options, ForcesChooseACustomBattle) {

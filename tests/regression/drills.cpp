@@ -316,7 +316,10 @@ Problems DrillUnitFile(std::string_view input) {
     const std::string path = SaveManager::GetUnitPath(*unit);
     PlaceSaveFile(shaped, path);
     LoadResult placed = SaveManager::Load(path);
-    const bool readable = placed.Ok() && prototypes[pick]->Clone()->LoadFromJson(placed.text);
+    // Readable: every progress field sound. A file with a bad field loads the rest and is kept aside.
+    std::vector<std::string> badFields;
+    const bool readable =
+        placed.Ok() && prototypes[pick]->Clone()->LoadFromJson(placed.text, nullptr, &badFields) && badFields.empty();
 
     engine::LogCapture log;
     UnitSynchronizer sync;

@@ -14,6 +14,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import objects  # noqa: E402
+import ships  # noqa: E402
 import soldiers  # noqa: E402
 import sounds  # noqa: E402
 import units  # noqa: E402
@@ -49,6 +50,7 @@ def main():
     start = time.time()
     if args.only != "sounds":
         units.build(sprite)
+        ships.build(sprite)
         soldiers.build(sprite)
         world.build(sprite)
         objects.build(sprite)

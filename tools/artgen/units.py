@@ -1,4 +1,4 @@
-"""Tanks, ships and the tank boss, seen from above and facing up. The parts that show a
+"""Tanks and the tank boss, seen from above and facing up. The parts that show a
 team's colour are drawn in white and light grey (the game tints them); tracks, guns and outlines
 stay dark so they read the same for every team."""
 
@@ -177,87 +177,7 @@ TANKS = {
 }
 
 
-# ---------------------------------------------------------------- ships
-
-WOOD_RIM = grey(0.45)
-DECK = grey(0.90)
-PLANK = grey(0.76)
-
-SHIPS = {
-    # name: (width, length, beam fraction of the widest point, guns per side, castle)
-    "Sloop": (60, 150, 0.55, 1, False),
-    "Brig": (70, 170, 0.5, 2, False),
-    "Frigate": (78, 200, 0.5, 3, False),
-    "Galleon": (96, 210, 0.55, 3, True),
-    "ManOWar": (92, 236, 0.5, 4, True),
-}
-
-
-def ship_hull(name):
-    w, l, beam, guns, castle = SHIPS[name]
-    W, H = w + 24, l + 24
-    c = Canvas(W, H)
-    cx, top, bottom = W / 2, 10, H - 12
-    half = w / 2
-    # A pointed bow, a broad middle, a squared stern.
-    pts = []
-    for i in range(13):
-        t = i / 12
-        y = top + t * (l * beam)
-        x = half * (1 - (1 - t) ** 2.2)
-        pts.append((cx + x, y))
-    pts += [(cx + half, bottom - 14), (cx + half * 0.8, bottom), (cx - half * 0.8, bottom), (cx - half, bottom - 14)]
-    pts += [(2 * cx - x, y) for (x, y) in reversed(pts[:13])]
-    hull = Poly(pts)
-    c.draw(hull, WOOD_RIM, INK, 2.5)
-    deck = hull.grow(-5)
-    c.paint(deck, DECK)
-    step = 9
-    x = cx - half
-    while x < cx + half:  # planks run bow to stern
-        c.paint(Box(x, (top + bottom) / 2, 0.7, l / 2) & deck, PLANK)
-        x += step
-    if castle:
-        c.draw(Box(cx, bottom - 22, half - 8, 16, 4), PLANK, WOOD_RIM, 2)
-        c.paint(Box(cx, bottom - 22, half - 14, 1.2), WOOD_RIM)
-    c.paint(Capsule(cx, top + 6, cx, top - 6, 2.2), WOOD_RIM)  # bowsprit
-    gap = (l * 0.6) / max(guns, 1)
-    for i in range(guns):
-        y = top + l * 0.3 + i * gap
-        for side in (-1, 1):
-            c.paint(Box(cx + side * (half - 2.5), y, 2.5, 4, 1), INK)
-    return c
-
-
-def sail(kind):
-    width, depth = (72, 22) if kind == "Small" else (104, 30)
-    W, H = width + 12, depth + 26
-    c = Canvas(W, H)
-    cx, cy = W / 2, H / 2 + 2
-    # Cloth bulging forward between the yard (a straight spar) and a curved leading edge.
-    cloth = Ellipse(cx, cy, width / 2, depth) & Box(cx, cy - depth / 2, width / 2, depth / 2 + 1)
-    c.draw(cloth, shaded(grey(1.0), lo=0.85, top=cy - depth, bottom=cy), INK, 2)
-    for k in (-1, 0, 1):
-        c.paint(Capsule(cx + k * width / 4, cy - 1, cx + k * width / 4.6, cy - depth * 0.8, 0.8), grey(0.78))
-    c.draw(Capsule(cx - width / 2 - 2, cy, cx + width / 2 + 2, cy, 2.5), grey(0.5), INK, 1.5)  # the yard
-    c.draw(Circle(cx, cy, 4.5), grey(0.45), INK, 1.5)  # the mast
-    return c
-
-
-def ship_cannon():
-    c = Canvas(24, 48)
-    c.draw(Box(12, 22, 5, 18, 2), GUN_LIGHT, INK, 2)
-    c.paint(Box(12, 6, 6.5, 3, 1), GUN)
-    c.draw(Circle(12, 38, 7), GUN, INK, 2)
-    return c
-
-
 def build(out):
     for name, style in TANKS.items():
         out(f"Tanks/{name}_hull", tank_hull(name, style))
         out(f"Tanks/{name}_turret", tank_turret(name, style))
-    for name in SHIPS:
-        out(f"Ships/{name}_hull", ship_hull(name))
-    out("Ships/Sail_Small", sail("Small"))
-    out("Ships/Sail_Large", sail("Large"))
-    out("Ships/cannon", ship_cannon())

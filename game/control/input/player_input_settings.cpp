@@ -6,6 +6,9 @@
 #include "engine/scene/game_object.h"
 #include "game/control/driver_registry.h"
 #include "game/control/input/player_seat.h"
+#include "game/control/input/ship_gamepad_player_input.h"
+#include "game/control/input/ship_pc_player_input.h"
+#include "game/control/input/ship_player_input.h"
 #include "game/control/input/soldier_gamepad_player_input.h"
 #include "game/control/input/soldier_pc_player_input.h"
 #include "game/control/input/soldier_player_input.h"
@@ -30,6 +33,7 @@ bool Taken(int seat) {
 
 const char* ComputerDriver(GameType kind, UnitControlType skill) {
     if (kind == GameType::Soldiers) return "SoldierEasyAI";  // one computer soldier for every skill
+    if (kind == GameType::Ships) return "ShipEasyAI";        // and one computer ship
     if (kind != GameType::Tanks) return "";
     switch (skill) {
         case UnitControlType::Easy: return "TankEasyAI";
@@ -66,7 +70,7 @@ ControlType* AttachHuman(InputScheme scheme, int seat, engine::GameObject& unit)
 }
 
 const bool registered = [] {
-    for (GameType kind : {GameType::Tanks, GameType::Soldiers})
+    for (GameType kind : {GameType::Tanks, GameType::Soldiers, GameType::Ships})
         DriverRegistry::Register(kind, UnitControlType::PlayerInput, [kind](engine::GameObject& unit) {
             return PlayerInputSettings::AttachDriver(kind, unit);
         });
@@ -106,7 +110,7 @@ int PlayerInputSettings::NextFreeSeat() {
 
 ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject& unit) {
     (void)registered;
-    if (kind != GameType::Tanks && kind != GameType::Soldiers) return nullptr;
+    if (kind != GameType::Tanks && kind != GameType::Soldiers && kind != GameType::Ships) return nullptr;
     const int seat = NextFreeSeat();
     ControlType* driver = nullptr;
     engine::Component* holder = nullptr;
@@ -121,6 +125,9 @@ ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject
         if (kind == GameType::Soldiers)
             driver = AttachHuman<SoldierPlayerInput, SoldierPcPlayerInput, SoldierGamepadPlayerInput>(Seats[seat],
                                                                                                     seat, unit);
+        else if (kind == GameType::Ships)
+            driver = AttachHuman<ShipPlayerInput, ShipPcPlayerInput, ShipGamepadPlayerInput>(Seats[seat], seat,
+                                                                                           unit);
         else
             driver = AttachHuman<TankPlayerInput, TankPcPlayerInput, TankGamepadPlayerInput>(Seats[seat], seat,
                                                                                            unit);

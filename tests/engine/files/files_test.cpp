@@ -81,8 +81,10 @@ TEST_F(FilesTest, AFailedStepLeavesTheOldFileWhole) {
                 }
             }
             EXPECT_EQ(Read(path), "old record");
+            // A crash leaves its temporary file; the next start clears it away.
+            if (crash) Files::RemoveStaleTemporaries(root);
             if (!crash) {
-                EXPECT_FALSE(Files::Exists(path + ".tmp"));
+                for (const std::string& name : Entries()) EXPECT_FALSE(Files::IsTemporaryName(name)) << name;
             }
             // The next write goes through, over whatever a crash left.
             ASSERT_TRUE(Files::WriteAtomic(path, "next"));
@@ -176,6 +178,75 @@ TEST_F(FilesTest, PersistentDataPathChoosesAndCreatesTheFolder) {
     Files::SetPersistentDataPath(root + "/given//");
     EXPECT_EQ(Files::PersistentDataPath(), root + "/given");
     EXPECT_TRUE(Files::DirectoryExists(root + "/given"));
+}
+
+TEST_F(FilesTest, NothingInTheTemporaryFilesWayBlocksAWrite) {
+    const std::string path = root + "/gprgs.png";
+    // What an older run or a crash may leave beside the file: a folder and a file of the old
+    // fixed temporary name.
+    std::filesystem::create_directories(path + ".tmp");
+    std::ofstream(path + ".tmp/inside") << "x";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Files::WriteAtomic(path, "record " + std::to_string(i)));
+        EXPECT_EQ(Read(path), "record " + std::to_string(i));
+    }
+    // The temporary file of a write has a name of its own, in the same folder.
+    std::vector<std::string> during;
+    ScopedFileFault look([&](FileStep step, const std::string&) {
+        if (step == FileStep::Rename) during = Entries();
+        return FileFault{};
+    });
+    ASSERT_TRUE(Files::WriteAtomic(path, "next"));
+    auto temp = std::find_if(during.begin(), during.end(), [](const std::string& n) {
+        return n.starts_with("gprgs.png.") && n.ends_with(".tmp") && n != "gprgs.png.tmp";
+    });
+    EXPECT_NE(temp, during.end());
+}
+
+TEST_F(FilesTest, AWriteFlushesTheFolderAfterTheRename) {
+    std::vector<FileStep> steps;
+    ScopedFileFault record([&](FileStep step, const std::string&) {
+        steps.push_back(step);
+        return FileFault{};
+    });
+    ASSERT_TRUE(Files::WriteAtomic(root + "/f", "x"));
+    EXPECT_EQ(steps, (std::vector<FileStep>{FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close,
+                                            FileStep::Rename, FileStep::SyncFolder}));
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
+    const struct {
+        const char* name;
+        bool folder;
+        bool removed;
+    } entries[] = {
+        {"gprgs.png.Ab12Cd.tmp", false, true},  // a crash between writing and renaming
+        {"stngs.png.tmp", false, true},         // the fixed name of older versions
+        {"gprgs.png", false, false},
+        {"stts.jpg.corrupt", false, false},
+        {"snd.png.tmp", true, false},  // a folder is the player's, not a leftover
+        {"tmp", false, false},
+    };
+    for (const auto& e : entries) {
+        if (e.folder) std::filesystem::create_directories(root + "/" + e.name);
+        else std::ofstream(root + "/" + e.name) << "x";
+    }
+    EXPECT_EQ(Files::RemoveStaleTemporaries(root), 2);
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(Files::Exists(root + "/" + e.name), !e.removed);
+    }
+}
+
+TEST_F(FilesTest, ReadingASpecialFileNeverBlocks) {
+    const std::string fifo = root + "/gprgs.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    FileReadResult r = Files::ReadAll(fifo);  // would wait for a writer forever if it opened blocking
+    EXPECT_FALSE(r.Ok());
+    EXPECT_FALSE(r.NotFound());
+    EXPECT_NE(r.error.find("not a regular file"), std::string::npos) << r.error;
+    FileReadResult device = Files::ReadAll("/dev/zero");
+    EXPECT_FALSE(device.Ok());
 }
 
 }  // namespace

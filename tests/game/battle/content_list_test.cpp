@@ -68,13 +68,13 @@ TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
     Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
     Write("Maps/Tanks/Field.json", R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
       "MapName": 7}]})");
-    EXPECT_EQ(List("tanks"), 1);
+    EXPECT_EQ(List("tanks"), 5);
     EXPECT_NE(err.str().find("Field"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("MapName"), std::string::npos) << err.str();
 
     Write("Maps/Tanks/Field.json", kMap);
     Write("Unit Source/Units/Tanks/Broken.json", R"({"$type": "Tank", "UnlocksAt": "soon"})");
-    EXPECT_EQ(List("tanks"), 1);
+    EXPECT_EQ(List("tanks"), 5);
     EXPECT_NE(err.str().find("Broken"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("UnlocksAt"), std::string::npos) << err.str();
 }
@@ -82,5 +82,86 @@ TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
 TEST_F(ContentList, UnknownKindAndEmptyKindAreErrors) {
     EXPECT_EQ(List("planes"), 2);
     EXPECT_NE(err.str().find("planes"), std::string::npos);
-    EXPECT_EQ(List("ships"), 1);  // nothing authored under the temporary root
+    EXPECT_EQ(List("ships"), 5);  // nothing authored under the temporary root
+}
+
+TEST_F(ContentList, EachBrokenDefinitionIsNamedWithItsFileAndField) {
+    // kTank with one part changed.
+    auto tank = [](const std::string& from, const std::string& to) {
+        std::string text = kTank;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string file, text;
+        std::vector<std::string> named;  // fragments the error output must hold
+    } cases[] = {
+        {"no health", "Tanks/NoHP.json", tank(R"("HP": {"_defaultValue": 100}, )", ""), {"NoHP.json", "'HP'", "required"}},
+        {"health without a value", "Tanks/NoValue.json", tank(R"({"_defaultValue": 100})", "{}"),
+         {"NoValue.json", "HP._defaultValue", "required"}},
+        {"a value of the wrong kind", "Tanks/Kind.json", tank(R"("UnlocksAt": 3)", R"("UnlocksAt": "three")"),
+         {"Kind.json", "UnlocksAt"}},
+        {"only a string", "Tanks/Lone.json", R"("TinyGunner")", {"Lone.json"}},
+        {"a path for a file name", "Tanks/Escape.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "../../escaped")"),
+         {"Escape.json", "FileName", "plain file name"}},
+        {"a backslash", "Tanks/Back.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "a\\b")"),
+         {"Back.json", "FileName"}},
+        {"an empty file name", "Tanks/Empty.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "")"), {}},
+        {"a control character", "Tanks/Bell.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "a\u0007b")"),
+         {"Bell.json", "FileName"}},
+        {"a second unit of one file name", "Ships/Twin.json",
+         tank(R"("$type": "Tank")", R"("$type": "Ship")"), {"Twin.json", "FileName", "TinyGunner", "already"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root);
+        Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
+        Write("Maps/Tanks/Field.json", kMap);
+        Write("Unit Source/Units/" + c.file, c.text);
+        int code = List("tanks");
+        if (c.named.empty()) {
+            // An empty FileName takes the asset's name, as the editor gives it.
+            EXPECT_EQ(code, 0) << err.str();
+            continue;
+        }
+        EXPECT_EQ(code, 5) << out.str();
+        for (const std::string& fragment : c.named) EXPECT_NE(err.str().find(fragment), std::string::npos) << fragment << "\n" << err.str();
+    }
+}
+
+TEST_F(ContentList, AMapPastTheSizeLimitIsBroken) {
+    Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
+    std::string huge = R"({"$type": "Template", "name": "Huge", "children": [)";
+    for (int i = 0; i < 2500; ++i) huge += std::string(i ? "," : "") + R"({"name": "Rock"})";
+    Write("Maps/Tanks/Field.json", kMap);
+    Write("Maps/Tanks/Huge.json", huge + "]}");
+    EXPECT_EQ(List("tanks"), 5);
+    EXPECT_NE(err.str().find("Huge.json"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("at most 2000"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find("Huge"), std::string::npos) << "not offered as a map";
+}
+
+TEST_F(ContentList, ShipsShowTheirCannonLayoutAndAMountWithoutACannon) {
+    Write("Unit Source/Prefabs/Cannon.json", R"({"$type": "Template", "name": "Cannon"})");
+    Write("Maps/Ships/Bay.json", R"({"$type": "Template", "name": "Bay", "components": [{"type": "MapLoadingScript",
+      "MapName": "Bay"}]})");
+    const std::string cannon = R"({"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0.4, 0.2], "rot": 0,
+      "rotationRange": 90})";
+    Write("Unit Source/Units/Ships/Cutter.json", R"({"$type": "Ship", "FileName": "Cutter", "sideGunfire": true,
+      "HP": {"_defaultValue": 300}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 2},
+      "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [)" + cannon + R"(, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [-0.4, 0.2],
+      "rot": 180}, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0, 0.9], "rot": 90}]})");
+    EXPECT_EQ(List("ships"), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("cannons 3: starboard 1, port 1, bow 1, stern 0 (broadside steering)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("starboard (0.40, 0.20)"), std::string::npos) << text;
+    EXPECT_NE(text.find("traverse 90"), std::string::npos) << text;
+
+    Write("Unit Source/Units/Ships/Cutter.json", R"({"$type": "Ship", "FileName": "Cutter",
+      "HP": {"_defaultValue": 300}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 2},
+      "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [{"pos": [0.4, 0]}]})");
+    EXPECT_EQ(List("ships"), 5);
+    EXPECT_NE(err.str().find("Cutter.json: field 'cannons[0].templateObject': missing"), std::string::npos) << err.str();
 }

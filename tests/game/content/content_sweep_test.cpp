@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/camera_bounds_2d.h"
+#include "game/battle/content_list.h"
 #include "game/battle/i_team_group.h"
 #include "game/battle/map_loading_script.h"
 #include "game/battle/ship_team.h"
@@ -85,6 +87,16 @@ TEST_F(ContentSweep, EveryAssetLoadsAndEveryTemplateBuilds) {
     std::vector<engine::LoadError> errors = Resources::CheckAll();
     for (const engine::LoadError& e : errors) ADD_FAILURE() << e.text;
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ContentSweep, TheContentListOfEveryKindFindsNothingBroken) {
+    // Required fields, plain and distinct file names across all kinds, maps inside the size limit.
+    for (const char* kind : {"tanks", "ships", "soldiers"}) {
+        SCOPED_TRACE(kind);
+        std::ostringstream out, err;
+        EXPECT_EQ(game::PrintContentList(kind, out, err), 0) << err.str();
+        EXPECT_TRUE(err.str().empty()) << err.str();
+    }
 }
 
 TEST_F(ContentSweep, EveryKindHasDefinitionsOfItsOwnTypeWithAStarterCard) {

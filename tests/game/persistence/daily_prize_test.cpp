@@ -119,7 +119,6 @@ TEST_F(DailyPrizes, TimeThatNoClockGaveIsBroughtBackIntoRange) {
          int(T0 + 64800), 2},
         {"a cycle longer than the prizes",
          R"({"NextPrizeAt":0,"TimeSpan":64800,"PrizesTakenConsecutively":9,"MaxDays":12})", 0, 9},
-        {"no time span", R"({"NextPrizeAt":5,"TimeSpan":0,"PrizesTakenConsecutively":-3,"MaxDays":7})", 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,6 +134,19 @@ TEST_F(DailyPrizes, TimeThatNoClockGaveIsBroughtBackIntoRange) {
         EXPECT_LE(Daily().GetCurrentPrizeID(), 6);
         Quit();
     }
+}
+
+TEST_F(DailyPrizes, FieldsNoRuleCanProduceTakeTheirDefaultsAndTheFileIsKeptAside) {
+    const std::string damaged = R"({"NextPrizeAt":5,"TimeSpan":0,"PrizesTakenConsecutively":-3,"MaxDays":0})";
+    WriteText(File("/dpr.jpeg"), damaged);
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(File("/dpr.jpeg")));
+    EXPECT_EQ(ReadText(File("/dpr.jpeg.corrupt")), damaged);
+    EXPECT_EQ(Daily().data.NextPrizeAt, 5);
+    EXPECT_EQ(Daily().data.TimeSpan, 64800);
+    EXPECT_EQ(Daily().data.PrizesTakenConsecutively, 0);
+    EXPECT_EQ(Daily().data.MaxDays, 7);
 }
 
 TEST_F(DailyPrizes, AClockSetBackAYearWaitsNoMoreThan18Hours) {

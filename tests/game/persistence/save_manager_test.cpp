@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "game/persistence/caesar.h"
 #include "game/persistence/temp_data_folder.h"
@@ -74,6 +75,22 @@ TEST_F(SaveManagerTest, AUnitIsSavedIndentedToItsFile) {
     ASSERT_TRUE(SaveManager::Save(tank));
     std::string text = testing::ReadText(File("/Units/Hornet.vrkfx"));
     EXPECT_EQ(text.rfind("{\n    \"DisplayName\": \"\",\n    \"FileName\": \"Hornet\",\n", 0), 0u) << text;
+}
+
+TEST_F(SaveManagerTest, AUnitFileNameWithAPathIsNeverWritten) {
+    Tank tank;
+    for (const char* name : {"../../escaped", "a/b", "a\\b", "..", "bell\a"}) {
+        SCOPED_TRACE(name);
+        tank.FileName = name;
+        engine::LogCapture log;
+        EXPECT_FALSE(SaveManager::Save(tank));
+        EXPECT_TRUE(log.Contains("not a plain file name"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(root + "/escaped.vrkfx"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(root).parent_path() / "escaped.vrkfx"));
+    tank.FileName = "Hornet";
+    EXPECT_TRUE(engine::Files::CreateDirectory(SaveManager::UnitPath()));
+    EXPECT_TRUE(SaveManager::Save(tank));
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ TEST_F(Synchronizers, QualityLevelNamesMatchTheEnginesLevelsInTheRecordsLowerCas
     EXPECT_EQ(settings.GetQualityLevelIndex(), -1);
 }
 
-/// Unusable contents of a save file.
+/// Contents of a save file that are no record at all (a record with bad fields loads field by
+/// field: damaged_saves_test.cpp).
 struct Damage {
     const char* what;
     std::string content;
@@ -209,14 +210,12 @@ std::vector<Damage> Damages() {
         {"garbage", "\x89PNG\r\n\x1a\n not a record at all"},
         {"truncated", "{\n    \"Language\": \"de\",\n    \"IsSou"},
         {"empty", ""},
-        {"wrong-typed", R"({"Language": 5, "UnitsKilled": "many", "Coins": "lots", "CardsAmount": [1],
-                            "levelData": 3, "IsSoundOn": "yes", "Level": "two"})"},
         {"not an object", "[1, 2, 3]"},
         {"under the other cipher", Caesar().Encrypt(R"({"Language": "de"})")},
     };
 }
 
-TEST_F(Synchronizers, AnUnreadableFileIsKeptAsideAndDefaultsLoad) {
+TEST_F(Synchronizers, ADamagedFileIsKeptAsideAndDefaultsLoad) {
     const char* files[] = {"/gprgs.png", "/stngs.png", "/stts.jpg", "/Units/Alpha.vrkfx"};
     for (const Damage& damage : Damages()) {
         for (const char* name : files) {

@@ -59,6 +59,7 @@ protected:
         root = pattern;
         engine::Files::SetPersistentDataPath(root);
         SaveManager::CipherType = std::make_shared<EmptyEncoding>();
+        SaveManager::ForgetLeftAlone();
         UnitSynchronizer::Catalogue = [] { return FixtureUnits(); };
         GameProgressData::GameInit = nullptr;
         ProgressEvents::Clear();
@@ -68,6 +69,7 @@ protected:
         engine::Files::SetFaultHook({});
         engine::Files::SetPersistentDataPath("");
         SaveManager::CipherType = std::make_shared<EmptyEncoding>();
+        SaveManager::ForgetLeftAlone();
         UnitSynchronizer::Catalogue = nullptr;
         GameProgressData::GameInit = nullptr;
         engine::QualitySettings::Reset();

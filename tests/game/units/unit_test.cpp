@@ -92,13 +92,7 @@ TEST(Unit, LoadFromJsonTakesProgressAndRecomputesTheRest) {
 }
 
 TEST(Unit, LoadFromJsonRefusesWhatIsNotItsRecord) {
-    const char* bad[] = {"",
-                         "{",
-                         "[1,2]",
-                         R"({"CardsAmount":"many"})",
-                         R"({"HP":3})",
-                         R"({"HP":{"SaveableValues":{"CurrentLevel":1.5}}})"};
-    for (const char* text : bad) {
+    for (const char* text : {"", "{", "[1,2]", "\"Alpha\"", "7"}) {
         SCOPED_TRACE(text);
         auto tank = MakeTank();
         tank->CardsAmount = 7;
@@ -106,6 +100,56 @@ TEST(Unit, LoadFromJsonRefusesWhatIsNotItsRecord) {
         EXPECT_FALSE(tank->LoadFromJson(text, &error));
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(tank->CardsAmount, 7);
+    }
+}
+
+TEST(Unit, LoadFromJsonTakesEveryGoodFieldAndListsTheBadOnes) {
+    // The progress of a full file: 4 cards, level 2, every value at level 2.
+    auto full = [](const std::string& cards, const std::string& level, const std::string& hp) {
+        std::string text = "{" + cards + level + "\"NextUpgradeCardsAmount\": 4, ";
+        text += "\"HP\": " + hp;
+        for (const char* key : {"Damage", "Speed", "RotateSpeed", "ReloadSpeed"})
+            text += std::string(", \"") + key + "\": {\"SaveableValues\": {\"CurrentLevel\": 2}}";
+        return text + "}";
+    };
+    const std::string cards = "\"CardsAmount\": 4, ", level = "\"Level\": 2, ";
+    const std::string hp = R"({"SaveableValues": {"CurrentLevel": 2}})";
+    struct Case {
+        std::string what, text, badField;
+        int cards, level, hpLevel;
+    } cases[] = {
+        {"sound", full(cards, level, hp), "", 4, 2, 2},
+        {"ignored key wrong-typed", full(cards, level, hp).replace(full(cards, level, hp).find("4, \"HP"), 1, "\"x\""),
+         "", 4, 2, 2},
+        {"cards wrong-typed", full("\"CardsAmount\": \"many\", ", level, hp), "CardsAmount", 0, 2, 2},
+        {"cards null", full("\"CardsAmount\": null, ", level, hp), "CardsAmount", 0, 2, 2},
+        {"cards missing", full("", level, hp), "CardsAmount", 0, 2, 2},
+        {"level out of range", full(cards, "\"Level\": 1e12, ", hp), "Level", 4, 0, 2},
+        {"level past a double", full(cards, "\"Level\": 1e400, ", hp), "Level", 4, 0, 2},
+        {"value not an object", full(cards, level, "3"), "HP", 4, 2, 0},
+        {"value level a fraction", full(cards, level, R"({"SaveableValues": {"CurrentLevel": 1.5}})"),
+         "HP.SaveableValues.CurrentLevel", 4, 2, 0},
+        {"value level missing", full(cards, level, R"({"SaveableValues": {}})"), "HP.SaveableValues.CurrentLevel", 4,
+         2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tank = MakeTank();
+        std::string error;
+        std::vector<std::string> problems;
+        ASSERT_TRUE(tank->LoadFromJson(c.text, &error, &problems)) << error;
+        EXPECT_EQ(tank->CardsAmount, c.cards);
+        EXPECT_EQ(tank->Level, c.level);
+        EXPECT_EQ(tank->HP.CurrentLevel(), c.hpLevel);
+        EXPECT_EQ(tank->Damage.CurrentLevel(), 2);
+        EXPECT_EQ(tank->NextUpgradeCardsAmount, c.level + 2);
+        if (c.badField.empty()) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].find("field '" + c.badField + "'"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find("Test.vrkfx"), std::string::npos) << problems[0];
+        }
     }
 }
 
