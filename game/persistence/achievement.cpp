@@ -13,8 +13,6 @@
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
-ENGINE_ENUM_NAMES(game::PrizeType, "Coins", "Gems");
-
 namespace game {
 
 void Achievement::Describe(engine::TypeDescriptor<Achievement>& d) {

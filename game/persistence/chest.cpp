@@ -7,8 +7,6 @@
 #include "game/persistence/chests_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
-ENGINE_ENUM_NAMES(game::ChestType, "Wooden", "Lazurite", "Sapphire");
-
 namespace game {
 
 void ChestSaveable::Describe(engine::TypeDescriptor<ChestSaveable>& d) { d.Field("ID", &ChestSaveable::ID); }
