@@ -5,8 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/scene_files.h"
+#include "engine/scene/engine.h"
+#include "game/persistence/chests_synchronizer.h"
+#include "game/persistence/global_clock.h"
+#include "game/persistence/synchronizers_base.h"
 #include "game/battle/battle_simulation.h"
 #include "game/persistence/achievement.h"
 #include "game/persistence/caesar.h"
@@ -47,6 +53,24 @@ TEST_F(Content, EveryAchievementDefinitionLoads) {
     auto all = engine::Resources::LoadAll<Achievement>("Achievements");
     EXPECT_EQ(engine::Resources::ErrorCount(), 0u) << engine::Resources::LastError();
     EXPECT_EQ(all.size(), 25u);
+}
+
+TEST_F(Content, TheChestTimerRunsOnEveryScreen) {
+    engine::ScopedClock fixed(1'800'000'000);
+    world = std::make_unique<engine::Engine>();
+    engine::SceneFiles::Install(*world);
+    ASSERT_TRUE(world->LoadSceneNow(engine::SceneFiles::FirstScene()));
+    world->RunFrames(2);
+    ChestsSynchronizer* chests = SynchronizersBase::Instance->chestsSynchronizer;
+    ASSERT_NE(GlobalClock::Instance, nullptr);
+    ASSERT_TRUE(chests->AddChest(*chests->FindChestOfType(ChestType::Wooden)));
+    const int full = chests->GetTimeLeft();
+    for (const char* scene : {"Selection", "MainMenu"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(world->LoadSceneNow(scene));
+        world->RunFrames(101);  // 2.02 s of game time
+    }
+    EXPECT_EQ(chests->GetTimeLeft(), full - 4);
 }
 
 TEST_F(Content, AWonBattleMovesTheAchievements) {
