@@ -11,6 +11,7 @@ import json
 import math
 import os
 import random
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Maps")
 
@@ -114,7 +115,8 @@ def spot_is_free(m, x, y, r, gap=0.8):
 
 
 def scatter_objects(m, count, make, r, rng, group=1, step=None):
-    """Places count groups of `group` objects in a row (barrels in a row set each other off)."""
+    """Places count groups of `group` objects in a row (barrels in a row set each other off).
+    A map with no room left for all of them says so, rather than quietly shipping fewer."""
     step = step or 2 * r + 0.3
     made, tries = 0, 0
     while made < count and tries < count * 400:
@@ -129,6 +131,9 @@ def scatter_objects(m, count, make, r, rng, group=1, step=None):
         made += 1
         for k, (sx, sy) in enumerate(spots):
             m.obstacles.append(make(f"{made}{'abcdefgh'[k] if group > 1 else ''}", sx, sy))
+    if made < count:
+        what = make("?", 0.0, 0.0).get("template", "?")[len(OBJECTS):]
+        print(f"mapgen: {m.name}: room for {made} of {count} {what}", file=sys.stderr)
 
 
 def half_height(o):

@@ -5,6 +5,7 @@
 #include "game/battle/listen.h"
 #include "game/battle/team.h"
 #include "game/control/control_type.h"
+#include "game/control/input/player_seat.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/units/unit_body.h"
 
@@ -24,7 +25,10 @@ game::UnitBody* BattleManager::GetUnitByID(int id) const {
 }
 
 void BattleManager::CreditKillForUnit(int id, ControlType* victim) {
-    if (victim && victim->IsPlayerInput()) StatisticsDiplomat::AddTimesDead();
+    // A computer player in a human's seat counts as that player, in its deaths as in its kills.
+    const bool playersUnit =
+        victim && (victim->IsPlayerInput() || victim->gameObject()->GetComponent<PlayerSeat>() != nullptr);
+    if (playersUnit) StatisticsDiplomat::AddTimesDead();
     game::UnitBody* killer = GetUnitByID(id);
     if (!killer) return;
     killer->OnKillCredited.Invoke();

@@ -120,6 +120,12 @@ BattleStats BattleStatsCounter::CountResults() {
         else SetButtonReload();
         k = blueWon ? 8.0f : 5.0f;
         c = e = blueWon ? 0.9f : 0.5f;
+    } else {
+        // Nobody sat at the controls (a watched battle): neither side was the player's, so the
+        // screen says the battle is over rather than claiming a victory.
+        isVictory = false;
+        endingType = EndingType::BattleEnded;
+        SetButtonReload();
     }
 
     // The pay, the campaign step and the statistics are one write of each record they change,

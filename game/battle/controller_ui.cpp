@@ -1,13 +1,18 @@
 #include "game/battle/controller_ui.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
 #include "game/battle/abstract_minigame.h"
+#include "game/battle/battle_manager.h"
+#include "game/battle/camera_bounds_2d.h"
 #include "game/battle/game_info.h"
 #include "game/battle/global_canvas.h"
 #include "game/battle/player_view.h"
@@ -32,6 +37,20 @@ void ControllerUI::Awake() {
 void ControllerUI::Start() {
     // The shared interface may have come alive after this component.
     if (!layoutApplied) ApplyCanvasLayout();
+    if (GameInfo::playerMode != PlayerMode::Single && GameInfo::playerMode != PlayerMode::Dual) WatchWholeMap();
+}
+
+void ControllerUI::WatchWholeMap() {
+    engine::Camera* cam = engine::Camera::main();
+    BattleManager* manager = BattleManager::Instance;
+    CameraBounds2D* area = manager ? manager->Bounds.Get() : nullptr;
+    // Only the scene's own camera: any other is some view's, framed by its owner.
+    if (!cam || !area || !cam->gameObject()->CompareTag("MainCamera")) return;
+    // The maps differ in size and place; the scene camera is authored for none of them.
+    const engine::Vector2 centre = area->transform().GetPosition() + area->offset;
+    cam->gameObject()->transform.SetPosition(centre);
+    const float aspect = cam->aspect() > 0.0f ? cam->aspect() : 1.0f;
+    cam->orthographicSize = std::max(area->scaleBound.y * 0.5f, area->scaleBound.x * 0.5f / aspect);
 }
 
 void ControllerUI::OnDestroy() {
@@ -85,8 +104,10 @@ void ControllerUI::ApplyCanvasLayout() {
     GlobalCanvas* canvas = globalCanvas.Get();
     if (!canvas) canvas = GlobalCanvas::Instance;
     if (!canvas) return;
-    if (GameInfo::playerMode == PlayerMode::Single) canvas->SinglePlayerMode();
-    else if (GameInfo::playerMode == PlayerMode::Dual) canvas->TwoPlayerMode();
+    // A battle nobody plays is watched through the scene camera, one picture: no divider and a
+    // single pause button, as for one player.
+    if (GameInfo::playerMode == PlayerMode::Dual) canvas->TwoPlayerMode();
+    else canvas->SinglePlayerMode();
     layoutApplied = true;
 }
 

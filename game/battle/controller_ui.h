@@ -58,6 +58,8 @@ public:
 private:
     PlayerView* MakeView(const std::shared_ptr<engine::Template>& templ);
     void ApplyCanvasLayout();
+    /// With no player views the scene camera shows the whole playable area of the map.
+    void WatchWholeMap();
     bool layoutApplied = false;
 };
 

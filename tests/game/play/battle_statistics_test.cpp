@@ -6,6 +6,7 @@
 
 #include "game/battle/battle_manager.h"
 #include "game/battle/team.h"
+#include "game/control/input/player_seat.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/persistence/statistics_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
@@ -61,6 +62,23 @@ TEST_F(BattleStatistics, APlayersKillsAndDeathsAndABossesDeathAreCountedAndSaved
     Frame(1);
     EXPECT_EQ(Saved().TimesDead, 1);
     EXPECT_EQ(Saved().UnitsKilled, 2) << "the boss was the player's kill too";
+}
+
+TEST_F(BattleStatistics, AComputerInThePlayersSeatCountsItsDeathsAsThePlayers) {
+    StartData();
+    StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Computer, game::InputScheme::Touch,
+              OneIdleRed());
+    Frame(3);
+    game::UnitBody* seated = nullptr;
+    for (auto& unit : game::BattleManager::GetMyTeam(1)->TeamList)
+        if (unit && unit->GetComponent<game::PlayerSeat>()) seated = unit->GetComponent<game::UnitBody>();
+    ASSERT_TRUE(seated);
+    ASSERT_TRUE(Red());
+    Red()->ReduceHP(1000, seated->ID);
+    seated->ReduceHP(1000, -1);
+    Frame(1);
+    EXPECT_EQ(Saved().UnitsKilled, 1);
+    EXPECT_EQ(Saved().TimesDead, 1);
 }
 
 TEST_F(BattleStatistics, CountersStopAtTheEndOfTheirRange) {

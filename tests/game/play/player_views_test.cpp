@@ -132,6 +132,29 @@ TEST_F(ViewLending, TwoPlayersGetLeftAndRightWhateverTheirSides) {
     }
 }
 
+TEST_F(ViewLending, AWatchedBattleHasNoViewsNoSplitterAndOnePauseButton) {
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::GameObject* sceneCamera = world->CreateObject("Main Camera");
+    sceneCamera->tag = "MainCamera";
+    sceneCamera->transform.SetPosition({12, -13});
+    auto* cam = sceneCamera->AddComponent<engine::Camera>();
+    cam->orthographicSize = 14;
+    StartPlay(GameMode::CustomBattle, PlayerMode::MultiLocal, game::InputScheme::Touch, game::InputScheme::Touch,
+              OneIdleRed());
+    Frame(2);
+    auto* controller = game::ControllerUI::Instance;
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->Player1);
+    EXPECT_FALSE(controller->Player2);
+    EXPECT_FALSE(Shown("ScreenSplitter")) << "the scene camera shows one picture";
+    EXPECT_TRUE(Shown("ButtonPause1"));
+    EXPECT_FALSE(Shown("ButtonPause2"));
+    // The fixture's map is 60 by 50 around the origin: all of it in a 16:9 picture.
+    EXPECT_NEAR(sceneCamera->transform.GetPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(sceneCamera->transform.GetPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(cam->orthographicSize, 25.0f, 1e-4f);
+}
+
 TEST_F(ViewLending, AThirdHumanUnitFindsNoViewAndIsRemoved) {
     StartPlay(GameMode::Tutorial, PlayerMode::Single);
     Frame(2);

@@ -97,6 +97,10 @@ TEST_F(ResultScreen, PaysWhatTheBattleEarnedAndMovesTheCampaignOnAVictoryOnly) {
         {"custom battle", GameMode::CustomBattle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelBattleEnded",
          "ButtonNext", 1, 0, 0},
         {"tutorial", GameMode::Tutorial, PlayerMode::Single, 2, 120, 4, 0, 0, "PanelDefeat", "ButtonRestart", 1, 0, 0},
+        {"a watched battle red won", GameMode::Battle, PlayerMode::MultiLocal, 2, 120, 4, 59, 61, "PanelBattleEnded",
+         "ButtonRestart", 1, 0, 0},
+        {"a watched battle blue won", GameMode::Battle, PlayerMode::MultiLocal, 1, 120, 4, 59, 61, "PanelBattleEnded",
+         "ButtonRestart", 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
