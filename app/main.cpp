@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
@@ -19,6 +20,7 @@
 #include "game/battle/respawn_manager.h"
 #include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/persistence/due_rewards.h"
 #include "engine/ui/canvas.h"
 #include "game/localization/translation_manager.h"
 #include "game/persistence/data_layer.h"
@@ -49,6 +51,7 @@ int RunHeadless(const Options& options) {
     if (!StartScenes(world, options.scene)) return kExitBrokenData;
     int64_t frames = options.frames < 0 ? 300 : options.frames;
     world.RunFrames(frames);
+    if (options.collect) std::cout << game::DueRewards::Collect() << std::endl;
     return 0;
 }
 
@@ -204,6 +207,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(seed);
     engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot() : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
+    engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
 

@@ -67,6 +67,10 @@ std::string UsageText() {
            "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/skirmish)\n"
            "  --assets DIR        authored data folder (default: the build's assets/)\n"
            "  --list KIND         print the unit definitions and maps of tanks, ships or soldiers\n"
+           "  --clock-offset S    move the clock the game reads by S seconds (negative: back), to\n"
+           "                      check chest timers and the daily prize without waiting\n"
+           "  --collect           headless: after the frames, collect the daily prize if due and\n"
+           "                      open the first chest if ready; print one JSON line\n"
            "  --language CODE     interface language for this run: en, de, ua or bel (the saved\n"
            "                      setting stays as it is)\n"
            "Battles:\n"
@@ -124,6 +128,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--simulate") {
             o.simulate = true;
+        } else if (a == "--collect") {
+            o.collect = true;
+        } else if (a == "--clock-offset") {
+            if (!value()) return std::nullopt;
+            // Ten thousand years either way is past any clock a save file can hold.
+            if (!ParseInt(v, n) || n < -315360000000 || n > 315360000000) return bad("a whole number of seconds");
+            o.clockOffset = n;
         } else if (a == "--touch") {
             o.touch = true;
         } else if (a == "--controls") {

@@ -15,6 +15,10 @@ struct Options {
     std::string assetsDir;
     std::string scene;
     std::string list;  // unit kind whose content to print
+    /// Seconds added to the clock the game reads (chest timers, the daily prize); for testing.
+    int64_t clockOffset = 0;
+    /// Headless: collect the due daily prize and open a ready chest after the frames.
+    bool collect = false;
     /// Interface language for this run ("en", "de", "ua", "bel"); empty: the saved one.
     std::string language;
 

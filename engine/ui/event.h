@@ -31,10 +31,20 @@ public:
     size_t ListenerCount() const { return listeners.size(); }
 
     void Invoke(Args... args) {
-        std::vector<int> tokens;
-        tokens.reserve(listeners.size());
-        for (auto& l : listeners) tokens.push_back(l.first);
-        for (int t : tokens) {
+        // The tokens are taken first, on the stack for the usual few listeners: an event raised
+        // every second (the global clock) must not cost a heap allocation each time.
+        constexpr size_t inlineCount = 8;
+        int inlineTokens[inlineCount];
+        std::vector<int> heapTokens;
+        const size_t count = listeners.size();
+        int* tokens = inlineTokens;
+        if (count > inlineCount) {
+            heapTokens.resize(count);
+            tokens = heapTokens.data();
+        }
+        for (size_t i = 0; i < count; ++i) tokens[i] = listeners[i].first;
+        for (size_t k = 0; k < count; ++k) {
+            const int t = tokens[k];
             // Looked up again each time: an earlier listener may have removed this one.
             for (auto& l : listeners)
                 if (l.first == t) {

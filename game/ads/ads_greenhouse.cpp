@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "game/ads/ads_item.h"
 #include "game/ads/advertisement.h"
+#include "game/persistence/chest_opening.h"
 
 namespace game {
 
@@ -38,6 +39,9 @@ void AdsGreenhouse::Awake() {
     if (!prewarmedInterstitialAd) prewarmedInterstitialAd = DefaultItem("UI Source/Ads/Interstitial");
     if (!prewarmedVideoReward1) prewarmedVideoReward1 = DefaultItem("UI Source/Ads/Rewarded1");
     if (!prewarmedVideoReward2) prewarmedVideoReward2 = DefaultItem("UI Source/Ads/Rewarded2");
+    ChestOpening::ShowInterstitial = [] {
+        if (AdsGreenhouse* ads = Instance) ads->ShowInsterstitial();
+    };
 }
 
 void AdsGreenhouse::Start() {
@@ -54,6 +58,7 @@ void AdsGreenhouse::OnDestroy() {
     Unsubscribe();
     UnsubscribeRewarded1();
     UnsubscribeRewarded2();
+    ChestOpening::ShowInterstitial = nullptr;
     Instance = nullptr;
 }
 

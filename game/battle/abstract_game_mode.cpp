@@ -84,7 +84,10 @@ void AbstractGameMode::InvokePlayerKilled() {
 }
 
 void AbstractGameMode::EndBattle() {
-    if (BattleHooks::OnPlayerModePlayed) BattleHooks::OnPlayerModePlayed(GameInfo::playerMode);
+    // The end condition holds on every tick until the end menu stops time: one battle is one
+    // battle played, however often its end is asked for.
+    const bool first = !BattleManager::Instance || !BattleManager::Instance->EndStarted();
+    if (first && BattleHooks::OnPlayerModePlayed) BattleHooks::OnPlayerModePlayed(GameInfo::playerMode);
     if (BattleManager::Instance) BattleManager::Instance->EndAfterSomeTime();
 }
 

@@ -238,7 +238,10 @@ void BattleManager::CreditPlayerKill() {
 void BattleManager::OnPlayerDamageGet(float damage) { playerDamageGot += damage; }
 
 void BattleManager::EndAfterSomeTime() {
-    if (BattleHooks::OnDamageGet) BattleHooks::OnDamageGet(float(engine::Mathf::RoundToInt(playerDamageGot)));
+    // A second report would count the battle's damage twice towards the achievements.
+    const bool first = !endStarted;
+    endStarted = true;
+    if (first && BattleHooks::OnDamageGet) BattleHooks::OnDamageGet(float(engine::Mathf::RoundToInt(playerDamageGot)));
     StartCoroutine(LoadEnd());
 }
 

@@ -102,8 +102,11 @@ public:
     game::UnitBody* GetUnitByID(int id) const;
     void CreditPlayerKill();
     void OnPlayerDamageGet(float damage);
-    /// Reports the damage taken, then shows the result screen a second later.
+    /// Reports the damage taken, then shows the result screen a second later. The mode asks on
+    /// every tick its end condition holds; the damage is reported on the first ask only.
     void EndAfterSomeTime();
+    /// The battle's end has been asked for.
+    bool EndStarted() const { return endStarted; }
     engine::Routine LoadEnd();
     /// The campaign row of the current level of the current unit kind.
     static BattleForces GetCurrentLevel();
@@ -121,6 +124,7 @@ private:
     engine::GameObject* CreateMap(const std::shared_ptr<engine::Template>& map);
 
     int _playerCount = 0;
+    bool endStarted = false;
     /// The group whose teams AllTeams lists.
     static std::shared_ptr<ITeamGroup> teamGroup;
 };

@@ -7,6 +7,8 @@ std::function<void(int)> ProgressEvents::OnCoinsSpent;
 std::function<void(int)> ProgressEvents::OnGemsCollected;
 std::function<void(int)> ProgressEvents::OnGemsSpent;
 std::function<void(int)> ProgressEvents::OnExpCollected;
+std::function<void()> ProgressEvents::OnCardUpgraded;
+std::function<void()> ProgressEvents::OnChestOpened;
 
 void ProgressEvents::Clear() {
     OnCoinsCollected = nullptr;
@@ -14,6 +16,8 @@ void ProgressEvents::Clear() {
     OnGemsCollected = nullptr;
     OnGemsSpent = nullptr;
     OnExpCollected = nullptr;
+    OnCardUpgraded = nullptr;
+    OnChestOpened = nullptr;
 }
 
 }  // namespace game

@@ -5,6 +5,9 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/persistence/abstract_data_synchronizer.h"
+#include "game/persistence/achievement_synchronizer.h"
+#include "game/persistence/chests_synchronizer.h"
+#include "game/persistence/daily_prize_synchronizer.h"
 #include "game/persistence/settings_synchronizer.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_synchronizer.h"
@@ -22,8 +25,11 @@ SynchronizersBase::SynchronizersBase() {
     for (const auto& entry : SynchronizerRegistry::Entries()) owned.push_back(entry.make());
     shopDataSynchronizer = Get<ShopDataSynchronizer>();
     settingsSynchronizer = Get<SettingsSynchronizer>();
+    achievementSynchronizer = Get<AchievementSynchronizer>();
+    chestsSynchronizer = Get<ChestsSynchronizer>();
     unitSynchronizer = Get<UnitSynchronizer>();
     statisticsSynchronizer = Get<StatisticsSynchronizer>();
+    dailyPrizeSynchronizer = Get<DailyPrizeSynchronizer>();
 }
 
 SynchronizersBase::~SynchronizersBase() {

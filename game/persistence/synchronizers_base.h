@@ -13,6 +13,9 @@ class ShopDataSynchronizer;
 class SettingsSynchronizer;
 class UnitSynchronizer;
 class StatisticsSynchronizer;
+class AchievementSynchronizer;
+class ChestsSynchronizer;
+class DailyPrizeSynchronizer;
 
 /// The one holder of the saved records: it makes a synchronizer of every registered record,
 /// loads them all once when it comes alive (in the fixed load order) and survives scene changes.
@@ -30,8 +33,11 @@ public:
 
     ShopDataSynchronizer* shopDataSynchronizer = nullptr;
     SettingsSynchronizer* settingsSynchronizer = nullptr;
+    AchievementSynchronizer* achievementSynchronizer = nullptr;
+    ChestsSynchronizer* chestsSynchronizer = nullptr;
     UnitSynchronizer* unitSynchronizer = nullptr;
     StatisticsSynchronizer* statisticsSynchronizer = nullptr;
+    DailyPrizeSynchronizer* dailyPrizeSynchronizer = nullptr;
 
     /// The synchronizer of type T, or nullptr when that record is not built into the game.
     template <class T>

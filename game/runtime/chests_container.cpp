@@ -2,11 +2,15 @@
 
 #include "engine/reflect/reflect.h"
 #include "engine/resources/asset_registry.h"
+#include "game/persistence/chest.h"
 
 namespace game {
 
-// The chest record type comes with the chest rules; its three fields are read once it exists.
-void ChestsContainer::Describe(engine::TypeDescriptor<ChestsContainer>&) {}
+void ChestsContainer::Describe(engine::TypeDescriptor<ChestsContainer>& d) {
+    d.Field("WoodenChest", &ChestsContainer::WoodenChest);
+    d.Field("LazuriteChest", &ChestsContainer::LazuriteChest);
+    d.Field("SapphireChest", &ChestsContainer::SapphireChest);
+}
 REGISTER_ASSET(ChestsContainer);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "game/persistence/add_clamped.h"
+#include "game/persistence/progress_events.h"
 #include "game/persistence/record_text.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -165,6 +166,7 @@ bool Unit::UpgradeCard() {
     Level = AddClamped(Level, 1);
     UpdateNextCardsAmount();
     Save();
+    if (ProgressEvents::OnCardUpgraded) ProgressEvents::OnCardUpgraded();
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/resources/asset.h"
+#include "game/persistence/i_prizeable.h"
 #include "game/units/card_type.h"
 #include "game/units/feature_type.h"
 
@@ -23,7 +24,7 @@ class UpgradableValue;
 /// A unit definition: one collectable card (a kind of tank, ship or soldier), an authored asset
 /// with the player's progress on it (cards collected, card level, value levels). The collection
 /// shares one object per card; battles work on a Clone() and never touch it.
-class Unit : public engine::Asset {
+class Unit : public engine::Asset, public IPrizeable {
 public:
     Unit() = default;
     virtual ~Unit();
@@ -63,7 +64,7 @@ public:
     /// Copies progress from another record of the same kind.
     virtual void UpdateUnitValues(const Unit& loadedUnit);
     /// One more card collected; saved at once.
-    virtual void CountAsPrize();
+    void CountAsPrize() override;
 
     /// Writes the whole record to its save file; false when the write failed (it was logged).
     bool Save() const;

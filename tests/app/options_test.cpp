@@ -15,6 +15,16 @@ TEST(Options, ParsesBattleOptions) {
     EXPECT_EQ(*o->seed, 42u);
     EXPECT_DOUBLE_EQ(o->maxSeconds, 90.5);
     EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->clockOffset, 0);
+    EXPECT_FALSE(o->collect);
+}
+
+TEST(Options, TheClockCanBeMovedEitherWay) {
+    std::string error;
+    auto o = ParseOptions({"--headless", "--collect", "--clock-offset", "-86400"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->collect);
+    EXPECT_EQ(o->clockOffset, -86400);
 }
 
 TEST(Options, ControlsNameEachPlayersSeat) {
@@ -48,6 +58,8 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--forces", "H:E:M"}, "blue and red waves"},
         {{"--forces", "H/:E"}, "blue and red waves"},
         {{"--forces", "X:E"}, "blue and red waves"},
+        {{"--clock-offset", "1.5"}, "--clock-offset needs a whole number of seconds"},
+        {{"--clock-offset", "99999999999999"}, "a whole number of seconds"},
         {{"--controls", "keyboard,wheel"}, "keyboard, arrows, gamepad or touch"},
         {{"--controls", "touch,touch,touch"}, "one or two players' controls"},
     };

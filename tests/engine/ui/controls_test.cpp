@@ -42,7 +42,7 @@ TEST_F(ControlsTest, FilledImagesShowTheirShareOfTheRectangle) {
     };
     std::vector<Vector2> points, uvs;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.method) << " origin " << c.origin << " amount " << c.amount);
+        SCOPED_TRACE(::testing::Message() << int(c.method) << " origin " << c.origin << " amount " << c.amount);
         image->fillMethod = c.method;
         image->fillOrigin = c.origin;
         image->fillClockwise = c.clockwise;

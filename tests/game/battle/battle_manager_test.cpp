@@ -185,12 +185,12 @@ TEST_F(BattleFixture, ModeTicksEverySecondOfGameTime) {
 TEST_F(BattleFixture, EndingReportsRoundedDamageAndShowsTheEndMenuASecondLater) {
     StartBattle(GameMode::Tutorial, PlayerMode::Single, {});
     world->RunFrames(1);
-    for (float damage : {12.5f, 13.5f}) {
-        Manager().playerDamageGot = 0;
-        Manager().OnPlayerDamageGet(damage);
-        Manager().EndAfterSomeTime();
-    }
-    EXPECT_EQ(heard.damageReports, (std::vector<float>{12.0f, 14.0f}));
+    Manager().OnPlayerDamageGet(12.5f);  // to the nearest, halves to even
+    Manager().EndAfterSomeTime();
+    // The mode asks again on the next tick while its end condition holds: reported once.
+    Manager().OnPlayerDamageGet(1.0f);
+    Manager().EndAfterSomeTime();
+    EXPECT_EQ(heard.damageReports, (std::vector<float>{12.0f}));
     RunSeconds(0.9f);
     EXPECT_EQ(heard.endMenus, 0);
     RunSeconds(0.2f);

@@ -52,6 +52,8 @@ TEST_F(BattleFixture, CampaignLevelOneEndsWhenTheLastRedFalls) {
     EXPECT_EQ(heard.endMenus, 0);
     RunSeconds(1.1f);
     EXPECT_EQ(heard.endMenus, 1);
+    EXPECT_EQ(heard.modePlayed, 1) << "the end asked for again on the next tick is the same battle";
+    EXPECT_EQ(heard.damageReports.size(), 1u);
     EXPECT_EQ(GameInfo::battleStats.VehiclesDestroyed, 2);
 }
 
@@ -139,7 +141,7 @@ TEST_F(BattleFixture, CustomBattleEndsWithoutAWinnerWhenRedIsBeaten) {
     KillAll(2, 1);
     RunSeconds(2);
     EXPECT_EQ(GameInfo::battleStats.TeamWinner, 0);
-    EXPECT_GE(heard.modePlayed, 1);
+    EXPECT_EQ(heard.modePlayed, 1);
     RunSeconds(1.1f);
     EXPECT_GE(heard.endMenus, 1);
 }

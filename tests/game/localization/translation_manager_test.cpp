@@ -273,13 +273,13 @@ TEST(ButtonLanguage, TheAuthoredButtonShowsEachLanguagesFlag) {
     ASSERT_TRUE(templ);
     engine::GameObject* o = engine::Instantiate(templ);
     ASSERT_NE(o, nullptr);
-    auto* button = o->GetComponent<ButtonLanguage>();
+    auto* button = o->GetComponent<game::ButtonLanguage>();
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->image.Get(), o->GetComponent<engine::Image>());
     std::vector<std::string> codes;
-    for (const LangImgGroup& entry : button->languages) {
+    for (const game::LangImgGroup& entry : button->languages) {
         codes.push_back(entry.LangCode);
-        EXPECT_NE(Translation::Find(entry.LangCode), nullptr) << entry.LangCode;
+        EXPECT_NE(game::Translation::Find(entry.LangCode), nullptr) << entry.LangCode;
         EXPECT_TRUE(entry.Img.found) << entry.Img.path;
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "ua", "bel"}));

@@ -11,6 +11,9 @@
 #include "engine/render/quality_settings.h"
 #include "engine/scene/game_object.h"
 #include "game/persistence/abstract_data_synchronizer.h"
+#include "game/persistence/achievement_synchronizer.h"
+#include "game/persistence/chests_synchronizer.h"
+#include "game/persistence/daily_prize_synchronizer.h"
 #include "game/persistence/caesar.h"
 #include "game/persistence/settings_synchronizer.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -38,7 +41,7 @@ TEST_F(Synchronizers, AnEmptyFolderGetsEveryFileWithDefaults) {
     EXPECT_TRUE(log.Contains("SynchronizersBase loaded!"));
     EXPECT_EQ(log.Errors(), 0u);
     EXPECT_TRUE(log.Contains("No unit (Corsair) at SavePath, unit saved with default params"));
-    for (const char* name : {"/gprgs.png", "/stngs.png", "/stts.jpg"})
+    for (const char* name : {"/gprgs.png", "/stngs.png", "/acvnt.txt", "/snd.png", "/stts.jpg", "/dpr.jpeg"})
         EXPECT_TRUE(engine::Files::FileExists(File(name))) << name;
     for (const char* name : kUnitFiles) EXPECT_TRUE(engine::Files::FileExists(File(name))) << name;
 
@@ -109,22 +112,22 @@ TEST_F(Synchronizers, LoadInTheFixedOrder) {
     std::vector<std::string> seen;
     for (auto* s : {static_cast<AbstractDataSynchronizer*>(holder->shopDataSynchronizer),
                     static_cast<AbstractDataSynchronizer*>(holder->settingsSynchronizer),
+                    static_cast<AbstractDataSynchronizer*>(holder->achievementSynchronizer),
+                    static_cast<AbstractDataSynchronizer*>(holder->chestsSynchronizer),
                     static_cast<AbstractDataSynchronizer*>(holder->unitSynchronizer),
-                    static_cast<AbstractDataSynchronizer*>(holder->statisticsSynchronizer)})
+                    static_cast<AbstractDataSynchronizer*>(holder->statisticsSynchronizer),
+                    static_cast<AbstractDataSynchronizer*>(holder->dailyPrizeSynchronizer)})
         s->OnDataChanged.AddListener([&seen, s] {
             if (seen.empty() || seen.back() != s->Name()) seen.push_back(s->Name());
         });
     world->Adopt(std::move(object));
-    EXPECT_EQ(seen, (std::vector<std::string>{"ShopDataSynchronizer", "SettingsSynchronizer",
-                                              "UnitSynchronizer", "StatisticsSynchronizer"}));
+    const std::vector<std::string> order7{"ShopDataSynchronizer",   "SettingsSynchronizer", "AchievementSynchronizer",
+                                          "ChestsSynchronizer",     "UnitSynchronizer",     "StatisticsSynchronizer",
+                                          "DailyPrizeSynchronizer"};
+    EXPECT_EQ(seen, order7);
     std::vector<std::string> listed;
     for (auto* s : holder->synchronizers) listed.push_back(s->Name());
-    std::vector<std::string> known;
-    for (auto& n : listed)
-        if (n == "ShopDataSynchronizer" || n == "SettingsSynchronizer" || n == "UnitSynchronizer" ||
-            n == "StatisticsSynchronizer")
-            known.push_back(n);
-    EXPECT_EQ(known, seen);
+    EXPECT_EQ(listed, order7);
 }
 
 TEST_F(Synchronizers, OnlyTheFirstHolderLoadsAndItSurvivesSceneChanges) {
