@@ -45,7 +45,9 @@ void PreBattleLevelInfo::Render() {
     if (engine::Text* t = labelLevelNumber.Get()) t->text = engine::Debug::Format(word, " ", L);
     const bool boss = isBossLevel();
     if (engine::Text* t = labelLevelType.Get()) {
-        t->text = boss ? "Boss" : "Battle";
+        const char* english = boss ? "Boss" : "Battle";
+        t->text = MenuTexts::Available() ? MenuTexts::Translate("Battle", boss ? "Label.LevelBoss" : "Label.LevelBattle")
+                                         : std::string(english);
         t->color = boss ? colorLevelBoss : colorLevelDefault;
     }
     if (engine::Image* r = ribbon.Get())

@@ -177,6 +177,8 @@ TranslationBel::TranslationBel() {
         {"Button.Resume", "Працягнуць"},
         {"Button.Restart", "Спачатку"},
         {"Button.MainMenu", "Галоўнае меню"},
+        {"Label.LevelBattle", "Бой"},
+        {"Label.LevelBoss", "Бос"},
     };
     localDict.AddGroup("Ads") = {
         {"Label.Advertisement", "Рэклама"},

@@ -177,6 +177,8 @@ TranslationDe::TranslationDe() {
         {"Button.Resume", "Weiter"},
         {"Button.Restart", "Neustart"},
         {"Button.MainMenu", "Hauptmenü"},
+        {"Label.LevelBattle", "Schlacht"},
+        {"Label.LevelBoss", "Endgegner"},
     };
     localDict.AddGroup("Ads") = {
         {"Label.Advertisement", "Werbung"},

@@ -177,6 +177,8 @@ TranslationEn::TranslationEn() {
         {"Button.Resume", "Resume"},
         {"Button.Restart", "Restart"},
         {"Button.MainMenu", "Main menu"},
+        {"Label.LevelBattle", "Battle"},
+        {"Label.LevelBoss", "Boss"},
     };
     localDict.AddGroup("Ads") = {
         {"Label.Advertisement", "Advertisement"},

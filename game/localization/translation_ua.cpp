@@ -177,6 +177,8 @@ TranslationUa::TranslationUa() {
         {"Button.Resume", "Продовжити"},
         {"Button.Restart", "Заново"},
         {"Button.MainMenu", "Головне меню"},
+        {"Label.LevelBattle", "Бій"},
+        {"Label.LevelBoss", "Бос"},
     };
     localDict.AddGroup("Ads") = {
         {"Label.Advertisement", "Реклама"},

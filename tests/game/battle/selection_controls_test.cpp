@@ -18,6 +18,7 @@
 #include "game/battle/team_switch.h"
 #include "game/battle/ui_selector.h"
 #include "game/battle/unit_selection_manager.h"
+#include "game/localization/translation_manager.h"
 #include "game/persistence/mini_game.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
@@ -209,8 +210,9 @@ TEST_F(SelectionControls, TheCoinEstimateIsTheResultScreensFormulaOverItsDraws) 
 /// The campaign preview on the shipped selection screen, at a chosen saved level.
 class LevelPreview : public menu_test::MenuFixture {
 protected:
-    void Preview(int savedLevel) {
+    void Preview(int savedLevel, const std::string& language = "") {
         Boot();
+        if (!language.empty()) TranslationManager::ChangeLanguage(language);
         ShopDataSynchronizer* shop = SynchronizersBase::Instance->shopDataSynchronizer;
         MiniGame* entry = shop->gameProgressData.GetGameDataBy(GameType::Tanks);
         ASSERT_NE(entry, nullptr);
@@ -244,6 +246,23 @@ TEST_F(LevelPreview, AnOrdinaryLevelShowsBattleOnTheBlueRibbonAndItsStage) {
     EXPECT_TRUE(At("Canvas/ModeInfo/Campaign/Stages/Stage2/On")->IsActiveSelf());
     EXPECT_FALSE(At("Canvas/ModeInfo/Campaign/Stages/Stage3/On")->IsActiveSelf());
     EXPECT_FLOAT_EQ(At("Canvas/ModeInfo/Campaign/Stages/Track")->GetComponent<engine::Slider>()->value(), 0.25f);
+}
+
+TEST_F(LevelPreview, TheLevelKindOnTheRibbonIsInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        int level;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", 10, "Boss"}, {"en", 7, "Battle"},    {"de", 10, "Endgegner"}, {"de", 7, "Schlacht"},
+        {"ua", 10, "Бос"},  {"ua", 7, "Бій"},       {"bel", 10, "Бос"},      {"bel", 7, "Бой"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " level " + std::to_string(c.level));
+        Preview(c.level, c.language);
+        EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Ribbon/Type"), c.shown);
+    }
 }
 
 }  // namespace
