@@ -218,5 +218,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    // Only a plain headless run prints what --collect found; any other would drop it unsaid.
+    if (o.collect && (!o.headless || o.simulate || !o.screenshot.empty())) {
+        error = "--collect works only in a plain --headless run (not in a window, nor with --simulate or --screenshot)";
+        return std::nullopt;
+    }
     return o;
 }

@@ -62,6 +62,10 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--clock-offset", "99999999999999"}, "a whole number of seconds"},
         {{"--controls", "keyboard,wheel"}, "keyboard, arrows, gamepad or touch"},
         {{"--controls", "touch,touch,touch"}, "one or two players' controls"},
+        // A run that would never print what --collect found must say so rather than drop it.
+        {{"--collect"}, "--collect works only in a plain --headless run"},
+        {{"--headless", "--simulate", "--collect"}, "--collect works only in a plain --headless run"},
+        {{"--collect", "--screenshot", "f.png", "--headless"}, "--collect works only in a plain --headless run"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.args.front());
