@@ -19,8 +19,10 @@
 #include "game/battle/respawn_manager.h"
 #include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
+#include "engine/ui/canvas.h"
 #include "game/localization/translation_manager.h"
 #include "game/persistence/data_layer.h"
+#include "game/ui_fx/scr_menu_slide.h"
 
 namespace {
 
@@ -84,15 +86,49 @@ bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
     return false;
 }
 
-/// Renders the battle frame at the asked game time to a PNG, with no display; when the battle
-/// ends first, its result screen. Always exits: 0 with the picture, 1 with a reason.
+/// Whether the command line chose a battle; without one the game opens on the main menu.
+bool BattleAsked(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--kind" || a == "--mode" || a == "--level" || a == "--players" || a == "--forces") return true;
+    return false;
+}
+
+/// A menu scene with the battle choices of the options already made, as the menus before it
+/// would have made them. "MainMenu#Modes" shows the main menu's panel "Modes".
+bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed) {
+    if (!StartScenes(world, "")) return false;
+    game::ApplyBattleChoices(SettingsOf(options, seed));
+    std::string scene = options.scene, panel;
+    if (size_t hash = scene.find('#'); hash != std::string::npos) {
+        panel = scene.substr(hash + 1);
+        scene.resize(hash);
+    }
+    if (!world.LoadSceneNow(scene)) return false;
+    if (panel.empty()) return true;
+    world.Step(engine::Time::fixedDeltaTime);
+    game::scrMenuSlide* slide = game::scrMenuSlide::Instance;
+    engine::GameObject* target = nullptr;
+    if (engine::Canvas* canvas = slide ? slide->canvas.Get() : nullptr) target = canvas->gameObject()->Find(panel);
+    if (!slide || !target) {
+        std::cerr << "skirmish: no menu panel " << panel << " in " << scene << "\n";
+        return false;
+    }
+    slide->FocusOn(target);
+    slide->SnapToTarget();
+    return true;
+}
+
+/// Renders the battle frame (or the frame of the --scene asked for) at the asked game time to a
+/// PNG, with no display; when the battle ends first, its result screen. Always exits: 0 with the
+/// picture, 1 with a reason.
 int RunScreenshot(const Options& options, uint64_t seed) {
     // The sticks are part of what a player sees; a computer plays the seats, so the picture
     // shows the player's unit in the fight rather than idle at its spawner.
     game::PlayerInputSettings::UseComputerWithTouchViews();
     engine::Engine world;
-    if (!StartBattle(world, options, seed)) {
-        std::cerr << "skirmish: no screenshot written\n";
+    bool menuScene = !options.scene.empty() && options.scene != "BattleScene";
+    if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) {
+        std::cerr << "skirmish: the " << (menuScene ? options.scene : std::string("battle")) << " scene could not be prepared; no screenshot written\n";
         return kExitBrokenData;
     }
     game::ScreenshotMoment moment = game::StepToScreenshot(world, options.afterSeconds);
@@ -110,7 +146,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
 }
 
 /// The game in a window; without a display it says so and runs headless.
-int RunWindowed(const Options& options, uint64_t seed) {
+int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     engine::sdl::Window window;
     if (!window.Open()) {
         std::cerr << "skirmish: no display could be opened; running headless instead\n";
@@ -124,7 +160,8 @@ int RunWindowed(const Options& options, uint64_t seed) {
     int result = 0;
     {
         engine::Engine world;
-        if (StartBattle(world, options, seed))
+        bool started = battleAsked ? StartBattle(world, options, seed) : StartScenes(world, options.scene);
+        if (started)
             engine::sdl::RunWindowLoop(world, window, options.frames);
         else
             result = kExitBrokenData;
@@ -189,5 +226,5 @@ int main(int argc, char** argv) {
     if (options->simulate) return RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
-    return RunWindowed(*options, seed);
+    return RunWindowed(*options, seed, BattleAsked(args));
 }

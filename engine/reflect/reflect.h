@@ -10,6 +10,7 @@
 //     }
 //     REGISTER_COMPONENT(TankBody);   // in the same .cpp, for components only
 
+#include "engine/reflect/enum_names.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -62,21 +63,6 @@ private:
 /// Reads and writes one field type. Specialise for new value types.
 template <class T, class Enable = void>
 struct Codec;
-
-/// Optional names of an enumeration's values, for authored data ("Legendary" as well as 3).
-/// Saved files always hold the integer value.
-template <class E>
-struct EnumNames {
-    static constexpr const char* const* names = nullptr;
-    static constexpr int count = 0;
-};
-#define ENGINE_ENUM_NAMES(E, ...)                                            \
-    template <>                                                              \
-    struct engine::EnumNames<E> {                                            \
-        static constexpr const char* list[] = {__VA_ARGS__};                 \
-        static constexpr const char* const* names = list;                    \
-        static constexpr int count = int(sizeof(list) / sizeof(list[0]));    \
-    }
 
 /// One reflected field of a type.
 struct FieldInfo {

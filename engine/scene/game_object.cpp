@@ -81,6 +81,13 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     return owned;
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent) return;
+    auto& list = parent->children;
+    auto it = std::find_if(list.begin(), list.end(), [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
+    if (it != list.end()) std::rotate(it, it + 1, list.end());
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     for (GameObject* p = newParent; p; p = p->parent)

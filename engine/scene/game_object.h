@@ -44,6 +44,8 @@ public:
     /// position and rotation when worldPositionStays.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     GameObject* GetRoot();
+    /// Moves this object behind its siblings, so it draws above them (a child only).
+    void SetAsLastSibling();
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
     size_t ChildCount() const { return children.size(); }
     GameObject* GetChild(size_t index) const { return children.at(index).get(); }

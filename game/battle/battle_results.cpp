@@ -13,6 +13,7 @@
 #include "game/ads/ads_greenhouse.h"
 #include "game/battle/game_info.h"
 #include "game/battle/i_game_mode.h"
+#include "game/battle/scene_switch.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_diplomat.h"
@@ -243,15 +244,11 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
 
 void BattleStatsCounter::NextBattle() {
     // The count already saved the next campaign level; the battle scene reads it again.
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("BattleScene");
+    SceneSwitch("BattleScene").LoadScene();
 }
 
-void BattleStatsCounter::RestartBattle() {
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("BattleScene");
-}
+void BattleStatsCounter::RestartBattle() { SceneSwitch("Restart").LoadScene(); }
 
-void BattleStatsCounter::ToMainMenu() {
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("MainMenu");
-}
+void BattleStatsCounter::ToMainMenu() { SceneSwitch("MainMenu").LoadScene(); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 #include "game/battle/game_type.h"
@@ -29,3 +31,7 @@ inline constexpr int TeamBlue = 1;
 inline constexpr int TeamRed = 2;
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::GameMode, "Battle", "CustomBattle", "Survival", "Tutorial", "FlagCapture", "BaseCapture",
+                  "BattleRoyale");
+ENGINE_ENUM_NAMES(game::PlayerMode, "Single", "Dual", "MultiBluetooth", "MultiLocal", "MultiOnline");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,3 +10,5 @@ namespace game {
 enum class GameType : int32_t { Tanks = 0, Ships = 1, Soldiers = 2, Planes = 3, Zombies = 4 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::GameType, "Tanks", "Ships", "Soldiers", "Planes", "Zombies");

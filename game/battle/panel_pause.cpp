@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "game/battle/pause_manager.h"
+#include "game/battle/scene_switch.h"
 
 namespace game {
 
@@ -31,13 +32,8 @@ void PanelPause::UnsetPause() {
     if (PauseManager::Instance) PauseManager::Instance->Resume();
 }
 
-void PanelPause::Restart() {
-    // A scene change sets game time running again.
-    if (engine::Engine* world = engine::Engine::Current()) world->ReloadScene();
-}
+void PanelPause::Restart() { SceneSwitch("Restart").LoadScene(); }
 
-void PanelPause::ToMainMenu() {
-    if (engine::Engine* world = engine::Engine::Current()) world->LoadScene("MainMenu");
-}
+void PanelPause::ToMainMenu() { SceneSwitch("MainMenu").LoadScene(); }
 
 }  // namespace game

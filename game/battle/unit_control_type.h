@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,3 +10,5 @@ namespace game {
 enum class UnitControlType : int32_t { PlayerInput = 0, Easy = 1, Medium = 2, Hard = 3 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::UnitControlType, "PlayerInput", "Easy", "Medium", "Hard");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
 
@@ -11,7 +12,8 @@ namespace game {
 /// second copy instead of keeping two.
 class DontDestroyOnLoad : public engine::Component {
 public:
-    /// Ids of the persistent objects already kept in this process; only grows.
+    /// Ids of the persistent objects kept now. An id whose object is gone (its world was
+    /// dropped) is forgotten, so a later world in the same process keeps its own copy.
     static std::vector<int> instances;
     static int lastID;
 
@@ -20,6 +22,13 @@ public:
     bool persisted = false;
 
     void Awake() override;
+
+private:
+    /// The kept object of each entry of instances, in the same order.
+    static std::vector<engine::Ref<engine::GameObject>> keptObjects;
+    static void ForgetGone();
+
+public:
     const char* TypeName() const override { return "DontDestroyOnLoad"; }
     static void Describe(engine::TypeDescriptor<DontDestroyOnLoad>& d);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,3 +10,5 @@ namespace game {
 enum class CardType : int32_t { Common = 0, Rare = 1, Epic = 2, Legendary = 3 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::CardType, "Common", "Rare", "Epic", "Legendary");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -15,3 +17,6 @@ enum class FeatureType : int32_t {
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::FeatureType, "Default", "ExplosiveDamage", "HighSpeed", "FastAttack", "ThickArmor",
+                  "Accuracy");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,3 +10,5 @@ namespace game {
 enum class PowerType : int32_t { FullHP = 0, DoubleDamage = 1 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::PowerType, "FullHP", "DoubleDamage");

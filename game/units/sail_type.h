@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,3 +10,5 @@ namespace game {
 enum class SailType : int32_t { None = 0, Small = 1, Large = 2 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::SailType, "None", "Small", "Large");

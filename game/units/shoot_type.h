@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 #include <cstdint>
 
 namespace game {
@@ -16,3 +18,6 @@ enum class ShootType : int32_t {
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::ShootType, "Default", "Shotgun", "HighExplosive", "Automatic", "Sniper", "MachineGun",
+                  "ShipDefault");

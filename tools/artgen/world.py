@@ -406,6 +406,19 @@ def interface(out):
     c.draw(Box(128, 128, 122, 122, 24), grey(0.1, 0.85), grey(1.0, 0.9), 3)
     out("UI/panel", c)
 
+    # The campaign preview's level ribbons: a banner with notched ends, blue for battles, red for bosses.
+    for name, colour in (("ribbon_blue", "3f7fe0"), ("ribbon_red", "d9483f")):
+        c = Canvas(320, 80)
+        banner = Poly([(4, 8), (316, 8), (296, 40), (316, 72), (4, 72), (24, 40)])
+        c.paint(Poly([(8, 14), (316, 14), (300, 44), (316, 76), (8, 76), (26, 44)]), (0, 0, 0, 0.3))
+        c.draw(banner, lambda x, y, k=hex_color(colour): mix(k, grey(1.0), 0.18 * (1 - y / 80)), INK, 2.5)
+        out("UI/" + name, c)
+
+    # The keyboard and controller focus: a bright rim round the focused control.
+    c = Canvas(256, 96)
+    c.paint(Box(128, 48, 124, 44, 20) - Box(128, 48, 116, 36, 14), grey(1.0))
+    out("UI/focus_frame", c)
+
     def star(cx, cy, r1, r2):
         return Poly([(cx + (r1 if k % 2 == 0 else r2) * math.sin(k * math.pi / 5),
                       cy - (r1 if k % 2 == 0 else r2) * math.cos(k * math.pi / 5)) for k in range(10)])

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/reflect/reflect_fwd.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Selectable;
+}  // namespace engine
+
+namespace game {
+
+/// Keyboard and game-controller use of a menu scene, and the click sound of its buttons: arrows,
+/// the left stick or the pad move the focus to the nearest control in that direction, Enter or A
+/// presses it, Escape or B closes the topmost popup or presses the screen's back button. The
+/// focus stays within the topmost popup, or else within the menu panel the camera slides to.
+class MenuNavigator : public engine::Component {
+public:
+    /// The screen's back button; without one, the control named "Back" in sight.
+    engine::Ref<engine::Button> backButton;
+    /// The frame drawn round the focused control; made when first needed.
+    engine::Ref<engine::GameObject> focusFrame;
+    engine::Ref<engine::Selectable> focused;
+
+    /// Moves the focus one step in a direction (x, y of -1, 0 or 1); false when nothing lies there.
+    bool MoveFocus(engine::Vector2 direction);
+    /// Presses the focused control (a button clicks, a switch flips).
+    void Press();
+    /// Closes the topmost popup, or presses the back button.
+    void Back();
+    /// The controls the focus may go to now.
+    std::vector<engine::Selectable*> Candidates() const;
+
+    void Start() override;
+    void Update() override;
+    const char* TypeName() const override { return "MenuNavigator"; }
+    static void Describe(engine::TypeDescriptor<MenuNavigator>& d);
+
+private:
+    void Focus(engine::Selectable* s);
+    void HookClickSounds();
+    float stickHeld = 0.0f;  // seconds the stick has pointed the same way
+    engine::Vector2 stickDirection;
+};
+
+}  // namespace game

@@ -1,0 +1,250 @@
+// The pre-battle controls on their own: selectors at their ends, the custom sides, the sides
+// switch, the stage strip, and the campaign preview's estimate and look.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../menus/menu_fixture.h"
+#include "engine/core/random.h"
+#include "engine/resources/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/battle/battle_stats.h"
+#include "game/battle/pre_battle_level_info.h"
+#include "game/battle/stage_group.h"
+#include "game/battle/team_members_counter.h"
+#include "game/battle/team_switch.h"
+#include "game/battle/ui_selector.h"
+#include "game/battle/unit_selection_manager.h"
+#include "game/persistence/mini_game.h"
+#include "game/persistence/shop_data_synchronizer.h"
+#include "game/persistence/synchronizers_base.h"
+#include "game/units/tank.h"
+
+namespace game {
+namespace {
+
+std::vector<std::shared_ptr<Unit>> ThreeTanks() {
+    std::vector<std::shared_ptr<Unit>> units;
+    for (const char* name : {"First", "Second", "Third"}) {
+        auto t = std::make_shared<Tank>();
+        t->FileName = name;
+        units.push_back(t);
+    }
+    return units;
+}
+
+std::vector<MapPreview> TwoMaps() {
+    std::vector<MapPreview> maps;
+    for (const char* name : {"Maps/North", "Maps/South"}) {
+        auto t = std::make_shared<engine::Template>();
+        t->SetPath(name);
+        maps.push_back({t, nullptr});
+    }
+    return maps;
+}
+
+class SelectionControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameInfo::ResetToDefaults();
+        engine::GameObject* screen = world.CreateObject("Screen");
+        manager = screen->AddComponent<UnitSelectionManager>();
+        p1 = world.CreateObject("P1")->AddComponent<UnitSelector>();
+        map = world.CreateObject("Map")->AddComponent<MapSelector>();
+        p1->manager = manager;
+        map->manager = manager;
+        manager->player1 = p1;
+        manager->map = map;
+    }
+    void TearDown() override { GameInfo::ResetToDefaults(); }
+    engine::LogCapture quiet;
+    engine::Engine world;
+    UnitSelectionManager* manager = nullptr;
+    UnitSelector* p1 = nullptr;
+    MapSelector* map = nullptr;
+};
+
+TEST_F(SelectionControls, SelectorsWrapAroundAtBothEnds) {
+    manager->SetSelection(ThreeTanks(), TwoMaps());
+    EXPECT_EQ(p1->selected->FileName, "First");
+    p1->SetPrevious();
+    EXPECT_EQ(p1->arrID, 2);
+    EXPECT_EQ(p1->selected->FileName, "Third");
+    p1->SetNext();
+    EXPECT_EQ(p1->selected->FileName, "First");
+    p1->SetNext();
+    p1->SetNext();
+    EXPECT_EQ(p1->selected->FileName, "Third");
+    p1->Clear();
+    EXPECT_EQ(p1->selected->FileName, "First");
+
+    EXPECT_EQ(map->selected.map->GetName(), "North");
+    map->SetPrevious();
+    EXPECT_EQ(map->selected.map->GetName(), "South");
+    map->SetNext();
+    EXPECT_EQ(map->selected.map->GetName(), "North");
+    map->SetPrevious();
+    p1->SetPrevious();
+    manager->AcceptSelection();
+    EXPECT_EQ(GameInfo::VehicleNameP1, "Third");
+    EXPECT_EQ(GameInfo::VehicleNameP2, "") << "no second selector";
+    EXPECT_EQ(GameInfo::MapName, "South");
+}
+
+TEST_F(SelectionControls, NothingToChooseWritesNoUnitAndKeepsTheMap) {
+    GameInfo::MapName = "Kept";
+    manager->SetSelection({}, {});
+    p1->SetNext();
+    p1->SetPrevious();
+    map->SetNext();
+    EXPECT_EQ(p1->selected, nullptr);
+    manager->AcceptSelection();
+    EXPECT_EQ(GameInfo::VehicleNameP1, "");
+    EXPECT_EQ(GameInfo::MapName, "Kept");
+}
+
+TEST_F(SelectionControls, CustomSidesStopAtOneAndTwentyAndMakeOneWaveEach) {
+    auto* blue = world.CreateObject("Blue")->AddComponent<TeamMembersCounter>();
+    auto* red = world.CreateObject("Red")->AddComponent<TeamMembersCounter>();
+    auto* count = world.CreateObject("Count")->AddComponent<engine::Text>();
+    blue->labelCount = count;
+    for (int i = 0; i < 25; ++i) blue->Add();
+    EXPECT_EQ(blue->count, 20);
+    EXPECT_EQ(count->text, "20");
+    for (int i = 0; i < 25; ++i) blue->Reduce();
+    EXPECT_EQ(blue->count, 1);
+    EXPECT_EQ(count->text, "1");
+
+    blue->count = 3;
+    red->count = 5;
+    auto* teams = world.CreateObject("Teams")->AddComponent<TeamMembersManager>();
+    teams->blueTeam = blue;
+    teams->redTeam = red;
+    teams->ApplyChanges();
+    auto forces = GameInfo::NextGameForces;
+    ASSERT_TRUE(forces);
+    ASSERT_EQ(forces->Blue.size(), 1u);
+    ASSERT_EQ(forces->Red.size(), 1u);
+    EXPECT_TRUE(forces->Outsiders.empty());
+    EXPECT_EQ(forces->Blue[0].UnitHardness.size(), 3u);
+    EXPECT_EQ(forces->Red[0].UnitHardness.size(), 5u);
+    for (const Wave* w : {&forces->Blue[0], &forces->Red[0]})
+        for (UnitControlType d : w->UnitHardness)
+            EXPECT_TRUE(d == UnitControlType::Easy || d == UnitControlType::Medium || d == UnitControlType::Hard);
+    // Drawn anew at each apply: a new record, not the old one changed.
+    teams->ApplyChanges();
+    EXPECT_NE(GameInfo::NextGameForces, forces);
+}
+
+TEST_F(SelectionControls, TheSidesSwitchMakesOpponentsAndStartsAsAllies) {
+    GameInfo::PlayersInOneTeam = false;
+    auto* sides = world.CreateObject("Sides")->AddComponent<TeamSwitch>();
+    world.Step(0.02f);
+    EXPECT_TRUE(GameInfo::PlayersInOneTeam) << "a new screen starts with allies";
+    sides->SwitchOn();
+    EXPECT_FALSE(GameInfo::PlayersInOneTeam);
+    EXPECT_TRUE(quiet.Contains("PlayersInOneTeam: False"));
+    sides->SwitchOff();
+    EXPECT_TRUE(GameInfo::PlayersInOneTeam);
+    EXPECT_TRUE(quiet.Contains("PlayersInOneTeam: True"));
+}
+
+TEST_F(SelectionControls, TheStageStripCountsTowardsTheNextBoss) {
+    struct Case {
+        int icons, level, reached;
+        float slider;
+    };
+    const Case cases[] = {{5, 1, 1, 0.0f},  {5, 5, 5, 1.0f},  {5, 6, 1, 0.0f}, {5, 7, 2, 0.25f},
+                          {5, 10, 5, 1.0f}, {5, 11, 1, 0.0f}, {1, 3, 1, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.icons) + " icons, level " + std::to_string(c.level));
+        engine::Engine w;
+        auto* group = w.CreateObject("Stages")->AddComponent<StageGroup>();
+        std::vector<engine::GameObject*> on;
+        for (int i = 0; i < c.icons; ++i) {
+            auto* icon = w.CreateObject("Stage")->AddComponent<StageIcon>();
+            engine::GameObject* lit = w.CreateObject("On", icon->gameObject());
+            icon->iconOn = lit;
+            on.push_back(lit);
+            group->stageIcons.emplace_back(icon);
+        }
+        auto* slider = w.CreateObject("Track")->AddComponent<engine::Slider>();
+        group->slider = slider;
+        group->SetLevel(c.level);
+        int reached = int(std::count_if(on.begin(), on.end(), [](auto* o) { return o->IsActiveSelf(); }));
+        EXPECT_EQ(reached, c.reached);
+        for (int i = 0; i < c.icons; ++i) EXPECT_EQ(on[size_t(i)]->IsActiveSelf(), i < c.reached);
+        EXPECT_FLOAT_EQ(slider->value(), c.slider);
+    }
+}
+
+TEST_F(SelectionControls, TheCoinEstimateIsTheResultScreensFormulaOverItsDraws) {
+    auto* info = world.CreateObject("Info")->AddComponent<PreBattleLevelInfo>();
+    for (int level : {1, 4, 37}) {
+        GameInfo::Level = level;
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            // The same draws, in the same order, through the result screen's earnings record.
+            engine::Random::InitState(seed);
+            BattleStats expected;
+            expected.Coins = level * engine::Random::Range(1, 3) + 30;
+            const int T = engine::Random::Range(35, 60);
+            const int K = engine::Random::Range(1, 3) + 1 % 10;  // player level 1 without saves
+            expected.AddCoins(T, K, 1.2f, 1.2f);
+            engine::Random::InitState(seed);
+            const int estimate = info->CountCoins();
+            EXPECT_EQ(estimate, expected.Coins);
+            // Every draw lies between the smallest and the largest battle it stands for.
+            const int least = level + 30 + int((35 * 0.15f + 2 * 1.2f) * 1.2f) + 1;
+            const int most = 2 * level + 30 + int((59 * 0.15f + 3 * 1.2f) * 1.2f) + 1;
+            EXPECT_GE(estimate, least);
+            EXPECT_LE(estimate, most);
+        }
+    }
+}
+
+/// The campaign preview on the shipped selection screen, at a chosen saved level.
+class LevelPreview : public menu_test::MenuFixture {
+protected:
+    void Preview(int savedLevel) {
+        Boot();
+        ShopDataSynchronizer* shop = SynchronizersBase::Instance->shopDataSynchronizer;
+        MiniGame* entry = shop->gameProgressData.GetGameDataBy(GameType::Tanks);
+        ASSERT_NE(entry, nullptr);
+        entry->CurrentLevel = savedLevel;
+        GameInfo::SetGameType(GameType::Tanks);
+        GameInfo::SetGameMode(GameMode::Battle);
+        ASSERT_TRUE(world->LoadSceneNow("Selection"));
+        Step(2);
+    }
+    std::string TextOf(const std::string& path) { return At(path)->GetComponent<engine::Text>()->text; }
+};
+
+TEST_F(LevelPreview, ABossLevelShowsBossOnTheRedRibbonWithGems) {
+    for (int i = 0; i < 5; ++i) {
+        Preview(10);
+        EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Ribbon/Type"), "Boss");
+        EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Number"), "Level 10");
+        EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path, "Sprites/UI/ribbon_red");
+        int gems = std::stoi(TextOf("Canvas/ModeInfo/Campaign/Gems/Amount"));
+        EXPECT_GE(gems, 1);
+        EXPECT_LE(gems, 3);
+        EXPECT_GT(std::stoi(TextOf("Canvas/ModeInfo/Campaign/Coins/Amount")), 30);
+    }
+}
+
+TEST_F(LevelPreview, AnOrdinaryLevelShowsBattleOnTheBlueRibbonAndItsStage) {
+    Preview(7);
+    EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Ribbon/Type"), "Battle");
+    EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path, "Sprites/UI/ribbon_blue");
+    EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Gems/Amount"), "0");
+    EXPECT_TRUE(At("Canvas/ModeInfo/Campaign/Stages/Stage2/On")->IsActiveSelf());
+    EXPECT_FALSE(At("Canvas/ModeInfo/Campaign/Stages/Stage3/On")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(At("Canvas/ModeInfo/Campaign/Stages/Track")->GetComponent<engine::Slider>()->value(), 0.25f);
+}
+
+}  // namespace
+}  // namespace game
