@@ -220,6 +220,34 @@ TEST_F(ShipContent, ABossLevelFightsToAnEnd) {
     EXPECT_NE(report.winner, 0) << report.ToJson();
 }
 
+TEST_F(ShipContent, PastTheFirstLevelsBlueCanWinAndTheFlagshipComes) {
+    // From level 4 red sails two ships to blue's one, and the battle is lost when the player's
+    // ship sinks; the player's ship leads the fleet and draws the fire of every red wave. The
+    // campaign must still be winnable there, and on a boss level the flagship must be reached.
+    const int redOfLevelFive = 7;  // the table's two red waves, the flagship not counted
+    int winsAtFour = 0, winsAtFive = 0, flagships = 0;
+    for (uint64_t seed = 1; seed <= 5; ++seed)
+        for (int level : {4, 5}) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << ", seed " << seed);
+            // A fresh campaign for every battle, as a new player's.
+            char pattern[] = "/tmp/skirmish-ship-campaign-XXXXXX";
+            ASSERT_NE(::mkdtemp(pattern), nullptr);
+            engine::Files::SetPersistentDataPath(pattern);
+            game::SimulationReport report = Simulate(level, seed);
+            std::filesystem::remove_all(pattern);
+            ASSERT_TRUE(report.ended) << report.ToJson();
+            if (level == 4) winsAtFour += report.winner == 1;
+            if (level == 5) {
+                winsAtFive += report.winner == 1;
+                flagships += report.unitsMade[2] > redOfLevelFive;
+            }
+        }
+    engine::Files::SetPersistentDataPath(dataFolder);
+    EXPECT_GE(winsAtFour, 1);
+    EXPECT_GE(flagships, 1);
+    EXPECT_GE(winsAtFive, 1) << "the flagship can be sunk";
+}
+
 TEST_F(Water, TheFlagshipAndABlueSquadronFightUntilOneSideIsSunk) {
     // The flagship with its own driver against three computer ships.
     game::ScopedDriver easy{game::GameType::Ships, game::UnitControlType::Easy, nullptr};
