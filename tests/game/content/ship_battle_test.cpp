@@ -35,6 +35,7 @@
 #include "game/units/controller_pool.h"
 #include "game/units/ship.h"
 #include "game/units/ship_body.h"
+#include "game/shipped_data.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ using engine::GameObject;
 class ShipContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skirmish-ship-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        ASSERT_TRUE(shipped.Enter("skirmish-ship-battle"));
         engine::Random::InitState(7);
         game::DontDestroyOnLoad::instances.clear();
         ships = game::AbstractMinigame::GetGameByType(game::GameType::Ships);
@@ -58,9 +53,7 @@ protected:
         game::DontDestroyOnLoad::instances.clear();
         engine::Time::timeScale = 1.0f;
         game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
+        shipped.Leave();
     }
 
     static game::SimulationReport Simulate(int level, uint64_t seed) {
@@ -77,7 +70,7 @@ protected:
         return report;
     }
 
-    std::string dataFolder, oldData, oldRoot;
+    test_support::ShippedData shipped;
     std::shared_ptr<game::AbstractMinigame> ships;
     engine::LogCapture quiet;
 };
@@ -242,7 +235,7 @@ TEST_F(ShipContent, PastTheFirstLevelsBlueCanWinAndTheFlagshipComes) {
                 flagships += report.unitsMade[2] > redOfLevelFive;
             }
         }
-    engine::Files::SetPersistentDataPath(dataFolder);
+    engine::Files::SetPersistentDataPath(shipped.Folder());
     EXPECT_GE(winsAtFour, 1);
     EXPECT_GE(flagships, 1);
     EXPECT_GE(winsAtFive, 1) << "the flagship can be sunk";

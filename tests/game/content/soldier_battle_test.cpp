@@ -32,6 +32,7 @@
 #include "game/units/controller_pool.h"
 #include "game/units/soldier.h"
 #include "game/units/soldier_body.h"
+#include "game/shipped_data.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ using engine::GameObject;
 class SoldierContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skirmish-soldier-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        ASSERT_TRUE(shipped.Enter("skirmish-soldier-battle"));
         engine::Random::InitState(7);
         FreshProcess();
         soldiers = game::AbstractMinigame::GetGameByType(game::GameType::Soldiers);
@@ -55,13 +50,11 @@ protected:
         FreshProcess();
         engine::Time::timeScale = 1.0f;
         game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
+        shipped.Leave();
     }
     static void FreshProcess() { game::DontDestroyOnLoad::instances.clear(); }
 
-    std::string dataFolder, oldData, oldRoot;
+    test_support::ShippedData shipped;
     std::shared_ptr<game::AbstractMinigame> soldiers;
     engine::LogCapture quiet;
 };

@@ -36,6 +36,7 @@
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"
 #include "game/units/tank_cannon_body.h"
+#include "game/shipped_data.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ using engine::GameObject;
 class TankContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skirmish-content-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        ASSERT_TRUE(shipped.Enter("skirmish-content-battle"));
         engine::Random::InitState(7);
         FreshProcess();
         tanks = game::AbstractMinigame::GetGameByType(game::GameType::Tanks);
@@ -60,16 +55,14 @@ protected:
         FreshProcess();
         engine::Time::timeScale = 1.0f;
         game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
+        shipped.Leave();
     }
 
     /// The persistent objects of the first scene are kept once per process; each world here is a
     /// new start of the game, so it must bring its own.
     static void FreshProcess() { game::DontDestroyOnLoad::instances.clear(); }
 
-    std::string dataFolder, oldData, oldRoot;
+    test_support::ShippedData shipped;
     std::shared_ptr<game::AbstractMinigame> tanks;
     engine::LogCapture quiet;
 };
