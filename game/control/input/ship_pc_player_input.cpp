@@ -17,21 +17,11 @@ namespace game {
 void ShipPcPlayerInput::Describe(engine::TypeDescriptor<ShipPcPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(ShipPcPlayerInput);
 
-UnitBody* ShipPcPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void ShipPcPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<ShipBody*>(body); }
-
-PlayerView* ShipPcPlayerInput::playerView() const { return view.Get(); }
-
-void ShipPcPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void ShipPcPlayerInput::UpdateUI() { ShowHealth(); }
-
 void ShipPcPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
     if (!IsViewExists()) return;
     FeedViewFromShip(this, Body.Get(), view);
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
+    MakeTrajectory();
     engine::Ref<ShipPcPlayerInput> self(this);
     onMouseDown.AddListener([self] {
         if (ShipPcPlayerInput* d = self.Get()) d->OnMousePress();

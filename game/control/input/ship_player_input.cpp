@@ -23,22 +23,12 @@ constexpr float ShipAimThreshold = 0.1f;
 void ShipPlayerInput::Describe(engine::TypeDescriptor<ShipPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(ShipPlayerInput);
 
-UnitBody* ShipPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void ShipPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<ShipBody*>(body); }
-
-PlayerView* ShipPlayerInput::playerView() const { return view.Get(); }
-
-void ShipPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void ShipPlayerInput::UpdateUI() { ShowHealth(); }
-
 void ShipPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
     if (!IsViewExists()) return;
     UniversalPlayerView* v = view.Get();
     FeedViewFromShip(this, Body.Get(), view);
-    trajectory = std::make_unique<Trajectory>(v->predictingDot.Get(), 5.0f);
+    MakeTrajectory();
     engine::Ref<ShipPlayerInput> self(this);
     if (engine::Joystick* shoot = v->shootJoystick.Get()) {
         pressToken = shoot->onPressed.AddListener([self] {

@@ -16,35 +16,11 @@ namespace game {
 void SoldierPcPlayerInput::Describe(engine::TypeDescriptor<SoldierPcPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(SoldierPcPlayerInput);
 
-UnitBody* SoldierPcPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void SoldierPcPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<SoldierBody*>(body); }
-
-PlayerView* SoldierPcPlayerInput::playerView() const { return view.Get(); }
-
-void SoldierPcPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void SoldierPcPlayerInput::UpdateUI() { ShowHealth(); }
-
 void SoldierPcPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
+    if (!HookView()) return;
     view->SetCameraSize(SoldierPlayerInput::CameraSize);
     engine::Ref<SoldierPcPlayerInput> self(this);
-    if (SoldierBody* body = Body.Get()) {
-        body->OnUIStatsChanged.AddListener([self] {
-            if (SoldierPcPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (SoldierPcPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (SoldierPcPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
     SubscribeMouseDown([self] {
         if (SoldierPcPlayerInput* d = self.Get()) d->OnMousePress();
     });

@@ -15,37 +15,12 @@ namespace game {
 void SoldierPlayerInput::Describe(engine::TypeDescriptor<SoldierPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(SoldierPlayerInput);
 
-UnitBody* SoldierPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void SoldierPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<SoldierBody*>(body); }
-
-PlayerView* SoldierPlayerInput::playerView() const { return view.Get(); }
-
-void SoldierPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void SoldierPlayerInput::UpdateUI() { ShowHealth(); }
-
 void SoldierPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
+    if (!HookView()) return;
     UniversalPlayerView* v = view.Get();
     v->SetCameraSize(CameraSize);
     engine::Ref<SoldierPlayerInput> self(this);
-    if (SoldierBody* body = Body.Get()) {
-        // These live on the body and end with it.
-        body->OnUIStatsChanged.AddListener([self] {
-            if (SoldierPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (SoldierPlayerInput* d = self.Get())
-                if (UniversalPlayerView* view = d->view.Get()) view->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (SoldierPlayerInput* d = self.Get())
-                if (UniversalPlayerView* view = d->view.Get()) view->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(v->predictingDot.Get(), 5.0f);
     if (engine::Joystick* shoot = v->shootJoystick.Get()) {
         pressToken = shoot->onPressed.AddListener([self] {
             if (SoldierPlayerInput* d = self.Get()) d->OnJoystickPress();

@@ -4,34 +4,21 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/control/input/player_input_core.h"
-#include "game/units/feedback/trajectory.h"
+#include "game/control/input/abstract_view_player_input.h"
 
 namespace game {
-
-class SoldierBody;
-class UniversalPlayerView;
 
 /// A soldier driven by the two on-screen sticks of its player's view: the move stick walks in
 /// its direction at a speed growing with the deflection (the soldier does not turn to walk), the
 /// shoot stick turns the soldier while held and fires when let go. The view's camera comes in
 /// close, to a size of 4.
-class SoldierPlayerInput : public PlayerInputCore {
+class SoldierPlayerInput : public AbstractViewPlayerInput<SoldierBody> {
 public:
-    engine::Ref<UniversalPlayerView> view;
-    engine::Ref<SoldierBody> Body;
-    std::unique_ptr<Trajectory> trajectory;
     /// The reload time in seconds, read at start-up: the length of the reload animation.
     float ReloadSpeed = 0.0f;
 
     /// The camera size of a soldier's view.
     static constexpr float CameraSize = 4.0f;
-
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-    PlayerView* playerView() const override;
-    void playerView(PlayerView* v) override;
-    void UpdateUI() override;
 
     /// Each physics step while the view is present: the move stick, then the shoot stick.
     void FixedUpdate() override;

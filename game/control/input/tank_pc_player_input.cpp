@@ -16,34 +16,10 @@ namespace game {
 void TankPcPlayerInput::Describe(engine::TypeDescriptor<TankPcPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(TankPcPlayerInput);
 
-UnitBody* TankPcPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void TankPcPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<TankBody*>(body); }
-
-PlayerView* TankPcPlayerInput::playerView() const { return view.Get(); }
-
-void TankPcPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void TankPcPlayerInput::UpdateUI() { ShowHealth(); }
-
 void TankPcPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
+    if (!HookView()) return;
     engine::Ref<TankPcPlayerInput> self(this);
-    if (TankBody* body = Body.Get()) {
-        body->OnUIStatsChanged.AddListener([self] {
-            if (TankPcPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (TankPcPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (TankPcPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
     SubscribeMouseDown([self] {
         if (TankPcPlayerInput* d = self.Get()) d->OnMousePress();
     });

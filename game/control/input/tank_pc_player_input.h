@@ -6,35 +6,22 @@
 #include "engine/core/object.h"
 #include "engine/ui/event.h"
 #include "game/control/input/key_bindings.h"
-#include "game/control/input/player_input_core.h"
-#include "game/units/feedback/trajectory.h"
+#include "game/control/input/abstract_view_player_input.h"
 
 namespace game {
-
-class TankBody;
-class UniversalPlayerView;
 
 /// A tank driven from the keyboard and the mouse: a key drives forward, two keys steer at the
 /// full turn rate, the left mouse button turns the turret towards the pointer while held and
 /// fires when released. A second key set lets two players share one keyboard; their fire keys
 /// aim along the hull. The view switches to its desktop form.
-class TankPcPlayerInput : public PlayerInputCore {
+class TankPcPlayerInput : public AbstractViewPlayerInput<TankBody> {
 public:
-    engine::Ref<UniversalPlayerView> view;
-    engine::Ref<TankBody> Body;
-    std::unique_ptr<Trajectory> trajectory;
     /// The fire control was down at the previous physics step.
     bool isMouseDown = false;
     /// Raised when the fire control goes down and when it comes up.
     engine::Event<> onMouseDown;
     engine::Event<> onMouseUp;
     KeyBindings keys;
-
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-    PlayerView* playerView() const override;
-    void playerView(PlayerView* v) override;
-    void UpdateUI() override;
 
     /// Each physics step: keys and aiming while the view is present, then the button edge test.
     void FixedUpdate() override;

@@ -16,38 +16,6 @@ namespace game {
 void TankPlayerInput::Describe(engine::TypeDescriptor<TankPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(TankPlayerInput);
 
-UnitBody* TankPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void TankPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<TankBody*>(body); }
-
-PlayerView* TankPlayerInput::playerView() const { return view.Get(); }
-
-void TankPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void TankPlayerInput::UpdateUI() { ShowHealth(); }
-
-bool TankPlayerInput::HookView() {
-    if (!IsViewExists()) return false;
-    TankBody* body = Body.Get();
-    engine::Ref<TankPlayerInput> self(this);
-    if (body) {
-        // These live on the body and end with it.
-        body->OnUIStatsChanged.AddListener([self] {
-            if (TankPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (TankPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (TankPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
-    return true;
-}
-
 void TankPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
     if (!HookView()) return;
