@@ -15,8 +15,6 @@
 namespace game {
 
 namespace {
-// Squared deflections at or below this neither push nor steer.
-constexpr float ShipMoveDeadZone = 0.1f;
 constexpr float ShipAimThreshold = 0.1f;
 }  // namespace
 
@@ -26,55 +24,9 @@ REGISTER_COMPONENT(ShipPlayerInput);
 void ShipPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
     if (!IsViewExists()) return;
-    UniversalPlayerView* v = view.Get();
     FeedViewFromShip(this, Body.Get(), view);
     MakeTrajectory();
-    engine::Ref<ShipPlayerInput> self(this);
-    if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-        pressToken = shoot->onPressed.AddListener([self] {
-            if (ShipPlayerInput* d = self.Get()) d->OnJoystickPress();
-        });
-        releaseToken = shoot->onReleased.AddListener([self] {
-            if (ShipPlayerInput* d = self.Get()) d->OnJoystickRelease();
-        });
-    }
-    if (ShipBody* body = Body.Get()) ReloadSpeed = body->GetReloadSpeed();
-    if (engine::Joystick* move = v->joystick.Get()) move->DeadZone = ShipMoveDeadZone;
-}
-
-void ShipPlayerInput::DestroyStep() {
-    PlayerInputCore::DestroyStep();
-    // The view outlives the ship: only the living unit of a view answers its stick.
-    if (UniversalPlayerView* v = view.Get())
-        if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-            if (pressToken) shoot->onPressed.RemoveListener(pressToken);
-            if (releaseToken) shoot->onReleased.RemoveListener(releaseToken);
-        }
-    pressToken = releaseToken = 0;
-}
-
-void ShipPlayerInput::FixedUpdate() {
-    if (!view) return;
-    JoystickControl();
-    JoystickShoot();
-}
-
-engine::Vector2 ShipPlayerInput::MoveStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-engine::Vector2 ShipPlayerInput::AimStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->shootJoystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-float ShipPlayerInput::MoveDeadZone() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->DeadZone : ShipMoveDeadZone;
+    HookSticks();
 }
 
 void ShipPlayerInput::JoystickControl() {
@@ -98,16 +50,6 @@ void ShipPlayerInput::JoystickShoot() {
     if (!(a.x * a.x + a.y * a.y > ShipAimThreshold)) return;
     if (body->turretModule) body->turretModule->RotateTurret(a.x, a.y);
     if (trajectory) trajectory->Update(a);
-}
-
-void ShipPlayerInput::OnJoystickPress() {
-    if (trajectory) trajectory->Show();
-}
-
-void ShipPlayerInput::OnJoystickRelease() {
-    if (ShipBody* body = Body.Get()) body->Shoot();
-    if (UniversalPlayerView* v = view.Get()) v->ReloadAnim(ReloadSpeed);
-    if (trajectory) trajectory->Hide();
 }
 
 }  // namespace game
