@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/ui/event.h"
-#include "game/control/input/key_bindings.h"
-#include "game/control/input/abstract_view_player_input.h"
+#include "game/control/input/abstract_pc_player_input.h"
 
 namespace game {
 
@@ -16,28 +11,10 @@ namespace game {
 /// and fires when released. A key set without the mouse (the second player on the same
 /// keyboard) turns the soldier towards where it walks and fires along its facing with the fire
 /// keys. The view switches to its desktop form.
-class SoldierPcPlayerInput : public AbstractViewPlayerInput<SoldierBody> {
+class SoldierPcPlayerInput : public AbstractPcPlayerInput<SoldierBody> {
 public:
-    /// The fire control was down at the previous physics step.
-    bool isMouseDown = false;
-    /// Raised when the fire control goes down and when it comes up.
-    engine::Event<> onMouseDown;
-    engine::Event<> onMouseUp;
     /// Declared for symmetry with the touch driver; the reload fill reads the body's own time.
     float ReloadSpeed = 0.0f;
-    KeyBindings keys;
-
-    /// Each physics step: walking and aiming while the view is present, then the button edge
-    /// test.
-    void FixedUpdate() override;
-    /// Shows the aim marker.
-    void OnMousePress();
-    /// Fires (if reloaded), restarts the reload fill and hides the aim marker.
-    void OnMouseRelease();
-    int SubscribeMouseDown(std::function<void()> f) { return onMouseDown.AddListener(std::move(f)); }
-    int SubscribeMouseUp(std::function<void()> f) { return onMouseUp.AddListener(std::move(f)); }
-    void UnsubscribeMouseDown(int token) { onMouseDown.RemoveListener(token); }
-    void UnsubscribeMouseUp(int token) { onMouseUp.RemoveListener(token); }
 
     /// The walking direction of the player's keys: each component -1, 0 or 1.
     engine::Vector2 WalkAxes() const;
@@ -47,10 +24,7 @@ public:
 
 protected:
     void StartUp() override;
-
-private:
-    bool FireKeyHeld() const;
-    bool MouseHeld() const;
+    void KeyControl() override;
 };
 
 }  // namespace game
