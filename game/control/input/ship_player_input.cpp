@@ -8,7 +8,6 @@
 #include "game/battle/universal_player_view.h"
 #include "game/control/abstract_move_module.h"
 #include "game/control/abstract_rotator.h"
-#include "game/control/input/ship_view_feed.h"
 #include "game/control/turret_module.h"
 #include "game/units/ship_body.h"
 
@@ -23,9 +22,7 @@ REGISTER_COMPONENT(ShipPlayerInput);
 
 void ShipPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
-    FeedViewFromShip(this, Body.Get(), view);
-    MakeTrajectory();
+    if (!HookView()) return;
     HookSticks();
 }
 
