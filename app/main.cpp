@@ -125,8 +125,9 @@ bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed
 /// PNG, with no display; when the battle ends first, its result screen. Always exits: 0 with the
 /// picture, 1 with a reason.
 int RunScreenshot(const Options& options, uint64_t seed) {
-    // The sticks are part of what a player sees.
-    game::PlayerInputSettings::UseTouch();
+    // The sticks are part of what a player sees; a computer plays the seats, so the picture
+    // shows the player's unit in the fight rather than idle at its spawner.
+    game::PlayerInputSettings::UseComputerWithTouchViews();
     engine::Engine world;
     bool menuScene = !options.scene.empty() && options.scene != "BattleScene";
     if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) {

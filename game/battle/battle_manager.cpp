@@ -12,12 +12,14 @@
 #include "game/battle/i_game_mode.h"
 #include "game/battle/i_team_group.h"
 #include "game/battle/map_loading_script.h"
+#include "game/battle/spawn_spot.h"
 #include "game/battle/spawn_template.h"
 #include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
 #include "game/units/shoot_module.h"
+#include "game/units/unit_body.h"
 
 namespace game {
 
@@ -148,9 +150,17 @@ engine::Routine BattleManager::SpawnPowerUps() {
 void BattleManager::PlaceAroundSpawner(engine::GameObject* unit, int team) const {
     engine::Vector2 centre;
     if (Team* t = GetMyTeam(team); t && t->Spawner) centre = t->Spawner->transform.GetPosition();
-    float dx = engine::Random::Range(-spawn_range, spawn_range);
-    float dy = engine::Random::Range(-spawn_range, spawn_range);
-    unit->transform.SetPosition(centre + engine::Vector2(dx, dy));
+    // Units made together (the players, a wave) have not started yet, so they are found as
+    // bodies on the field rather than in the team lists. Physics would shove overlapping hulls
+    // apart, throwing them sideways on their first steps.
+    std::vector<TakenSpot> taken;
+    if (engine::Engine* world = engine::Engine::Current())
+        for (game::UnitBody* other : world->FindObjectsOfType<game::UnitBody>()) {
+            engine::GameObject* object = other->gameObject();
+            if (object == unit || object->IsDestroying()) continue;
+            taken.push_back({object->transform.GetPosition(), FootprintRadius(*object)});
+        }
+    unit->transform.SetPosition(ChooseSpawnSpot(centre, spawn_range, FootprintRadius(*unit), taken));
 }
 
 engine::GameObject* BattleManager::CreateUnit(int team, UnitControlType type, std::shared_ptr<Unit> data,

@@ -1,49 +1,21 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/object.h"
-#include "engine/scene/routine.h"
+#include "game/control/ai/abstract_boss_ai.h"
 #include "game/control/ai/tank_ai_group.h"
+#include "game/units/boss/tank_boss_body.h"
 
 namespace game {
 
-class TankBossBody;
-
-/// The tank boss's driver: roams between random points of the boss area, heading for a new one
-/// every five seconds, and fires all its guns at whatever blue unit comes within reach. It comes
-/// ready-made on the boss template, linked to its body there.
-class TankBossAI : public TankAIGroup {
+/// The tank boss's driver: within reach of a blue unit it turns all its guns on it and fires them.
+class TankBossAI : public AbstractBossAI<TankAIGroup, TankBossBody> {
 public:
-    /// The driven boss body (the template's link); the group's tank Body stays empty.
-    engine::Ref<TankBossBody> Body;
-    /// Teams searched for targets: the blue side only.
-    std::vector<int> OpponentTeamsNumbers{1};
-
-    /// Seconds between two random routes.
-    static constexpr float RoamInterval = 5.0f;
-
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-
-    /// A boss's values are those of its body: nothing is rescaled, the search delay is kept.
-    void RandomStatsSetting() override {}
-    /// Searches the boss's own opponents; no route is asked towards the target.
-    engine::GameObject* FindTarget() override;
-    const std::vector<int>& SearchedTeams() const override { return OpponentTeamsNumbers; }
-    /// Asks for a route to a random whole-numbered point of the boss area (x 8..17, y -4..3).
-    void GenerateRandomPath();
-    /// Every RoamInterval seconds, a new random route.
-    engine::Routine RandomRoute();
-
-    void Update() override;
     void FixedUpdate() override;
 
     const char* TypeName() const override { return "TankBossAI"; }
     static void Describe(engine::TypeDescriptor<TankBossAI>& d);
 
 protected:
-    void StartUp() override;
+    float BossAttackDistance() const override { return 10.0f; }
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ namespace game {
 InputScheme PlayerInputSettings::Seats[2] = {InputScheme::KeyboardMouse, InputScheme::KeyboardArrows};
 int PlayerInputSettings::GamepadOfSeat[2] = {0, 1};
 UnitControlType PlayerInputSettings::ComputerSkill = UnitControlType::Medium;
+bool PlayerInputSettings::ComputerShowsSticks = false;
 
 namespace {
 // The component holding each seat: a player driver, or the seat marker of a computer player.
@@ -78,12 +79,21 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void PlayerInputSettings::UseTouch() { Seats[0] = Seats[1] = InputScheme::Touch; }
+void PlayerInputSettings::UseTouch() {
+    Seats[0] = Seats[1] = InputScheme::Touch;
+    ComputerShowsSticks = false;
+}
 
 void PlayerInputSettings::UseKeyboard() {
     Seats[0] = InputScheme::KeyboardMouse;
     Seats[1] = InputScheme::KeyboardArrows;
     ComputerSkill = UnitControlType::Medium;
+    ComputerShowsSticks = false;
+}
+
+void PlayerInputSettings::UseComputerWithTouchViews() {
+    Seats[0] = Seats[1] = InputScheme::Computer;
+    ComputerShowsSticks = true;
 }
 
 void PlayerInputSettings::UseComputerForPlayer1() { Seats[0] = InputScheme::Computer; }
@@ -120,6 +130,7 @@ ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject
         driver = DriverRegistry::Attach(kind, skill, ComputerDriver(kind, skill), unit);
         auto* seatMarker = unit.AddComponent<PlayerSeat>();
         seatMarker->Seat = seat;
+        seatMarker->ShowSticks = ComputerShowsSticks;
         holder = seatMarker;
     } else {
         if (kind == GameType::Soldiers)

@@ -41,6 +41,8 @@ public:
     static int GamepadOfSeat[2];
     /// The skill of a computer player in a seat.
     static UnitControlType ComputerSkill;
+    /// A computer player in a seat leaves the view in its touch form (sticks and bars shown).
+    static bool ComputerShowsSticks;
 
     /// Both players on the on-screen sticks (phones, or a touch screen).
     static void UseTouch();
@@ -48,6 +50,9 @@ public:
     static void UseKeyboard();
     /// Player 1 is driven by the computer.
     static void UseComputerForPlayer1();
+    /// Both seats driven by the computer, their views in the touch form: a battle picture shows
+    /// both sides fighting with the interface a phone player sees.
+    static void UseComputerWithTouchViews();
     static void Reset() { UseKeyboard(); }
     /// The players' own choice, one scheme name per seat from player 1 on; game controllers go to
     /// the seats that ask for one, in seat order. False, and nothing changed, on an unknown name.

@@ -11,7 +11,10 @@
 
 namespace game {
 
-void PlayerSeat::Describe(engine::TypeDescriptor<PlayerSeat>& d) { d.Field("Seat", &PlayerSeat::Seat); }
+void PlayerSeat::Describe(engine::TypeDescriptor<PlayerSeat>& d) {
+    d.Field("Seat", &PlayerSeat::Seat);
+    d.Field("ShowSticks", &PlayerSeat::ShowSticks);
+}
 REGISTER_COMPONENT(PlayerSeat);
 
 void PlayerSeat::Start() {
@@ -22,7 +25,13 @@ void PlayerSeat::Start() {
     if (ControllerUI* controller = ControllerUI::Instance) view = controller->GetAvaliableCamera(gameObject());
     PlayerView* v = view.Get();
     if (!v) return;
-    v->ToPcMode();
+    if (ShowSticks) {
+        v->OnInputSetup();
+        // The aim marker shows only while a player aims.
+        if (engine::GameObject* dot = v->predictingDot.Get()) dot->SetActive(false);
+    } else {
+        v->ToPcMode();
+    }
     UnitBody* body = gameObject()->GetComponent<UnitBody>();
     if (!body) return;
     engine::Ref<PlayerSeat> self(this);

@@ -15,6 +15,9 @@ class PlayerView;
 class PlayerSeat : public engine::Component {
 public:
     int Seat = 0;
+    /// The view keeps the touch form (sticks, bars, the unit's outline) rather than the desktop
+    /// one: a battle picture shows what a phone player sees while the computer plays the seat.
+    bool ShowSticks = false;
     engine::Ref<PlayerView> view;
 
     void Start() override;

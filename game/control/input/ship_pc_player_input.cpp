@@ -3,12 +3,10 @@
 #include "engine/input/input.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
-#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/universal_player_view.h"
 #include "game/control/abstract_move_module.h"
 #include "game/control/abstract_rotator.h"
-#include "game/control/input/ship_view_feed.h"
 #include "game/control/turret_module.h"
 #include "game/units/ship_body.h"
 
@@ -17,91 +15,36 @@ namespace game {
 void ShipPcPlayerInput::Describe(engine::TypeDescriptor<ShipPcPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(ShipPcPlayerInput);
 
-UnitBody* ShipPcPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void ShipPcPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<ShipBody*>(body); }
-
-PlayerView* ShipPcPlayerInput::playerView() const { return view.Get(); }
-
-void ShipPcPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void ShipPcPlayerInput::UpdateUI() { ShowHealth(); }
-
 void ShipPcPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
-    FeedViewFromShip(this, Body.Get(), view);
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
-    engine::Ref<ShipPcPlayerInput> self(this);
-    onMouseDown.AddListener([self] {
-        if (ShipPcPlayerInput* d = self.Get()) d->OnMousePress();
-    });
-    onMouseUp.AddListener([self] {
-        if (ShipPcPlayerInput* d = self.Get()) d->OnMouseRelease();
-    });
-    view->ToPcMode();
+    if (!HookView()) return;
+    HookMouse();
 }
 
-bool ShipPcPlayerInput::FireKeyHeld() const {
-    return (keys.fire != engine::KeyCode::None && engine::Input::GetKey(keys.fire)) ||
-           (keys.fireAlt != engine::KeyCode::None && engine::Input::GetKey(keys.fireAlt));
-}
-
-bool ShipPcPlayerInput::MouseHeld() const {
-    // A press that began on the interface (the pause button) is not a shot.
-    return keys.useMouse && engine::Input::GetWorldMouseButton(0);
-}
-
-void ShipPcPlayerInput::FixedUpdate() {
+void ShipPcPlayerInput::KeyControl() {
     ShipBody* body = Body.Get();
-    UniversalPlayerView* v = view.Get();
-    if (v && body && !body->IsDead()) {
-        if (engine::Input::GetKey(keys.forward) && body->movementModule) body->movementModule->Move(1.0f);
-        engine::Vector2 r = body->transform().Right();
-        if (AbstractRotator* rotator = body->rotateModule.get()) {
-            // The bow, not the steering side: on a broadside ship rotate(±right) would not turn.
-            if (engine::Input::GetKey(keys.left)) rotator->RotateFrontly(-r, 0.0f);
-            // Held together, the right key's command comes last and wins.
-            if (engine::Input::GetKey(keys.right)) rotator->RotateFrontly(r, 0.0f);
-        }
-        bool aimed = false;
-        engine::Vector2 dir;
-        if (MouseHeld()) {
-            if (engine::Camera* camera = v->cam.Get()) {
-                engine::Vector2 p = camera->ScreenToWorldPoint(engine::Input::mousePosition());
-                engine::Vector2 own = body->transform().GetPosition();
-                dir = {p.x - own.x, p.y - own.y};
-                aimed = true;
-            }
-        } else if (FireKeyHeld()) {
-            // Out of the gun side: the right for a broadside ship, else the bow.
-            bool side = body->rotateModule && body->rotateModule->sideGunfire;
-            dir = side ? r : body->transform().Up();
-            aimed = true;
-        }
-        if (aimed) {
-            if (body->turretModule) body->turretModule->RotateTurret(dir.x, dir.y);
-            if (trajectory) trajectory->Update(dir);
-        }
+    if (engine::Input::GetKey(keys.forward) && body->movementModule) body->movementModule->Move(1.0f);
+    engine::Vector2 r = body->transform().Right();
+    if (AbstractRotator* rotator = body->rotateModule.get()) {
+        // The bow, not the steering side: on a broadside ship rotate(±right) would not turn.
+        if (engine::Input::GetKey(keys.left)) rotator->RotateFrontly(-r, 0.0f);
+        // Held together, the right key's command comes last and wins.
+        if (engine::Input::GetKey(keys.right)) rotator->RotateFrontly(r, 0.0f);
     }
-    bool down = MouseHeld() || FireKeyHeld();
-    if (down && !isMouseDown)
-        onMouseDown.Invoke();
-    else if (!down && isMouseDown)
-        onMouseUp.Invoke();
-    isMouseDown = down;
-}
-
-void ShipPcPlayerInput::OnMousePress() {
-    if (trajectory) trajectory->Show();
-}
-
-void ShipPcPlayerInput::OnMouseRelease() {
-    ShipBody* body = Body.Get();
-    if (body) body->Shoot();
-    if (UniversalPlayerView* v = view.Get())
-        if (body) v->ReloadAnim(body->GetReloadSpeed());
-    if (trajectory) trajectory->Hide();
+    bool aimed = false;
+    engine::Vector2 dir;
+    if (MouseHeld()) {
+        aimed = PointerAim(dir);
+    } else if (FireKeyHeld()) {
+        // Out of the gun side: the right for a broadside ship, else the bow.
+        bool side = body->rotateModule && body->rotateModule->sideGunfire;
+        dir = side ? r : body->transform().Up();
+        aimed = true;
+    }
+    if (aimed) {
+        if (body->turretModule) body->turretModule->RotateTurret(dir.x, dir.y);
+        if (trajectory) trajectory->Update(dir);
+    }
 }
 
 }  // namespace game

@@ -8,83 +8,22 @@
 #include "game/battle/universal_player_view.h"
 #include "game/control/abstract_move_module.h"
 #include "game/control/abstract_rotator.h"
-#include "game/control/input/ship_view_feed.h"
 #include "game/control/turret_module.h"
 #include "game/units/ship_body.h"
 
 namespace game {
 
 namespace {
-// Squared deflections at or below this neither push nor steer.
-constexpr float ShipMoveDeadZone = 0.1f;
 constexpr float ShipAimThreshold = 0.1f;
 }  // namespace
 
 void ShipPlayerInput::Describe(engine::TypeDescriptor<ShipPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(ShipPlayerInput);
 
-UnitBody* ShipPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void ShipPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<ShipBody*>(body); }
-
-PlayerView* ShipPlayerInput::playerView() const { return view.Get(); }
-
-void ShipPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void ShipPlayerInput::UpdateUI() { ShowHealth(); }
-
 void ShipPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
-    UniversalPlayerView* v = view.Get();
-    FeedViewFromShip(this, Body.Get(), view);
-    trajectory = std::make_unique<Trajectory>(v->predictingDot.Get(), 5.0f);
-    engine::Ref<ShipPlayerInput> self(this);
-    if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-        pressToken = shoot->onPressed.AddListener([self] {
-            if (ShipPlayerInput* d = self.Get()) d->OnJoystickPress();
-        });
-        releaseToken = shoot->onReleased.AddListener([self] {
-            if (ShipPlayerInput* d = self.Get()) d->OnJoystickRelease();
-        });
-    }
-    if (ShipBody* body = Body.Get()) ReloadSpeed = body->GetReloadSpeed();
-    if (engine::Joystick* move = v->joystick.Get()) move->DeadZone = ShipMoveDeadZone;
-}
-
-void ShipPlayerInput::DestroyStep() {
-    PlayerInputCore::DestroyStep();
-    // The view outlives the ship: only the living unit of a view answers its stick.
-    if (UniversalPlayerView* v = view.Get())
-        if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-            if (pressToken) shoot->onPressed.RemoveListener(pressToken);
-            if (releaseToken) shoot->onReleased.RemoveListener(releaseToken);
-        }
-    pressToken = releaseToken = 0;
-}
-
-void ShipPlayerInput::FixedUpdate() {
-    if (!view) return;
-    JoystickControl();
-    JoystickShoot();
-}
-
-engine::Vector2 ShipPlayerInput::MoveStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-engine::Vector2 ShipPlayerInput::AimStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->shootJoystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-float ShipPlayerInput::MoveDeadZone() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->DeadZone : ShipMoveDeadZone;
+    if (!HookView()) return;
+    HookSticks();
 }
 
 void ShipPlayerInput::JoystickControl() {
@@ -108,16 +47,6 @@ void ShipPlayerInput::JoystickShoot() {
     if (!(a.x * a.x + a.y * a.y > ShipAimThreshold)) return;
     if (body->turretModule) body->turretModule->RotateTurret(a.x, a.y);
     if (trajectory) trajectory->Update(a);
-}
-
-void ShipPlayerInput::OnJoystickPress() {
-    if (trajectory) trajectory->Show();
-}
-
-void ShipPlayerInput::OnJoystickRelease() {
-    if (ShipBody* body = Body.Get()) body->Shoot();
-    if (UniversalPlayerView* v = view.Get()) v->ReloadAnim(ReloadSpeed);
-    if (trajectory) trajectory->Hide();
 }
 
 }  // namespace game

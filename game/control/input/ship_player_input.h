@@ -1,57 +1,22 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/control/input/player_input_core.h"
-#include "game/units/feedback/trajectory.h"
+#include "game/control/input/abstract_stick_player_input.h"
 
 namespace game {
-
-class ShipBody;
-class UniversalPlayerView;
 
 /// A ship driven by the two on-screen sticks of its player's view: the move stick steers the bow
 /// and pushes (the force is the square of the deflection), the shoot stick turns the cannons
 /// while held and fires the broadside when let go, with the aim marker shown while aiming.
-class ShipPlayerInput : public PlayerInputCore {
+class ShipPlayerInput : public AbstractStickPlayerInput<ShipBody> {
 public:
-    engine::Ref<UniversalPlayerView> view;
-    engine::Ref<ShipBody> Body;
-    std::unique_ptr<Trajectory> trajectory;
-    /// The reload time in seconds, read at start-up: the length of the reload animation.
-    float ReloadSpeed = 0.0f;
-
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-    PlayerView* playerView() const override;
-    void playerView(PlayerView* v) override;
-    void UpdateUI() override;
-
-    /// Each physics step while the view is present: the move stick, then the shoot stick.
-    void FixedUpdate() override;
-    void OnJoystickPress();
-    /// Fires (if reloaded), restarts the reload fill, hides the aim marker.
-    void OnJoystickRelease();
-
     const char* TypeName() const override { return "ShipPlayerInput"; }
     static void Describe(engine::TypeDescriptor<ShipPlayerInput>& d);
 
 protected:
     void StartUp() override;
-    void DestroyStep() override;
-    /// The deflections the driver reads: the view's sticks (a game controller reads its own).
-    virtual engine::Vector2 MoveStick() const;
-    virtual engine::Vector2 AimStick() const;
-    /// Squared deflections at or below this neither push nor steer.
-    virtual float MoveDeadZone() const;
-    void JoystickControl();
-    void JoystickShoot();
-
-private:
-    int pressToken = 0;
-    int releaseToken = 0;
+    void JoystickControl() override;
+    void JoystickShoot() override;
 };
 
 }  // namespace game

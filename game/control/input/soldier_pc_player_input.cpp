@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
-#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/universal_player_view.h"
 #include "game/control/abstract_move_module.h"
@@ -16,42 +15,11 @@ namespace game {
 void SoldierPcPlayerInput::Describe(engine::TypeDescriptor<SoldierPcPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(SoldierPcPlayerInput);
 
-UnitBody* SoldierPcPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void SoldierPcPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<SoldierBody*>(body); }
-
-PlayerView* SoldierPcPlayerInput::playerView() const { return view.Get(); }
-
-void SoldierPcPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void SoldierPcPlayerInput::UpdateUI() { ShowHealth(); }
-
 void SoldierPcPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
+    if (!HookView()) return;
     view->SetCameraSize(SoldierPlayerInput::CameraSize);
-    engine::Ref<SoldierPcPlayerInput> self(this);
-    if (SoldierBody* body = Body.Get()) {
-        body->OnUIStatsChanged.AddListener([self] {
-            if (SoldierPcPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (SoldierPcPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (SoldierPcPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
-    SubscribeMouseDown([self] {
-        if (SoldierPcPlayerInput* d = self.Get()) d->OnMousePress();
-    });
-    SubscribeMouseUp([self] {
-        if (SoldierPcPlayerInput* d = self.Get()) d->OnMouseRelease();
-    });
-    view->ToPcMode();
+    HookMouse();
 }
 
 engine::Vector2 SoldierPcPlayerInput::WalkAxes() const {
@@ -61,59 +29,26 @@ engine::Vector2 SoldierPcPlayerInput::WalkAxes() const {
     return {h, v};
 }
 
-bool SoldierPcPlayerInput::FireKeyHeld() const {
-    return (keys.fire != engine::KeyCode::None && engine::Input::GetKey(keys.fire)) ||
-           (keys.fireAlt != engine::KeyCode::None && engine::Input::GetKey(keys.fireAlt));
-}
-
-bool SoldierPcPlayerInput::MouseHeld() const {
-    // A press that began on the interface (the pause button) is not a shot.
-    return keys.useMouse && engine::Input::GetWorldMouseButton(0);
-}
-
-void SoldierPcPlayerInput::FixedUpdate() {
+void SoldierPcPlayerInput::KeyControl() {
     SoldierBody* body = Body.Get();
-    UniversalPlayerView* v = view.Get();
-    if (v && body && !body->IsDead()) {
-        // Every step, so letting the keys go stops the soldier at once.
-        engine::Vector2 walk = WalkAxes();
-        if (body->movementModule) body->movementModule->MoveTowards(walk);
-        bool aimed = false;
-        engine::Vector2 dir;
-        if (MouseHeld()) {
-            if (engine::Camera* camera = v->cam.Get()) {
-                engine::Vector2 p = camera->ScreenToWorldPoint(engine::Input::mousePosition());
-                engine::Vector2 own = body->transform().GetPosition();
-                dir = {p.x - own.x, p.y - own.y};
-                aimed = true;
-            }
-        } else if (FireKeyHeld()) {
-            dir = body->transform().Up();
-            aimed = true;
-        }
-        if (aimed) {
-            if (body->rotateModule) body->rotateModule->RotateTowards(dir.x, dir.y, 0.0f);
-            if (trajectory) trajectory->Update(dir);
-        } else if (!keys.useMouse && walk.SqrMagnitude() > 0.0f && body->rotateModule) {
-            // Without a mouse the soldier can only face where it goes.
-            body->rotateModule->RotateTowards(walk.x, walk.y, 0.0f);
-        }
+    // Every step, so letting the keys go stops the soldier at once.
+    engine::Vector2 walk = WalkAxes();
+    if (body->movementModule) body->movementModule->MoveTowards(walk);
+    bool aimed = false;
+    engine::Vector2 dir;
+    if (MouseHeld()) {
+        aimed = PointerAim(dir);
+    } else if (FireKeyHeld()) {
+        dir = body->transform().Up();
+        aimed = true;
     }
-    bool down = MouseHeld() || FireKeyHeld();
-    if (down && !isMouseDown) onMouseDown.Invoke();
-    else if (!down && isMouseDown) onMouseUp.Invoke();
-    isMouseDown = down;
-}
-
-void SoldierPcPlayerInput::OnMousePress() {
-    if (trajectory) trajectory->Show();
-}
-
-void SoldierPcPlayerInput::OnMouseRelease() {
-    if (SoldierBody* body = Body.Get()) body->Shoot();
-    if (UniversalPlayerView* v = view.Get())
-        if (SoldierBody* body = Body.Get()) v->ReloadAnim(body->GetReloadSpeed());
-    if (trajectory) trajectory->Hide();
+    if (aimed) {
+        if (body->rotateModule) body->rotateModule->RotateTowards(dir.x, dir.y, 0.0f);
+        if (trajectory) trajectory->Update(dir);
+    } else if (!keys.useMouse && walk.SqrMagnitude() > 0.0f && body->rotateModule) {
+        // Without a mouse the soldier can only face where it goes.
+        body->rotateModule->RotateTowards(walk.x, walk.y, 0.0f);
+    }
 }
 
 }  // namespace game

@@ -1,56 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/ui/event.h"
-#include "game/control/input/key_bindings.h"
-#include "game/control/input/player_input_core.h"
-#include "game/units/feedback/trajectory.h"
+#include "game/control/input/abstract_pc_player_input.h"
 
 namespace game {
-
-class SoldierBody;
-class UniversalPlayerView;
 
 /// A soldier driven from the keyboard and the mouse: the player's four keys walk it in any
 /// direction without turning it, the left mouse button turns it towards the pointer while held
 /// and fires when released. A key set without the mouse (the second player on the same
 /// keyboard) turns the soldier towards where it walks and fires along its facing with the fire
 /// keys. The view switches to its desktop form.
-class SoldierPcPlayerInput : public PlayerInputCore {
+class SoldierPcPlayerInput : public AbstractPcPlayerInput<SoldierBody> {
 public:
-    engine::Ref<UniversalPlayerView> view;
-    engine::Ref<SoldierBody> Body;
-    std::unique_ptr<Trajectory> trajectory;
-    /// The fire control was down at the previous physics step.
-    bool isMouseDown = false;
-    /// Raised when the fire control goes down and when it comes up.
-    engine::Event<> onMouseDown;
-    engine::Event<> onMouseUp;
     /// Declared for symmetry with the touch driver; the reload fill reads the body's own time.
     float ReloadSpeed = 0.0f;
-    KeyBindings keys;
-
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-    PlayerView* playerView() const override;
-    void playerView(PlayerView* v) override;
-    void UpdateUI() override;
-
-    /// Each physics step: walking and aiming while the view is present, then the button edge
-    /// test.
-    void FixedUpdate() override;
-    /// Shows the aim marker.
-    void OnMousePress();
-    /// Fires (if reloaded), restarts the reload fill and hides the aim marker.
-    void OnMouseRelease();
-    int SubscribeMouseDown(std::function<void()> f) { return onMouseDown.AddListener(std::move(f)); }
-    int SubscribeMouseUp(std::function<void()> f) { return onMouseUp.AddListener(std::move(f)); }
-    void UnsubscribeMouseDown(int token) { onMouseDown.RemoveListener(token); }
-    void UnsubscribeMouseUp(int token) { onMouseUp.RemoveListener(token); }
 
     /// The walking direction of the player's keys: each component -1, 0 or 1.
     engine::Vector2 WalkAxes() const;
@@ -60,10 +24,7 @@ public:
 
 protected:
     void StartUp() override;
-
-private:
-    bool FireKeyHeld() const;
-    bool MouseHeld() const;
+    void KeyControl() override;
 };
 
 }  // namespace game

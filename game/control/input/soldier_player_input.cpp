@@ -15,82 +15,11 @@ namespace game {
 void SoldierPlayerInput::Describe(engine::TypeDescriptor<SoldierPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(SoldierPlayerInput);
 
-UnitBody* SoldierPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void SoldierPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<SoldierBody*>(body); }
-
-PlayerView* SoldierPlayerInput::playerView() const { return view.Get(); }
-
-void SoldierPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void SoldierPlayerInput::UpdateUI() { ShowHealth(); }
-
 void SoldierPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
-    if (!IsViewExists()) return;
-    UniversalPlayerView* v = view.Get();
-    v->SetCameraSize(CameraSize);
-    engine::Ref<SoldierPlayerInput> self(this);
-    if (SoldierBody* body = Body.Get()) {
-        // These live on the body and end with it.
-        body->OnUIStatsChanged.AddListener([self] {
-            if (SoldierPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (SoldierPlayerInput* d = self.Get())
-                if (UniversalPlayerView* view = d->view.Get()) view->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (SoldierPlayerInput* d = self.Get())
-                if (UniversalPlayerView* view = d->view.Get()) view->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(v->predictingDot.Get(), 5.0f);
-    if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-        pressToken = shoot->onPressed.AddListener([self] {
-            if (SoldierPlayerInput* d = self.Get()) d->OnJoystickPress();
-        });
-        releaseToken = shoot->onReleased.AddListener([self] {
-            if (SoldierPlayerInput* d = self.Get()) d->OnJoystickRelease();
-        });
-    }
-    if (SoldierBody* body = Body.Get()) ReloadSpeed = body->GetReloadSpeed();
-    if (engine::Joystick* move = v->joystick.Get()) move->DeadZone = 0.1f;
-}
-
-void SoldierPlayerInput::DestroyStep() {
-    PlayerInputCore::DestroyStep();
-    // The view outlives the unit: only the living unit of a view answers its stick.
-    if (UniversalPlayerView* v = view.Get())
-        if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-            if (pressToken) shoot->onPressed.RemoveListener(pressToken);
-            if (releaseToken) shoot->onReleased.RemoveListener(releaseToken);
-        }
-    pressToken = releaseToken = 0;
-}
-
-engine::Vector2 SoldierPlayerInput::MoveStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-engine::Vector2 SoldierPlayerInput::AimStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->shootJoystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-float SoldierPlayerInput::MoveDeadZone() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->DeadZone : 0.1f;
-}
-
-void SoldierPlayerInput::FixedUpdate() {
-    if (!view) return;
-    JoystickControl();
-    JoystickShoot();
+    if (!HookView()) return;
+    view->SetCameraSize(CameraSize);
+    HookSticks();
 }
 
 void SoldierPlayerInput::JoystickControl() {
@@ -112,16 +41,6 @@ void SoldierPlayerInput::JoystickShoot() {
     if (!(a.x * a.x + a.y * a.y > 0.1f)) return;
     if (body->rotateModule) body->rotateModule->RotateTowards(a.x, a.y, 0.0f);
     if (trajectory) trajectory->Update(a);
-}
-
-void SoldierPlayerInput::OnJoystickPress() {
-    if (trajectory) trajectory->Show();
-}
-
-void SoldierPlayerInput::OnJoystickRelease() {
-    if (SoldierBody* body = Body.Get()) body->Shoot();
-    if (UniversalPlayerView* v = view.Get()) v->ReloadAnim(ReloadSpeed);
-    if (trajectory) trajectory->Hide();
 }
 
 void SoldierPlayerInput::ButtonShoot() {

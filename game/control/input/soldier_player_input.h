@@ -1,44 +1,19 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/control/input/player_input_core.h"
-#include "game/units/feedback/trajectory.h"
+#include "game/control/input/abstract_stick_player_input.h"
 
 namespace game {
-
-class SoldierBody;
-class UniversalPlayerView;
 
 /// A soldier driven by the two on-screen sticks of its player's view: the move stick walks in
 /// its direction at a speed growing with the deflection (the soldier does not turn to walk), the
 /// shoot stick turns the soldier while held and fires when let go. The view's camera comes in
 /// close, to a size of 4.
-class SoldierPlayerInput : public PlayerInputCore {
+class SoldierPlayerInput : public AbstractStickPlayerInput<SoldierBody> {
 public:
-    engine::Ref<UniversalPlayerView> view;
-    engine::Ref<SoldierBody> Body;
-    std::unique_ptr<Trajectory> trajectory;
-    /// The reload time in seconds, read at start-up: the length of the reload animation.
-    float ReloadSpeed = 0.0f;
-
     /// The camera size of a soldier's view.
     static constexpr float CameraSize = 4.0f;
 
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-    PlayerView* playerView() const override;
-    void playerView(PlayerView* v) override;
-    void UpdateUI() override;
-
-    /// Each physics step while the view is present: the move stick, then the shoot stick.
-    void FixedUpdate() override;
-    /// The shoot stick went down: the aim marker shows.
-    void OnJoystickPress();
-    /// The shoot stick was let go: fire (if reloaded), restart the reload fill, hide the marker.
-    void OnJoystickRelease();
     /// Fires at once (a fire button on a view template).
     void ButtonShoot();
 
@@ -47,18 +22,8 @@ public:
 
 protected:
     void StartUp() override;
-    void DestroyStep() override;
-    /// The deflections the driver reads: the view's sticks (a game controller reads its own).
-    virtual engine::Vector2 MoveStick() const;
-    virtual engine::Vector2 AimStick() const;
-    /// Squared deflections at or below this do not walk.
-    virtual float MoveDeadZone() const;
-    void JoystickControl();
-    void JoystickShoot();
-
-private:
-    int pressToken = 0;
-    int releaseToken = 0;
+    void JoystickControl() override;
+    void JoystickShoot() override;
 };
 
 }  // namespace game

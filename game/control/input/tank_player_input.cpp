@@ -16,88 +16,10 @@ namespace game {
 void TankPlayerInput::Describe(engine::TypeDescriptor<TankPlayerInput>& d) { d.Base<ControlType>(); }
 REGISTER_COMPONENT(TankPlayerInput);
 
-UnitBody* TankPlayerInput::GetUnitBody() const { return Body.Get(); }
-
-void TankPlayerInput::SetUnitBody(UnitBody* body) { Body = dynamic_cast<TankBody*>(body); }
-
-PlayerView* TankPlayerInput::playerView() const { return view.Get(); }
-
-void TankPlayerInput::playerView(PlayerView* v) { view = dynamic_cast<UniversalPlayerView*>(v); }
-
-void TankPlayerInput::UpdateUI() { ShowHealth(); }
-
-bool TankPlayerInput::HookView() {
-    if (!IsViewExists()) return false;
-    TankBody* body = Body.Get();
-    engine::Ref<TankPlayerInput> self(this);
-    if (body) {
-        // These live on the body and end with it.
-        body->OnUIStatsChanged.AddListener([self] {
-            if (TankPlayerInput* d = self.Get()) d->UpdateUI();
-        });
-        body->OnDamageReceived.AddListener([self](float damage) {
-            if (TankPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->TweenDamage(damage);
-        });
-        body->OnPowerPickedUp.AddListener([self](PowerType t, float duration) {
-            if (TankPlayerInput* d = self.Get())
-                if (UniversalPlayerView* v = d->view.Get()) v->UsePowerUp(t, duration);
-        });
-    }
-    trajectory = std::make_unique<Trajectory>(view->predictingDot.Get(), 5.0f);
-    return true;
-}
-
 void TankPlayerInput::StartUp() {
     PlayerInputCore::StartUp();
     if (!HookView()) return;
-    UniversalPlayerView* v = view.Get();
-    engine::Ref<TankPlayerInput> self(this);
-    if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-        pressToken = shoot->onPressed.AddListener([self] {
-            if (TankPlayerInput* d = self.Get()) d->OnJoystickPress();
-        });
-        releaseToken = shoot->onReleased.AddListener([self] {
-            if (TankPlayerInput* d = self.Get()) d->OnJoystickRelease();
-        });
-    }
-    if (TankBody* body = Body.Get()) ReloadSpeed = body->GetReloadSpeed();
-    if (engine::Joystick* move = v->joystick.Get()) move->DeadZone = 0.1f;
-}
-
-void TankPlayerInput::DestroyStep() {
-    PlayerInputCore::DestroyStep();
-    // The view outlives the unit: only the living unit of a view answers its stick.
-    if (UniversalPlayerView* v = view.Get())
-        if (engine::Joystick* shoot = v->shootJoystick.Get()) {
-            if (pressToken) shoot->onPressed.RemoveListener(pressToken);
-            if (releaseToken) shoot->onReleased.RemoveListener(releaseToken);
-        }
-    pressToken = releaseToken = 0;
-}
-
-engine::Vector2 TankPlayerInput::MoveStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-engine::Vector2 TankPlayerInput::AimStick() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->shootJoystick.Get() : nullptr;
-    return stick ? stick->Direction() : engine::Vector2{};
-}
-
-float TankPlayerInput::MoveDeadZone() const {
-    UniversalPlayerView* v = view.Get();
-    engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
-    return stick ? stick->DeadZone : 0.1f;
-}
-
-void TankPlayerInput::FixedUpdate() {
-    if (!view) return;
-    JoystickControl();
-    JoystickShoot();
+    HookSticks();
 }
 
 void TankPlayerInput::JoystickControl() {
@@ -122,16 +44,6 @@ void TankPlayerInput::JoystickShoot() {
     if (!(a.x * a.x + a.y * a.y > 0.1f)) return;
     if (body->turretModule) body->turretModule->RotateTurret(a.x, a.y);
     if (trajectory) trajectory->Update(a);
-}
-
-void TankPlayerInput::OnJoystickPress() {
-    if (trajectory) trajectory->Show();
-}
-
-void TankPlayerInput::OnJoystickRelease() {
-    if (TankBody* body = Body.Get()) body->Shoot();
-    if (UniversalPlayerView* v = view.Get()) v->ReloadAnim(ReloadSpeed);
-    if (trajectory) trajectory->Hide();
 }
 
 void TankPlayerInput::ButtonShoot() {

@@ -1,40 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/control/input/player_input_core.h"
-#include "game/units/feedback/trajectory.h"
+#include "game/control/input/abstract_stick_player_input.h"
 
 namespace game {
-
-class TankBody;
-class UniversalPlayerView;
 
 /// A tank driven by the two on-screen sticks of its player's view: the move stick steers and
 /// drives (the drive is the square of the deflection), the shoot stick turns the turret while
 /// held and fires when let go, with the aim marker shown while aiming.
-class TankPlayerInput : public PlayerInputCore {
+class TankPlayerInput : public AbstractStickPlayerInput<TankBody> {
 public:
-    engine::Ref<UniversalPlayerView> view;
-    engine::Ref<TankBody> Body;
-    std::unique_ptr<Trajectory> trajectory;
-    /// The reload time in seconds, read at start-up: the length of the reload animation.
-    float ReloadSpeed = 0.0f;
-
-    UnitBody* GetUnitBody() const override;
-    void SetUnitBody(UnitBody* body) override;
-    PlayerView* playerView() const override;
-    void playerView(PlayerView* v) override;
-    void UpdateUI() override;
-
-    /// Each physics step while the view is present: the move stick, then the shoot stick.
-    void FixedUpdate() override;
-    /// The shoot stick went down: the aim marker shows.
-    void OnJoystickPress();
-    /// The shoot stick was let go: fire (if reloaded), restart the reload fill, hide the marker.
-    void OnJoystickRelease();
     /// Fires at once (a fire button on a view template).
     void ButtonShoot();
 
@@ -43,21 +18,8 @@ public:
 
 protected:
     void StartUp() override;
-    void DestroyStep() override;
-    /// The deflections the driver reads: the view's sticks (a game controller reads its own).
-    virtual engine::Vector2 MoveStick() const;
-    virtual engine::Vector2 AimStick() const;
-    /// Squared deflections at or below this neither drive nor steer.
-    virtual float MoveDeadZone() const;
-    void JoystickControl();
-    void JoystickShoot();
-    /// Subscribes the view to the body's health, damage and power-up events and makes the aim
-    /// marker; false when there is no view (the unit is being removed).
-    bool HookView();
-
-private:
-    int pressToken = 0;
-    int releaseToken = 0;
+    void JoystickControl() override;
+    void JoystickShoot() override;
 };
 
 }  // namespace game

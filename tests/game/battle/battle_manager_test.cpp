@@ -8,6 +8,8 @@
 #include "game/battle/battle_scene.h"
 #include "game/battle/camera_bounds_2d.h"
 #include "game/battle/listen.h"
+#include "game/battle/spawn_spot.h"
+#include "engine/core/random.h"
 #include "game/battle/team.h"
 
 using namespace game;
@@ -82,6 +84,27 @@ TEST_F(BattleFixture, PlayerGetsTheFirstIdAndUnitsAppearAroundTheirSpawner) {
     EXPECT_EQ(Manager().LastUnitID, 5);
     EXPECT_EQ(Count(1), 3);
     EXPECT_EQ(Count(2), 2);
+}
+
+TEST_F(BattleFixture, UnitsMadeTogetherDoNotAppearOnTopOfEachOther) {
+    // Two players and a wave are made in the same frame, before any of them has started.
+    engine::Random::InitState(3);
+    StartBattle(GameMode::Tutorial, PlayerMode::Dual, {});
+    for (int i = 0; i < 6; ++i) Manager().CreateBlue(UnitControlType::Easy, nullptr, nullptr);
+    world->RunFrames(1);
+    std::vector<engine::GameObject*> blue;
+    for (auto& b : game->built)
+        if (b.team == 1 && b.unit) blue.push_back(b.unit.Get());
+    ASSERT_EQ(blue.size(), 8u);
+    for (size_t a = 0; a < blue.size(); ++a)
+        for (size_t b = a + 1; b < blue.size(); ++b) {
+            SCOPED_TRACE(::testing::Message() << a << " and " << b);
+            float apart = (blue[a]->transform.GetPosition() - blue[b]->transform.GetPosition()).Magnitude();
+            EXPECT_GE(apart, FootprintRadius(*blue[a]) + FootprintRadius(*blue[b]));
+            engine::Vector2 off = blue[a]->transform.GetPosition() - engine::Vector2(-20, 0);
+            EXPECT_LE(std::abs(off.x), 2.5f);
+            EXPECT_LE(std::abs(off.y), 2.5f);
+        }
 }
 
 TEST_F(BattleFixture, CreditsKillToLiveKillerOnly) {

@@ -35,33 +35,16 @@
 #include "game/units/controller_pool.h"
 #include "game/units/ship.h"
 #include "game/units/ship_body.h"
+#include "game/content/kind_content_fixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class ShipContent : public ::testing::Test {
+/// The shipped ship content, a fresh save folder and quiet logs for each case.
+class ShipContent : public content_test::KindContent {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/skirmish-ship-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        engine::Random::InitState(7);
-        game::DontDestroyOnLoad::instances.clear();
-        ships = game::AbstractMinigame::GetGameByType(game::GameType::Ships);
-    }
-    void TearDown() override {
-        game::DontDestroyOnLoad::instances.clear();
-        engine::Time::timeScale = 1.0f;
-        game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
-    }
+    ShipContent() : KindContent(game::GameType::Ships, "skirmish-ship-battle") {}
 
     static game::SimulationReport Simulate(int level, uint64_t seed) {
         game::SimulationSettings settings;
@@ -76,36 +59,23 @@ protected:
         game::GameInfo::ResetToDefaults();
         return report;
     }
-
-    std::string dataFolder, oldData, oldRoot;
-    std::shared_ptr<game::AbstractMinigame> ships;
-    engine::LogCapture quiet;
 };
 
 /// A bare stretch of water: the kind's real object pool and the delayed-action runner, no map.
-class Water : public ShipContent {
+class Water : public content_test::KindField {
 protected:
+    Water() : KindField(game::GameType::Ships, "skirmish-ship-battle") {}
     void SetUp() override {
-        ShipContent::SetUp();
-        world = std::make_unique<engine::Engine>();
-        engine::Physics2D::queriesStartInColliders = false;
-        world->CreateObject("Coroutiner")->AddComponent<game::Coroutiner>();
-        ASSERT_NE(engine::Instantiate(ships->GetPool()), nullptr);
+        KindField::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(game::ControllerPool::Instance, nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        ShipContent::TearDown();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(engine::Time::fixedDeltaTime);
     }
     /// A ship of the definition from the kind's factory, with a seat that gives no commands.
     game::ShipBody* MakeShip(const std::shared_ptr<game::Unit>& data, int team, int id, engine::Vector2 at,
                              float rotation = 0.0f, float hp = 0) {
         std::shared_ptr<game::Unit> copy = data->Clone();
         if (hp > 0) static_cast<game::Ship&>(*copy).HP.Value = hp;
-        auto factory = ships->GetFactory(ships->GetPrefab(), copy);
+        auto factory = minigame->GetFactory(minigame->GetPrefab(), copy);
         GameObject* unit = factory->CreateInstance(team, game::UnitControlType::PlayerInput, copy);
         if (!unit) return nullptr;
         auto* body = unit->GetComponent<game::ShipBody>();
@@ -115,14 +85,13 @@ protected:
         unit->transform.SetRotation(rotation);
         return body;
     }
-    std::unique_ptr<engine::Engine> world;
     game::ScopedDriver still{
         game::GameType::Ships, game::UnitControlType::PlayerInput,
         [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(ShipContent, EveryShipHasItsLooksAndCannonsOnBothSides) {
-    auto units = ships->GetAllUnitsData();
+    auto units = minigame->GetAllUnitsData();
     ASSERT_EQ(units.size(), 5u);
     for (const auto& unit : units) {
         SCOPED_TRACE(unit->FileName);
@@ -146,7 +115,7 @@ TEST_F(ShipContent, EveryShipHasItsLooksAndCannonsOnBothSides) {
 }
 
 TEST_F(Water, EveryShipsBroadsideHitsTheShipAlongsideAndNotTheOneAhead) {
-    for (const auto& data : ships->GetAllUnitsData()) {
+    for (const auto& data : minigame->GetAllUnitsData()) {
         SCOPED_TRACE(data->FileName);
         game::ShipBody* shooter = MakeShip(data, 1, 1, {0, 0});
         game::ShipBody* beside = MakeShip(data, 2, 2, {5, 0}, 0.0f, 10000);
@@ -171,9 +140,9 @@ TEST_F(Water, EveryShipsBroadsideHitsTheShipAlongsideAndNotTheOneAhead) {
 }
 
 TEST_F(Water, TheFlagshipsGunsAllFireAtTheirTarget) {
-    auto bosses = ships->GetBosses();
+    auto bosses = minigame->GetBosses();
     ASSERT_FALSE(bosses.empty());
-    auto data = ships->GetAllUnitsData().front();
+    auto data = minigame->GetAllUnitsData().front();
     for (const auto& templ : bosses) {
         SCOPED_TRACE(templ->GetPath());
         GameObject* bossObject = engine::Instantiate(*templ, nullptr, {0, 0}, 0);
@@ -220,6 +189,34 @@ TEST_F(ShipContent, ABossLevelFightsToAnEnd) {
     EXPECT_NE(report.winner, 0) << report.ToJson();
 }
 
+TEST_F(ShipContent, PastTheFirstLevelsBlueCanWinAndTheFlagshipComes) {
+    // From level 4 red sails two ships to blue's one, and the battle is lost when the player's
+    // ship sinks; the player's ship leads the fleet and draws the fire of every red wave. The
+    // campaign must still be winnable there, and on a boss level the flagship must be reached.
+    const int redOfLevelFive = 7;  // the table's two red waves, the flagship not counted
+    int winsAtFour = 0, winsAtFive = 0, flagships = 0;
+    for (uint64_t seed = 1; seed <= 5; ++seed)
+        for (int level : {4, 5}) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << ", seed " << seed);
+            // A fresh campaign for every battle, as a new player's.
+            char pattern[] = "/tmp/skirmish-ship-campaign-XXXXXX";
+            ASSERT_NE(::mkdtemp(pattern), nullptr);
+            engine::Files::SetPersistentDataPath(pattern);
+            game::SimulationReport report = Simulate(level, seed);
+            std::filesystem::remove_all(pattern);
+            ASSERT_TRUE(report.ended) << report.ToJson();
+            if (level == 4) winsAtFour += report.winner == 1;
+            if (level == 5) {
+                winsAtFive += report.winner == 1;
+                flagships += report.unitsMade[2] > redOfLevelFive;
+            }
+        }
+    engine::Files::SetPersistentDataPath(shipped.Folder());
+    EXPECT_GE(winsAtFour, 1);
+    EXPECT_GE(flagships, 1);
+    EXPECT_GE(winsAtFive, 1) << "the flagship can be sunk";
+}
+
 TEST_F(Water, TheFlagshipAndABlueSquadronFightUntilOneSideIsSunk) {
     // The flagship with its own driver against three computer ships.
     game::ScopedDriver easy{game::GameType::Ships, game::UnitControlType::Easy, nullptr};
@@ -236,16 +233,16 @@ TEST_F(Water, TheFlagshipAndABlueSquadronFightUntilOneSideIsSunk) {
     pf->nodeSize = 1.0f;
     world->Adopt(std::move(grid));
     pf->Scan([](engine::Vector2, float) { return false; });
-    auto bosses = ships->GetBosses();
+    auto bosses = minigame->GetBosses();
     ASSERT_FALSE(bosses.empty());
     GameObject* bossObject = engine::Instantiate(*bosses.front(), nullptr, {12, 0}, 0);
     ASSERT_NE(bossObject, nullptr);
     engine::Ref<GameObject> boss(bossObject);
-    auto data = ships->GetAllUnitsData();
+    auto data = minigame->GetAllUnitsData();
     std::vector<engine::Ref<GameObject>> squadron;
     for (int i = 0; i < 3; ++i) {
         std::shared_ptr<game::Unit> copy = data[size_t(i)]->Clone();
-        auto factory = ships->GetFactory(ships->GetPrefab(), copy);
+        auto factory = minigame->GetFactory(minigame->GetPrefab(), copy);
         GameObject* unit = factory->CreateInstance(1, game::UnitControlType::Easy, copy);
         ASSERT_NE(unit, nullptr);
         unit->transform.SetPosition({0.0f, -3.0f + 3.0f * float(i)});

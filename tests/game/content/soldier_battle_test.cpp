@@ -32,62 +32,27 @@
 #include "game/units/controller_pool.h"
 #include "game/units/soldier.h"
 #include "game/units/soldier_body.h"
+#include "game/content/kind_content_fixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class SoldierContent : public ::testing::Test {
+/// The shipped soldier content, a fresh save folder and quiet logs for each case.
+class SoldierContent : public content_test::KindContent {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/skirmish-soldier-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        engine::Random::InitState(7);
-        FreshProcess();
-        soldiers = game::AbstractMinigame::GetGameByType(game::GameType::Soldiers);
-    }
-    void TearDown() override {
-        FreshProcess();
-        engine::Time::timeScale = 1.0f;
-        game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
-    }
-    static void FreshProcess() { game::DontDestroyOnLoad::instances.clear(); }
-
-    std::string dataFolder, oldData, oldRoot;
-    std::shared_ptr<game::AbstractMinigame> soldiers;
-    engine::LogCapture quiet;
+    SoldierContent() : KindContent(game::GameType::Soldiers, "skirmish-soldier-battle") {}
 };
 
 /// A bare battlefield with the kind's real object pool and the delayed-action runner.
-class SoldierRange : public SoldierContent {
+class SoldierRange : public content_test::KindField {
 protected:
-    void SetUp() override {
-        SoldierContent::SetUp();
-        world = std::make_unique<engine::Engine>();
-        engine::Physics2D::queriesStartInColliders = false;
-        world->CreateObject("Coroutiner")->AddComponent<game::Coroutiner>();
-        ASSERT_NE(engine::Instantiate(soldiers->GetPool()), nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        SoldierContent::TearDown();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(engine::Time::fixedDeltaTime);
-    }
+    SoldierRange() : KindField(game::GameType::Soldiers, "skirmish-soldier-battle") {}
     game::SoldierBody* MakeSoldier(const std::shared_ptr<game::Unit>& data, int team, int id, engine::Vector2 at,
                                    float hp = 0) {
         std::shared_ptr<game::Unit> copy = data->Clone();
         if (hp > 0) static_cast<game::Soldier&>(*copy).HP.Value = hp;
-        auto factory = soldiers->GetFactory(soldiers->GetPrefab(), copy);
+        auto factory = minigame->GetFactory(minigame->GetPrefab(), copy);
         GameObject* unit = factory->CreateInstance(team, game::UnitControlType::PlayerInput, copy);
         if (!unit) return nullptr;
         auto* body = unit->GetComponent<game::SoldierBody>();
@@ -98,13 +63,12 @@ protected:
         unit->transform.SetPosition(at);
         return body;
     }
-    std::unique_ptr<engine::Engine> world;
     game::ScopedDriver still{game::GameType::Soldiers, game::UnitControlType::PlayerInput,
                              [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(SoldierRange, EverySoldierWearsItsOwnPicturesAndItsGunHitsWhatItFaces) {
-    auto all = soldiers->GetAllUnitsData();
+    auto all = minigame->GetAllUnitsData();
     ASSERT_EQ(all.size(), 6u);
     for (const auto& data : all) {
         SCOPED_TRACE(data->FileName);
@@ -134,9 +98,9 @@ TEST_F(SoldierRange, EverySoldierWearsItsOwnPicturesAndItsGunHitsWhatItFaces) {
 }
 
 TEST_F(SoldierRange, TheSoldierBossFiresFifteenAtWhatItFaces) {
-    auto bosses = soldiers->GetBosses();
+    auto bosses = minigame->GetBosses();
     ASSERT_FALSE(bosses.empty());
-    auto data = soldiers->GetAllUnitsData().front();
+    auto data = minigame->GetAllUnitsData().front();
     for (const auto& templ : bosses) {
         SCOPED_TRACE(templ->GetPath());
         GameObject* bossObject = engine::Instantiate(*templ, nullptr, {0, 0}, 0);

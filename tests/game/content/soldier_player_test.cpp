@@ -36,6 +36,7 @@
 #include "game/units/bullet_poolable.h"
 #include "game/units/soldier.h"
 #include "game/units/soldier_body.h"
+#include "game/shipped_data.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ using engine::Vector2;
 class SoldierPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skirmish-soldier-player-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        ASSERT_TRUE(shipped.Enter("skirmish-soldier-player"));
         engine::Random::InitState(9);
         game::DontDestroyOnLoad::instances.clear();
         engine::Input::Reset();
@@ -63,9 +58,7 @@ protected:
         engine::Input::Reset();
         engine::Time::timeScale = 1.0f;
         game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
+        shipped.Leave();
     }
 
     /// A custom soldier battle: the given seats against one red soldier that stands still.
@@ -104,7 +97,7 @@ protected:
     }
 
     std::unique_ptr<engine::Engine> world;
-    std::string dataFolder, oldData, oldRoot;
+    test_support::ShippedData shipped;
     game::ScopedDriver idleRed{game::GameType::Soldiers, game::UnitControlType::Easy,
                                [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
     engine::LogCapture quiet;

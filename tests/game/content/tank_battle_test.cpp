@@ -36,61 +36,26 @@
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"
 #include "game/units/tank_cannon_body.h"
+#include "game/content/kind_content_fixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-/// The shipped data, a fresh save folder and quiet logs for each case.
-class TankContent : public ::testing::Test {
+/// The shipped tank content, a fresh save folder and quiet logs for each case.
+class TankContent : public content_test::KindContent {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/skirmish-content-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        engine::Random::InitState(7);
-        FreshProcess();
-        tanks = game::AbstractMinigame::GetGameByType(game::GameType::Tanks);
-    }
-    void TearDown() override {
-        FreshProcess();
-        engine::Time::timeScale = 1.0f;
-        game::GameInfo::ResetToDefaults();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
-    }
-
-    /// The persistent objects of the first scene are kept once per process; each world here is a
-    /// new start of the game, so it must bring its own.
-    static void FreshProcess() { game::DontDestroyOnLoad::instances.clear(); }
-
-    std::string dataFolder, oldData, oldRoot;
-    std::shared_ptr<game::AbstractMinigame> tanks;
-    engine::LogCapture quiet;
+    TankContent() : KindContent(game::GameType::Tanks, "skirmish-content-battle") {}
 };
 
 /// A bare battlefield: the kind's real object pool and the delayed-action runner, no map.
-class Range : public TankContent {
+class Range : public content_test::KindField {
 protected:
+    Range() : KindField(game::GameType::Tanks, "skirmish-content-battle") {}
     void SetUp() override {
-        TankContent::SetUp();
-        world = std::make_unique<engine::Engine>();
-        engine::Physics2D::queriesStartInColliders = false;
-        world->CreateObject("Coroutiner")->AddComponent<game::Coroutiner>();
-        ASSERT_NE(engine::Instantiate(tanks->GetPool()), nullptr);
+        KindField::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(game::ControllerPool::Instance, nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        TankContent::TearDown();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(engine::Time::fixedDeltaTime);
     }
     /// A tank of the definition from the kind's factory, standing still: its seat gets a driver
     /// that gives no commands.
@@ -98,7 +63,7 @@ protected:
                              float hp = 0) {
         std::shared_ptr<game::Unit> copy = data->Clone();
         if (hp > 0) static_cast<game::Tank&>(*copy).HP.Value = hp;
-        auto factory = tanks->GetFactory(tanks->GetPrefab(), copy);
+        auto factory = minigame->GetFactory(minigame->GetPrefab(), copy);
         GameObject* unit = factory->CreateInstance(team, game::UnitControlType::PlayerInput, copy);
         if (!unit) return nullptr;
         auto* body = unit->GetComponent<game::TankBody>();
@@ -107,13 +72,12 @@ protected:
         unit->transform.SetPosition(at);
         return body;
     }
-    std::unique_ptr<engine::Engine> world;
     game::ScopedDriver still{game::GameType::Tanks, game::UnitControlType::PlayerInput,
                              [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(Range, EveryTanksGunHitsTheTankItAimsAt) {
-    for (const auto& data : tanks->GetAllUnitsData()) {
+    for (const auto& data : minigame->GetAllUnitsData()) {
         SCOPED_TRACE(data->FileName);
         game::TankBody* shooter = MakeTank(data, 1, 1, {0, 0});
         game::TankBody* target = MakeTank(data, 2, 2, {0, 5}, 10000);
@@ -145,9 +109,9 @@ TEST_F(Range, EveryTanksGunHitsTheTankItAimsAt) {
 }
 
 TEST_F(Range, EveryGunOfTheTankBossFiresAtItsTarget) {
-    auto bosses = tanks->GetBosses();
+    auto bosses = minigame->GetBosses();
     ASSERT_FALSE(bosses.empty());
-    auto data = tanks->GetAllUnitsData().front();
+    auto data = minigame->GetAllUnitsData().front();
     for (const auto& templ : bosses) {
         SCOPED_TRACE(templ->GetPath());
         GameObject* bossObject = engine::Instantiate(*templ, nullptr, {0, 0}, 0);
@@ -174,7 +138,7 @@ TEST_F(Range, EveryGunOfTheTankBossFiresAtItsTarget) {
 }
 
 TEST_F(Range, EveryGunOfTheTankBossTurnsOnceAStepAtItsAuthoredRate) {
-    for (const auto& templ : tanks->GetBosses()) {
+    for (const auto& templ : minigame->GetBosses()) {
         SCOPED_TRACE(templ->GetPath());
         GameObject* bossObject = engine::Instantiate(*templ, nullptr, {0, 0}, 0);
         ASSERT_NE(bossObject, nullptr);

@@ -26,19 +26,14 @@
 #include "game/battle/game_info.h"
 #include "game/control/input/player_input_settings.h"
 #include "game/runtime/dont_destroy_on_load.h"
+#include "game/shipped_data.h"
 
 namespace menu_test {
 
 class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skirmish-menus-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dataFolder = pattern;
-        oldData = engine::Files::PersistentDataPath();
-        engine::Files::SetPersistentDataPath(dataFolder);
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        ASSERT_TRUE(shipped.Enter("skirmish-menus"));
         engine::Random::InitState(11);
         engine::Screen::Reset();
         engine::Input::Reset();
@@ -55,9 +50,7 @@ protected:
         engine::Time::timeScale = 1.0f;
         game::GameInfo::ResetToDefaults();
         game::PlayerInputSettings::Reset();
-        engine::Resources::SetRoot(oldRoot);
-        engine::Files::SetPersistentDataPath(oldData);
-        std::filesystem::remove_all(dataFolder);
+        shipped.Leave();
     }
 
     /// Frames as the window loop runs them: input and layout, then the world.
@@ -101,7 +94,7 @@ protected:
         if (world->ActiveSceneName() != before) Step();
     }
 
-    std::string dataFolder, oldData, oldRoot;
+    test_support::ShippedData shipped;
     std::unique_ptr<engine::Engine> world;
     engine::LogCapture quiet;
 };

@@ -10,7 +10,9 @@
 #include "game/battle/game_info.h"
 #include "game/battle/global_canvas.h"
 #include "game/battle/universal_player_view.h"
+#include "game/control/input/player_seat.h"
 #include "game/control/input/tank_player_input.h"
+#include "engine/ui/joystick.h"
 #include "game/units/tank_body.h"
 #include "play_fixture.h"
 
@@ -153,6 +155,34 @@ TEST_F(ViewLending, AWatchedBattleHasNoViewsNoSplitterAndOnePauseButton) {
     EXPECT_NEAR(sceneCamera->transform.GetPosition().x, 0.0f, 1e-4f);
     EXPECT_NEAR(sceneCamera->transform.GetPosition().y, 0.0f, 1e-4f);
     EXPECT_NEAR(cam->orthographicSize, 25.0f, 1e-4f);
+}
+
+TEST_F(ViewLending, AComputerInThePlayersSeatKeepsTheTouchViewWhenAsked) {
+    // A battle picture: the computer plays the seat, the view still looks as a phone player's.
+    for (bool sticks : {true, false}) {
+        SCOPED_TRACE(sticks ? "touch form" : "desktop form");
+        TearDown();
+        SetUp();
+        game::PlayerInputSettings::UseComputerWithTouchViews();
+        game::PlayerInputSettings::ComputerShowsSticks = sticks;
+        StartPlay(GameMode::Tutorial, PlayerMode::Single, game::InputScheme::Computer, game::InputScheme::Computer);
+        Frame(2);
+        auto* controller = game::ControllerUI::Instance;
+        ASSERT_TRUE(controller && controller->Player1);
+        auto* view = dynamic_cast<game::UniversalPlayerView*>(controller->Player1.Get());
+        ASSERT_TRUE(view);
+        engine::GameObject* unit = view->target();
+        ASSERT_TRUE(unit);
+        EXPECT_TRUE(unit->GetComponent<game::PlayerSeat>()) << "the view follows the computer-driven unit";
+        ASSERT_TRUE(view->joystick && view->shootJoystick);
+        EXPECT_EQ(view->joystick->gameObject()->IsActiveInHierarchy(), sticks);
+        EXPECT_EQ(view->shootJoystick->gameObject()->IsActiveInHierarchy(), sticks);
+        if (sticks) {
+            ASSERT_TRUE(view->playerOutline && view->predictingDot);
+            EXPECT_EQ(view->playerOutline->GetParent(), unit);
+            EXPECT_FALSE(view->predictingDot->IsActiveSelf()) << "nobody aims: no aim marker";
+        }
+    }
 }
 
 TEST_F(ViewLending, AThirdHumanUnitFindsNoViewAndIsRemoved) {
