@@ -16,9 +16,10 @@ void UpgradableValue::Describe(engine::TypeDescriptor<UpgradableValue>& d) {
     d.Field("SaveableValues", &UpgradableValue::SaveableValues);
     d.Field("_reverse", &UpgradableValue::_reverse);
     d.Field("Value", &UpgradableValue::Value);
-    d.Field("_defaultValue", &UpgradableValue::_defaultValue).Required();
+    // A unit of negative health, damage or speed is a broken definition, not a design.
+    d.Field("_defaultValue", &UpgradableValue::_defaultValue).Required().AtLeast(0);
     d.Field("_defaultUpgradePrice", &UpgradableValue::_defaultUpgradePrice);
-    d.Field("_maxLevel", &UpgradableValue::_maxLevel);
+    d.Field("_maxLevel", &UpgradableValue::_maxLevel).AtLeast(0);
     d.Field("_upgradeIncreaser", &UpgradableValue::_upgradeIncreaser);
     d.Field("_priceIncreaser", &UpgradableValue::_priceIncreaser);
 }
