@@ -1,8 +1,12 @@
 #include "game/control/input/abstract_stick_player_input.h"
 
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/joystick.h"
 #include "game/battle/universal_player_view.h"
+#include "game/control/abstract_move_module.h"
+#include "game/control/abstract_rotator.h"
+#include "game/control/rotate_module.h"
 #include "game/units/ship_body.h"
 #include "game/units/soldier_body.h"
 #include "game/units/tank_body.h"
@@ -62,6 +66,22 @@ float AbstractStickPlayerInput<BodyT>::MoveDeadZone() const {
     UniversalPlayerView* v = this->view.Get();
     engine::Joystick* stick = v ? v->joystick.Get() : nullptr;
     return stick ? stick->DeadZone : StickMoveDeadZone;
+}
+
+template <class BodyT>
+void AbstractStickPlayerInput<BodyT>::SteerByMoveStick() {
+    BodyT* body = this->Body.Get();
+    if (!body || body->IsDead()) return;
+    engine::Vector2 d = MoveStick();
+    float q = d.x * d.x + d.y * d.y;
+    // The stick's dead zone is compared with the squared deflection: only deflections longer
+    // than its square root drive.
+    if (MoveDeadZone() < q) {
+        if (body->rotateModule) body->rotateModule->RotateTowards(d.x, d.y, 0.0f);
+        if (body->movementModule) body->movementModule->Move(q);
+    } else if (engine::Rigidbody2D* physics = this->rb.Get()) {
+        physics->SetAngularVelocity(0.0f);
+    }
 }
 
 template <class BodyT>

@@ -31,6 +31,9 @@ protected:
     virtual engine::Vector2 AimStick() const;
     /// Squared deflections at or below this do not move the unit.
     virtual float MoveDeadZone() const;
+    /// Turns the unit towards the move stick and pushes it by the squared deflection; inside the
+    /// dead zone it stops turning. The steering of tanks and ships.
+    void SteerByMoveStick();
     /// The kind's own answer to the move stick and to the shoot stick.
     virtual void JoystickControl() = 0;
     virtual void JoystickShoot() = 0;

@@ -1,6 +1,5 @@
 #include "game/control/input/ship_player_input.h"
 
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
@@ -26,19 +25,8 @@ void ShipPlayerInput::StartUp() {
     HookSticks();
 }
 
-void ShipPlayerInput::JoystickControl() {
-    ShipBody* body = Body.Get();
-    if (!body || body->IsDead()) return;
-    engine::Vector2 d = MoveStick();
-    float q = d.x * d.x + d.y * d.y;
-    if (MoveDeadZone() < q) {
-        // Joystick steering always turns the bow, whatever side the guns are on.
-        if (body->rotateModule) body->rotateModule->RotateTowards(d.x, d.y, 0.0f);
-        if (body->movementModule) body->movementModule->Move(q);
-    } else if (engine::Rigidbody2D* physics = rb.Get()) {
-        physics->SetAngularVelocity(0.0f);
-    }
-}
+// Joystick steering always turns the bow, whatever side the guns are on.
+void ShipPlayerInput::JoystickControl() { SteerByMoveStick(); }
 
 void ShipPlayerInput::JoystickShoot() {
     ShipBody* body = Body.Get();

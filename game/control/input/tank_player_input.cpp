@@ -1,6 +1,5 @@
 #include "game/control/input/tank_player_input.h"
 
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
@@ -22,20 +21,7 @@ void TankPlayerInput::StartUp() {
     HookSticks();
 }
 
-void TankPlayerInput::JoystickControl() {
-    TankBody* body = Body.Get();
-    if (!body || body->IsDead()) return;
-    engine::Vector2 d = MoveStick();
-    float q = d.x * d.x + d.y * d.y;
-    // The stick's dead zone is compared with the squared deflection: only deflections longer
-    // than its square root drive.
-    if (MoveDeadZone() < q) {
-        if (body->rotateModule) body->rotateModule->RotateTowards(d.x, d.y, 0.0f);
-        if (body->movementModule) body->movementModule->Move(q);
-    } else if (engine::Rigidbody2D* physics = rb.Get()) {
-        physics->SetAngularVelocity(0.0f);
-    }
-}
+void TankPlayerInput::JoystickControl() { SteerByMoveStick(); }
 
 void TankPlayerInput::JoystickShoot() {
     TankBody* body = Body.Get();
