@@ -18,6 +18,7 @@
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/persistence/statistics_synchronizer.h"
+#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
@@ -131,9 +132,11 @@ BattleStats BattleStatsCounter::CountResults() {
     // The pay, the campaign step and the statistics are one write of each record they change,
     // so a crash keeps all of a battle's result or none of it.
     SynchronizersBase* holder = SynchronizersBase::Instance;
-    std::optional<SaveBatch> progressWrite, statisticsWrite;
+    std::optional<SaveBatch> progressWrite, statisticsWrite, achievementsWrite;
     if (holder && holder->shopDataSynchronizer) progressWrite.emplace(*holder->shopDataSynchronizer);
     if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
+    // The pay and the outcome raise several achievement events: one write of that record too.
+    if (holder && holder->achievementSynchronizer) achievementsWrite.emplace(*holder->achievementSynchronizer);
 
     BattleStats R;
     if (GameInfo::gameMode == GameMode::CustomBattle) {
@@ -240,8 +243,9 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
     // The doubled prize is the battle's prize once more; the campaign and the outcome were
     // counted by the first count and stay counted once.
     SynchronizersBase* holder = SynchronizersBase::Instance;
-    std::optional<SaveBatch> statisticsWrite;
+    std::optional<SaveBatch> statisticsWrite, achievementsWrite;
     if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
+    if (holder && holder->achievementSynchronizer) achievementsWrite.emplace(*holder->achievementSynchronizer);
     Pay(baseCount);
     LastPayout.counts = ++countsDone;
     Render(false);

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "game/battle/battle_mode.h"
 #include "game/battle/battle_results.h"
 #include "game/battle/game_info.h"
+#include "game/persistence/achievement_system.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/temp_data_folder.h"
@@ -62,6 +66,21 @@ TEST_F(BattlePay, IsOneWriteOfTheProgressRecord) {
     EXPECT_GT(after.levelData.CurrentExp + after.levelData.Level,
               before.levelData.CurrentExp + before.levelData.Level);
     EXPECT_EQ(after.Games[0].CurrentLevel, before.Games[0].CurrentLevel + 1);
+}
+
+TEST_F(BattlePay, WritesEachRecordItChangesOnce) {
+    Start();
+    world->CreateObject("Achievements")->AddComponent<AchievementSystem>();
+    ASSERT_NE(AchievementSystem::Instance, nullptr);
+    std::map<std::string, int> writes;
+    engine::ScopedFileFault count([&](engine::FileStep step, const std::string& path) {
+        if (step == engine::FileStep::Open) ++writes[path];
+        return engine::FileFault{};
+    });
+    const std::string achievementsBefore = testing::ReadText(File("/acvnt.txt"));
+    WinABattle();
+    for (const char* record : {"/gprgs.png", "/stts.jpg", "/acvnt.txt"}) EXPECT_EQ(writes[File(record)], 1) << record;
+    EXPECT_NE(testing::ReadText(File("/acvnt.txt")), achievementsBefore) << "the win and the pay count";
 }
 
 TEST_F(BattlePay, AKillAtAnyStepKeepsAllOfThePayOrNone) {
