@@ -7,23 +7,23 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/files/files.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
-#include "engine/core/time.h"
 #include "engine/scene/engine.h"
 #include "engine/sdl/window.h"
-#include "game/battle/battle_simulation.h"
-#include "game/battle/content_list.h"
+#include "engine/ui/canvas.h"
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/battle_simulation.h"
+#include "game/battle/content_list.h"
 #include "game/battle/respawn_manager.h"
 #include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
-#include "game/persistence/due_rewards.h"
-#include "engine/ui/canvas.h"
 #include "game/localization/translation_manager.h"
 #include "game/persistence/data_layer.h"
+#include "game/persistence/due_rewards.h"
 #include "game/ui_fx/scr_menu_slide.h"
 
 namespace {
@@ -92,7 +92,8 @@ bool StartBattle(engine::Engine& world, const Options& options, uint64_t seed) {
 /// Whether the command line chose a battle; without one the game opens on the main menu.
 bool BattleAsked(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a == "--kind" || a == "--mode" || a == "--level" || a == "--players" || a == "--forces") return true;
+        if (a == "--kind" || a == "--mode" || a == "--level" || a == "--players" || a == "--forces")
+            return true;
     return false;
 }
 
@@ -111,7 +112,8 @@ bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed
     world.Step(engine::Time::fixedDeltaTime);
     game::scrMenuSlide* slide = game::scrMenuSlide::Instance;
     engine::GameObject* target = nullptr;
-    if (engine::Canvas* canvas = slide ? slide->canvas.Get() : nullptr) target = canvas->gameObject()->Find(panel);
+    if (engine::Canvas* canvas = slide ? slide->canvas.Get() : nullptr)
+        target = canvas->gameObject()->Find(panel);
     if (!slide || !target) {
         std::cerr << "skirmish: no menu panel " << panel << " in " << scene << "\n";
         return false;
@@ -131,7 +133,8 @@ int RunScreenshot(const Options& options, uint64_t seed) {
     engine::Engine world;
     bool menuScene = !options.scene.empty() && options.scene != "BattleScene";
     if (!(menuScene ? StartMenuScene(world, options, seed) : StartBattle(world, options, seed))) {
-        std::cerr << "skirmish: the " << (menuScene ? options.scene : std::string("battle")) << " scene could not be prepared; no screenshot written\n";
+        std::cerr << "skirmish: the " << (menuScene ? options.scene : std::string("battle"))
+                  << " scene could not be prepared; no screenshot written\n";
         return kExitBrokenData;
     }
     game::ScreenshotMoment moment = game::StepToScreenshot(world, options.afterSeconds);
@@ -206,7 +209,8 @@ int main(int argc, char** argv) {
     // Unseeded runs still report their seed, so any battle can be fought again.
     uint64_t seed = options->seed ? *options->seed : std::random_device{}();
     engine::Random::InitState(seed);
-    engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot() : options->assetsDir);
+    engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot()
+                                                          : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
     engine::Clock::SetOffset(options->clockOffset);
 

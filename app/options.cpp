@@ -133,7 +133,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--clock-offset") {
             if (!value()) return std::nullopt;
             // Ten thousand years either way is past any clock a save file can hold.
-            if (!ParseInt(v, n) || n < -315360000000 || n > 315360000000) return bad("a whole number of seconds");
+            if (!ParseInt(v, n) || n < -315360000000 || n > 315360000000)
+                return bad("a whole number of seconds");
             o.clockOffset = n;
         } else if (a == "--touch") {
             o.touch = true;
@@ -143,13 +144,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             size_t start = 0;
             while (true) {
                 size_t comma = v.find(',', start);
-                seats.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                seats.push_back(
+                    v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
             if (seats.size() > 2) return bad("one or two players' controls");
             for (const std::string& s : seats)
-                if (!OneOf(s, {"keyboard", "arrows", "gamepad", "touch"})) return bad("keyboard, arrows, gamepad or touch");
+                if (!OneOf(s, {"keyboard", "arrows", "gamepad", "touch"}))
+                    return bad("keyboard, arrows, gamepad or touch");
             o.controls = seats;
         } else if (a == "--frames") {
             if (!value()) return std::nullopt;
@@ -169,11 +172,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.players = int(n);
         } else if (a == "--max-seconds") {
             if (!value()) return std::nullopt;
-            if (!ParseDouble(v, d) || d <= 0 || d > kMaxSeconds) return bad("a positive number of seconds, at most 100000");
+            if (!ParseDouble(v, d) || d <= 0 || d > kMaxSeconds)
+                return bad("a positive number of seconds, at most 100000");
             o.maxSeconds = d;
         } else if (a == "--after-seconds") {
             if (!value()) return std::nullopt;
-            if (!ParseDouble(v, d) || d < 0 || d > kMaxSeconds) return bad("a number of seconds from 0 to 100000");
+            if (!ParseDouble(v, d) || d < 0 || d > kMaxSeconds)
+                return bad("a number of seconds from 0 to 100000");
             o.afterSeconds = d;
         } else if (a == "--data-dir") {
             if (!value()) return std::nullopt;
@@ -197,7 +202,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             (a == "--list" ? o.list : o.kind) = v;
         } else if (a == "--mode") {
             if (!value()) return std::nullopt;
-            if (!OneOf(v, {"battle", "custom", "survival", "tutorial"})) return bad("battle, custom, survival or tutorial");
+            if (!OneOf(v, {"battle", "custom", "survival", "tutorial"}))
+                return bad("battle, custom, survival or tutorial");
             o.mode = v;
         } else if (a == "--forces") {
             if (!value()) return std::nullopt;
@@ -220,7 +226,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     // Only a plain headless run prints what --collect found; any other would drop it unsaid.
     if (o.collect && (!o.headless || o.simulate || !o.screenshot.empty())) {
-        error = "--collect works only in a plain --headless run (not in a window, nor with --simulate or --screenshot)";
+        error =
+            "--collect works only in a plain --headless run (not in a window, nor with --simulate or "
+            "--screenshot)";
         return std::nullopt;
     }
     return o;

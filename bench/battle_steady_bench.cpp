@@ -93,7 +93,8 @@ void BM_HundredUnitBattleFrame(benchmark::State& state) {
         allocationsPerFrame = measured ? double(bench::allocations.load() - before) / measured : 0.0;
         // The first half still sees pooled copies come out for the first time and grow their
         // lists once; the second half shows what a frame costs once that is over.
-        lateAllocationsPerFrame = measured ? double(bench::allocations.load() - lateStart) / (measured - measured / 2) : 0.0;
+        lateAllocationsPerFrame =
+            measured ? double(bench::allocations.load() - lateStart) / (measured - measured / 2) : 0.0;
         unitsLast = double(world.FindObjectsOfType<game::UnitBody>().size());
     }
     game::BattleHooks::Clear();

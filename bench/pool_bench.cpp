@@ -21,7 +21,6 @@
 #include "game/units/bullet_poolable.h"
 #include "game/units/controller_pool.h"
 
-
 namespace {
 
 constexpr float kDt = 0.02f;
@@ -51,13 +50,15 @@ void BM_PooledShells(benchmark::State& state) {
     engine::Engine world;
     auto* pool = world.CreateObject("Pool")->AddComponent<game::ControllerPool>();
     auto templ = ShellTemplate();
-    pool->AddPool(game::ControllerPool::BulletDefault, [templ] { return engine::BuildDetached(*templ); }, 2 * k);
+    pool->AddPool(
+        game::ControllerPool::BulletDefault, [templ] { return engine::BuildDetached(*templ); }, 2 * k);
     std::vector<game::Poolable*> flying;
     auto frame = [&] {
         for (game::Poolable* p : flying) p->ReturnToPool();
         flying.clear();
         for (int i = 0; i < k; ++i)
-            if (auto* o = pool->SpawnBullet(Muzzle(i), 0.0f, 1, 10.0f, 1, game::ControllerPool::BulletDefault))
+            if (auto* o =
+                    pool->SpawnBullet(Muzzle(i), 0.0f, 1, 10.0f, 1, game::ControllerPool::BulletDefault))
                 flying.push_back(o->GetComponent<game::Poolable>());
         world.Step(kDt);
     };
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
         auto pooled = perFrameUs.find(std::string("BM_PooledShells/") + k);
         auto made = perFrameUs.find(std::string("BM_CreatedShells/") + k);
         if (pooled == perFrameUs.end() || made == perFrameUs.end()) continue;
-        std::printf("  K = %s: %.1f us / %.1f us = %.2fx\n", k, pooled->second, made->second, pooled->second / made->second);
+        std::printf("  K = %s: %.1f us / %.1f us = %.2fx\n", k, pooled->second, made->second,
+                    pooled->second / made->second);
     }
     std::printf("pooled frame heap allocations (warm): %.1f\n", pooledAllocationsPerFrame);
     benchmark::Shutdown();

@@ -38,15 +38,16 @@ void AudioSource::Play() {
     mainPlaying = false;
     paused = false;
     if (!clip) return;
-    main = {AudioDevice::Current().PlayVoice(*clip, Loudness(1.0f), loop), Time::realtimeSinceStartup, clip->length, loop, 1.0f};
+    main = {AudioDevice::Current().PlayVoice(*clip, Loudness(1.0f), loop), Time::realtimeSinceStartup,
+            clip->length, loop, 1.0f};
     mainPlaying = main.id != 0;
     appliedVolume = Loudness(1.0f);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& sound, float scale) {
     if (!sound) return;
-    Voice v{AudioDevice::Current().PlayVoice(*sound, Loudness(scale), false), Time::realtimeSinceStartup, sound->length,
-            false, scale};
+    Voice v{AudioDevice::Current().PlayVoice(*sound, Loudness(scale), false), Time::realtimeSinceStartup,
+            sound->length, false, scale};
     if (v.id) shots.push_back(v);
 }
 
@@ -99,7 +100,8 @@ AudioSource::~AudioSource() { StopAll(); }
 
 void AudioSource::Update() {
     if (mainPlaying && !Alive(main)) mainPlaying = false;
-    shots.erase(std::remove_if(shots.begin(), shots.end(), [&](const Voice& v) { return !Alive(v); }), shots.end());
+    shots.erase(std::remove_if(shots.begin(), shots.end(), [&](const Voice& v) { return !Alive(v); }),
+                shots.end());
     // Volume or mute changed while sounding: follow it.
     float now = Loudness(1.0f);
     if (now != appliedVolume) {

@@ -12,7 +12,8 @@ class AudioClip;
 
 /// A sound player on a scene object. Its timing runs on real time from the clip lengths, so
 /// isPlaying answers the same headless, without a sound card, or with one. No clip (a missing
-/// file, which the resource loader has already reported) plays silence. Disabling or destroying the object stops its sounds.
+/// file, which the resource loader has already reported) plays silence. Disabling or destroying the object
+/// stops its sounds.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;

@@ -20,9 +20,12 @@ LogState& LogStore() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "Warning: ";
-        case LogLevel::Error: return "Error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "Warning: ";
+        case LogLevel::Error:
+            return "Error: ";
     }
     return "";
 }
@@ -64,7 +67,8 @@ size_t LogCapture::Count(std::string_view fragment) const {
 }
 
 size_t LogCapture::Errors() const {
-    return std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Error; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const LogLine& l) { return l.level == LogLevel::Error; });
 }
 
 }  // namespace engine

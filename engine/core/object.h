@@ -54,7 +54,9 @@ public:
     void Reset() { id = {}; }
 
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
 
 private:
     ObjectId id;

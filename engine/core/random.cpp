@@ -7,7 +7,8 @@ namespace {
 
 // splitmix64 seeding into xoshiro256**: small, fast and the same on every platform.
 struct State {
-    uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+    uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                     0x2545F4914F6CDD1Dull};
     uint64_t draws = 0;
 };
 

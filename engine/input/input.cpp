@@ -15,8 +15,21 @@ constexpr float StickDeadZone = 0.19f;  // stick noise below this reads as rest
 
 struct Queued {
     enum class Type {
-        KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Scroll, FingerDown, FingerMove, FingerUp,
-        PadConnect, PadDisconnect, PadDown, PadUp, PadAxis, ReleaseAll
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        PadConnect,
+        PadDisconnect,
+        PadDown,
+        PadUp,
+        PadAxis,
+        ReleaseAll
     };
     Queued(Type t, int c = 0, int64_t f = 0, Vector2 p = {}, float v = 0.0f)
         : type(t), code(c), finger(f), position(p), value(v) {}
@@ -62,7 +75,8 @@ Touch* FindTouch(int id) {
 
 int FreeFingerId() {
     for (int id = 0;; ++id) {
-        bool used = std::any_of(S().touches.begin(), S().touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        bool used = std::any_of(S().touches.begin(), S().touches.end(),
+                                [&](const Touch& t) { return t.fingerId == id; });
         if (!used) return id;
     }
 }
@@ -196,7 +210,8 @@ void Apply(const Queued& q) {
                 }
             std::vector<int> live;
             for (auto& t : s.touches)
-                if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) live.push_back(t.fingerId);
+                if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+                    live.push_back(t.fingerId);
             for (int id : live) PointerUp(id, FindTouch(id)->position, true);
             s.fingers.clear();
             for (auto& [i, pad] : s.pads) {
@@ -213,9 +228,11 @@ void Push(Queued q) { S().queue.push_back(q); }
 
 float KeyTarget(std::string_view axis) {
     if (axis == "Horizontal")
-        return float((Held(KeyCode::D) || Held(KeyCode::RightArrow)) - (Held(KeyCode::A) || Held(KeyCode::LeftArrow)));
+        return float((Held(KeyCode::D) || Held(KeyCode::RightArrow)) -
+                     (Held(KeyCode::A) || Held(KeyCode::LeftArrow)));
     if (axis == "Vertical")
-        return float((Held(KeyCode::W) || Held(KeyCode::UpArrow)) - (Held(KeyCode::S) || Held(KeyCode::DownArrow)));
+        return float((Held(KeyCode::W) || Held(KeyCode::UpArrow)) -
+                     (Held(KeyCode::S) || Held(KeyCode::DownArrow)));
     return 0.0f;
 }
 
@@ -250,7 +267,9 @@ bool Input::GetKey(KeyCode k) { return k != KeyCode::Count && S().held[size_t(k)
 bool Input::GetKeyDown(KeyCode k) { return k != KeyCode::Count && S().down[size_t(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return k != KeyCode::Count && S().up[size_t(k)]; }
 bool Input::anyKey() { return S().held.any() || S().mouseHeld[0] || S().mouseHeld[1] || S().mouseHeld[2]; }
-bool Input::anyKeyDown() { return S().down.any() || S().mouseDown[0] || S().mouseDown[1] || S().mouseDown[2]; }
+bool Input::anyKeyDown() {
+    return S().down.any() || S().mouseDown[0] || S().mouseDown[1] || S().mouseDown[2];
+}
 
 float Input::GetAxis(std::string_view name) {
     if (name == "Mouse ScrollWheel") return S().scroll.y;

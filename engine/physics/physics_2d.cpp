@@ -130,7 +130,8 @@ void PointOverlap(PhysicsWorld& w, Vector2 p, ContactFilter2D filter, bool first
 
 class RayQuery : public b2RayCastCallback {
 public:
-    RayQuery(ContactFilter2D f, const std::vector<Collider2D*>& skip_, bool all_, std::vector<RaycastHit2D>& out)
+    RayQuery(ContactFilter2D f, const std::vector<Collider2D*>& skip_, bool all_,
+             std::vector<RaycastHit2D>& out)
         : hits(out), filter(f), skip(skip_), all(all_) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -239,7 +240,8 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
                                                   ContactFilter2D filter) {
     b2PolygonShape box;
     std::vector<Collider2D*> found;
-    if (BoxShape(size, box)) Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, false, found);
+    if (BoxShape(size, box))
+        Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, false, found);
     return found;
 }
 

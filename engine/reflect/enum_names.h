@@ -16,10 +16,10 @@ struct EnumNames {
 }  // namespace engine
 
 /// At global scope, right after the enum's own namespace closes.
-#define ENGINE_ENUM_NAMES(E, ...)                                            \
-    template <>                                                              \
-    struct engine::EnumNames<E> {                                            \
-        static constexpr const char* list[] = {__VA_ARGS__};                 \
-        static constexpr const char* const* names = list;                    \
-        static constexpr int count = int(sizeof(list) / sizeof(list[0]));    \
+#define ENGINE_ENUM_NAMES(E, ...)                                         \
+    template <>                                                           \
+    struct engine::EnumNames<E> {                                         \
+        static constexpr const char* list[] = {__VA_ARGS__};              \
+        static constexpr const char* const* names = list;                 \
+        static constexpr int count = int(sizeof(list) / sizeof(list[0])); \
     }

@@ -48,7 +48,8 @@ Json WriteFields(const std::vector<FieldInfo>& fields, const void* object) {
 void Codec<Vector2>::Read(const Json& v, Vector2& out, ReadContext& ctx) {
     if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) {
         out = {v[0].get<float>(), v[1].get<float>()};
-    } else if (v.is_object() && v.contains("x") && v.contains("y") && v["x"].is_number() && v["y"].is_number()) {
+    } else if (v.is_object() && v.contains("x") && v.contains("y") && v["x"].is_number() &&
+               v["y"].is_number()) {
         out = {v["x"].get<float>(), v["y"].get<float>()};
     } else {
         ctx.Fail("expected [x, y]");
@@ -59,7 +60,8 @@ void Codec<Color>::Read(const Json& v, Color& out, ReadContext& ctx) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         for (auto& e : v)
             if (!e.is_number()) return ctx.Fail("expected [r, g, b] or [r, g, b, a] numbers in 0..1");
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+               v.size() == 4 ? v[3].get<float>() : 1.0f};
         return;
     }
     if (v.is_string()) {

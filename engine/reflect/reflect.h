@@ -10,7 +10,6 @@
 //     }
 //     REGISTER_COMPONENT(TankBody);   // in the same .cpp, for components only
 
-#include "engine/reflect/enum_names.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +24,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/game_object.h"
 
@@ -80,7 +80,9 @@ public:
     TypeDescriptor& Field(const char* name, F T::*member) {
         fields.push_back(FieldInfo{
             name, false,
-            [member](void* o, const Json& v, ReadContext& ctx) { Codec<F>::Read(v, static_cast<T*>(o)->*member, ctx); },
+            [member](void* o, const Json& v, ReadContext& ctx) {
+                Codec<F>::Read(v, static_cast<T*>(o)->*member, ctx);
+            },
             [member](const void* o) { return Codec<F>::Write(static_cast<const T*>(o)->*member); }});
         return *this;
     }
@@ -95,7 +97,9 @@ public:
             auto write = f.write;
             fields.push_back(FieldInfo{
                 f.name, f.required,
-                [read](void* o, const Json& v, ReadContext& ctx) { read(static_cast<B*>(static_cast<T*>(o)), v, ctx); },
+                [read](void* o, const Json& v, ReadContext& ctx) {
+                    read(static_cast<B*>(static_cast<T*>(o)), v, ctx);
+                },
                 [write](const void* o) { return write(static_cast<const B*>(static_cast<const T*>(o))); }});
         }
         return *this;
@@ -154,8 +158,10 @@ Json WriteRecord(const T& record) {
 template <>
 struct Codec<bool> {
     static void Read(const Json& v, bool& out, ReadContext& ctx) {
-        if (v.is_boolean()) out = v.get<bool>();
-        else ctx.Fail("expected true or false");
+        if (v.is_boolean())
+            out = v.get<bool>();
+        else
+            ctx.Fail("expected true or false");
     }
     static Json Write(bool v) { return v; }
 };
@@ -173,7 +179,8 @@ struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, b
             } else {
                 int64_t n = v.get<int64_t>();
                 if constexpr (std::is_signed_v<T>)
-                    fits = n >= int64_t(std::numeric_limits<T>::min()) && n <= int64_t(std::numeric_limits<T>::max());
+                    fits = n >= int64_t(std::numeric_limits<T>::min()) &&
+                           n <= int64_t(std::numeric_limits<T>::max());
                 else
                     fits = n >= 0 && uint64_t(n) <= uint64_t(std::numeric_limits<T>::max());
             }
@@ -192,10 +199,12 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& v, E& out, ReadContext& ctx) {
         if (v.is_number_integer()) {
             // A value the enumeration does not have would reach switches that cannot handle it.
-            int64_t n = v.is_number_unsigned() ? int64_t(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(INT64_MAX)))
-                                               : v.get<int64_t>();
-            bool known = EnumNames<E>::count > 0 ? n >= 0 && n < EnumNames<E>::count
-                                                 : n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+            int64_t n = v.is_number_unsigned()
+                            ? int64_t(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(INT64_MAX)))
+                            : v.get<int64_t>();
+            bool known = EnumNames<E>::count > 0
+                             ? n >= 0 && n < EnumNames<E>::count
+                             : n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
             if (!known) return ctx.Fail("no such value: " + std::to_string(n));
             out = static_cast<E>(int(n));
             return;
@@ -216,8 +225,10 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct Codec<std::string> {
     static void Read(const Json& v, std::string& out, ReadContext& ctx) {
-        if (v.is_string()) out = v.get<std::string>();
-        else ctx.Fail("expected a string");
+        if (v.is_string())
+            out = v.get<std::string>();
+        else
+            ctx.Fail("expected a string");
     }
     static Json Write(const std::string& v) { return v; }
 };
@@ -291,8 +302,10 @@ struct Codec<Ref<T>> {
             c->objectPath = objectPath;
             c->field = field;
             Object* o = ResolveReference(*c, path, "", [](GameObject* go) -> Object* {
-                if constexpr (std::is_same_v<T, GameObject>) return go;
-                else return go->GetComponent<T>();
+                if constexpr (std::is_same_v<T, GameObject>)
+                    return go;
+                else
+                    return go->GetComponent<T>();
             });
             *target = Ref<T>(dynamic_cast<T*>(o));
         });
@@ -310,7 +323,8 @@ std::shared_ptr<Asset> LoadAssetForField(const std::string& path, const std::typ
 template <class T>
 struct Codec<std::shared_ptr<T>> {
     static void Read(const Json& v, std::shared_ptr<T>& out, ReadContext& ctx) {
-        static_assert(std::is_base_of_v<Asset, T>, "shared_ptr fields hold assets (types deriving from engine::Asset)");
+        static_assert(std::is_base_of_v<Asset, T>,
+                      "shared_ptr fields hold assets (types deriving from engine::Asset)");
         if (v.is_null()) {
             out.reset();
             return;
@@ -318,8 +332,10 @@ struct Codec<std::shared_ptr<T>> {
         if (!v.is_object() || v.size() != 1 || !v.contains("asset") || !v["asset"].is_string())
             return ctx.Fail("expected {\"asset\": \"path\"}");
         auto isA = [](const Asset& a) {
-            if constexpr (std::is_same_v<T, Asset>) return true;
-            else return dynamic_cast<const T*>(&a) != nullptr;
+            if constexpr (std::is_same_v<T, Asset>)
+                return true;
+            else
+                return dynamic_cast<const T*>(&a) != nullptr;
         };
         if (auto a = LoadAssetForField(v["asset"].template get<std::string>(), typeid(T), isA, ctx))
             out = std::dynamic_pointer_cast<T>(a);

@@ -54,7 +54,8 @@ float Camera::PixelsPerUnit() const {
 }
 
 Vector2 Camera::ViewportToWorldPoint(Vector2 vp) const {
-    Vector2 local{(vp.x - 0.5f) * 2.0f * orthographicSize * aspect(), (vp.y - 0.5f) * 2.0f * orthographicSize};
+    Vector2 local{(vp.x - 0.5f) * 2.0f * orthographicSize * aspect(),
+                  (vp.y - 0.5f) * 2.0f * orthographicSize};
     return transform().GetPosition() + local.Rotated(transform().GetRotation());
 }
 

@@ -30,12 +30,12 @@ struct TextRun {
 /// along the box's bottom edge direction, so turned labels turn their text.
 struct TextBlock {
     std::vector<TextRun> runs;
-    Vector2 corners[4];  // lower-left, lower-right, upper-right, upper-left
+    Vector2 corners[4];       // lower-left, lower-right, upper-right, upper-left
     float pixelSize = 14.0f;  // line height of the font in screen pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
-    std::string font;          // empty: the default font
+    std::string font;  // empty: the default font
     Color outlineColor{0, 0, 0, 1};
     float outlinePixels = 0.0f;  // 0: no outline
     /// Lines that do not fit the box shrink the text down to this line height; 0: never shrinks.

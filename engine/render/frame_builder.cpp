@@ -24,7 +24,8 @@ namespace {
 
 void ReportMissing(const SpriteHandle& s) {
     static std::set<std::string> told;
-    if (told.insert(s.path).second) Debug::LogWarning("Sprite not found: '" + s.path + "', drawn as a magenta box");
+    if (told.insert(s.path).second)
+        Debug::LogWarning("Sprite not found: '" + s.path + "', drawn as a magenta box");
 }
 
 // A quad in a sprite's own units around its pivot, in picture coordinates.
@@ -33,8 +34,10 @@ void SpriteQuad(const SpriteRenderer& r, const Camera& cam, DrawCommand& cmd) {
     Vector2 p = r.sprite.pivot;
     float x0 = -p.x * size.x, y0 = -p.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
     const Transform& t = r.transform();
-    Vector2 corners[4] = {cam.WorldToScreenPoint(t.TransformPoint({x0, y0})), cam.WorldToScreenPoint(t.TransformPoint({x1, y0})),
-                          cam.WorldToScreenPoint(t.TransformPoint({x1, y1})), cam.WorldToScreenPoint(t.TransformPoint({x0, y1}))};
+    Vector2 corners[4] = {cam.WorldToScreenPoint(t.TransformPoint({x0, y0})),
+                          cam.WorldToScreenPoint(t.TransformPoint({x1, y0})),
+                          cam.WorldToScreenPoint(t.TransformPoint({x1, y1})),
+                          cam.WorldToScreenPoint(t.TransformPoint({x0, y1}))};
     float u0 = r.flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     float vTop = r.flipY ? 1.0f : 0.0f, vBottom = 1.0f - vTop;
     Vector2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
@@ -42,8 +45,8 @@ void SpriteQuad(const SpriteRenderer& r, const Camera& cam, DrawCommand& cmd) {
 }
 
 bool Overlaps(const Rect& view, Vector2 centre, float radius) {
-    return centre.x + radius >= view.x && centre.x - radius <= view.x + view.width && centre.y + radius >= view.y &&
-           centre.y - radius <= view.y + view.height;
+    return centre.x + radius >= view.x && centre.x - radius <= view.x + view.width &&
+           centre.y + radius >= view.y && centre.y - radius <= view.y + view.height;
 }
 
 void DrawTrail(const TrailRenderer& tr, const Camera& cam, std::vector<DrawCommand>& out) {
@@ -110,7 +113,8 @@ void DrawTextMesh(const TextMesh& tm, const Camera& cam, std::vector<DrawCommand
     cmd.text.outlineColor = tm.outlineColor;
     cmd.text.outlinePixels = tm.outlineWidth * cmd.text.pixelSize;
     bool bold = tm.fontStyle == FontStyle::Bold || tm.fontStyle == FontStyle::BoldAndItalic;
-    cmd.text.runs = tm.richText ? RichText::Parse(tm.text, tm.color) : std::vector<TextRun>{TextRun{tm.text, tm.color}};
+    cmd.text.runs =
+        tm.richText ? RichText::Parse(tm.text, tm.color) : std::vector<TextRun>{TextRun{tm.text, tm.color}};
     for (auto& r : cmd.text.runs) r.bold = r.bold || bold;
     out.push_back(std::move(cmd));
 }
@@ -159,7 +163,8 @@ RenderFrame FrameBuilder::Build() {
         for (SpriteRenderer* r : RenderRegistry<SpriteRenderer>::Items()) {
             if (!r->IsActiveAndEnabled() || r->sprite.IsEmpty()) continue;
             Vector2 s = r->DrawSize(), scale = r->transform().GetLossyScale();
-            float radius = 0.5f * std::sqrt(s.x * s.x + s.y * s.y) * std::max(std::fabs(scale.x), std::fabs(scale.y)) * 2;
+            float radius = 0.5f * std::sqrt(s.x * s.x + s.y * s.y) *
+                           std::max(std::fabs(scale.x), std::fabs(scale.y)) * 2;
             if (!Overlaps(view, r->transform().GetPosition(), radius)) continue;
             items.push_back({r->sortingOrder, WorldItem::Kind::Sprite, r});
         }
@@ -171,9 +176,11 @@ RenderFrame FrameBuilder::Build() {
         for (TextMesh* t : RenderRegistry<TextMesh>::Items())
             if (t->IsActiveAndEnabled()) items.push_back({t->sortingOrder, WorldItem::Kind::Text, t});
         for (Canvas* c : canvases)
-            if (c->renderMode == Canvas::RenderMode::WorldSpace && (!c->worldCamera || c->worldCamera.Get() == cam))
+            if (c->renderMode == Canvas::RenderMode::WorldSpace &&
+                (!c->worldCamera || c->worldCamera.Get() == cam))
                 items.push_back({c->sortingOrder, WorldItem::Kind::Canvas, c});
-        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
 
         UiDrawContext worldCtx;
         worldCtx.toScreen = [cam](Vector2 p) { return cam->WorldToScreenPoint(p); };
@@ -191,12 +198,18 @@ RenderFrame FrameBuilder::Build() {
                     pass.commands.push_back(std::move(cmd));
                     break;
                 }
-                case WorldItem::Kind::Trail: DrawTrail(*static_cast<TrailRenderer*>(it.item), *cam, pass.commands); break;
+                case WorldItem::Kind::Trail:
+                    DrawTrail(*static_cast<TrailRenderer*>(it.item), *cam, pass.commands);
+                    break;
                 case WorldItem::Kind::Particles:
                     DrawParticles(*static_cast<ParticleSystem*>(it.item), *cam, pass.commands);
                     break;
-                case WorldItem::Kind::Text: DrawTextMesh(*static_cast<TextMesh*>(it.item), *cam, pass.commands); break;
-                case WorldItem::Kind::Canvas: DrawCanvasTree(*static_cast<Canvas*>(it.item), worldCtx); break;
+                case WorldItem::Kind::Text:
+                    DrawTextMesh(*static_cast<TextMesh*>(it.item), *cam, pass.commands);
+                    break;
+                case WorldItem::Kind::Canvas:
+                    DrawCanvasTree(*static_cast<Canvas*>(it.item), worldCtx);
+                    break;
             }
         }
         screenCtx.out = &pass.commands;
@@ -210,7 +223,8 @@ RenderFrame FrameBuilder::Build() {
     screenCtx.out = &overlay.commands;
     for (Canvas* c : canvases) {
         bool cameraless = c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->worldCamera;
-        if (c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay || cameraless) DrawCanvasTree(*c, screenCtx);
+        if (c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay || cameraless)
+            DrawCanvasTree(*c, screenCtx);
     }
     frame.passes.push_back(std::move(overlay));
     return frame;

@@ -13,7 +13,8 @@ std::string MediaFiles::Resolve(std::string_view resourcePath, std::string_view 
     if (!path.empty() && path.back() != '/') path += '/';
     path += resourcePath;
     // Authored paths carry no extension, but tolerate one that already names the file.
-    if (path.size() < extension.size() || path.compare(path.size() - extension.size(), extension.size(), extension) != 0)
+    if (path.size() < extension.size() ||
+        path.compare(path.size() - extension.size(), extension.size(), extension) != 0)
         path += extension;
     return path;
 }

@@ -94,8 +94,10 @@ void ParticleSystem::Simulate(float dt) {
     auto fireBursts = [&](float upTo) {
         while (nextBurst < bursts.size() && bursts[nextBurst].time <= upTo) Emit(bursts[nextBurst++].count);
     };
-    if (!std::is_sorted(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; }))
-        std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    if (!std::is_sorted(bursts.begin(), bursts.end(),
+                        [](const Burst& a, const Burst& b) { return a.time < b.time; }))
+        std::sort(bursts.begin(), bursts.end(),
+                  [](const Burst& a, const Burst& b) { return a.time < b.time; });
     fireBursts(std::min(time, duration));
     emitDebt += emissionRate * dt * QualitySettings::ParticleScale();
     while (emitDebt >= 1.0f) {

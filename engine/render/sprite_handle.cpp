@@ -39,7 +39,8 @@ SpriteHandle SpriteHandle::Load(const std::string& path) {
     if (it != c.handles.end()) return it->second;
     std::string error;
     SpriteHandle s;
-    if (auto sprite = std::dynamic_pointer_cast<Sprite>(Resources::TryLoadAsset(path, Resources::Query<Sprite>(), error)))
+    if (auto sprite = std::dynamic_pointer_cast<Sprite>(
+            Resources::TryLoadAsset(path, Resources::Query<Sprite>(), error)))
         s = From(*sprite);
     s.path = path;
     c.handles[path] = s;
@@ -54,9 +55,12 @@ void Codec<SpriteHandle>::Read(const Json& v, SpriteHandle& out, ReadContext& ct
         return;
     }
     std::string path;
-    if (v.is_string()) path = v.get<std::string>();
-    else if (v.is_object() && v.contains("asset") && v["asset"].is_string()) path = v["asset"].get<std::string>();
-    else return ctx.Fail("expected {\"asset\": \"Sprites/...\"}");
+    if (v.is_string())
+        path = v.get<std::string>();
+    else if (v.is_object() && v.contains("asset") && v["asset"].is_string())
+        path = v["asset"].get<std::string>();
+    else
+        return ctx.Fail("expected {\"asset\": \"Sprites/...\"}");
     out = SpriteHandle::Load(path);
     // Authored data may place the pivot or change the density of one picture.
     if (v.is_object()) {

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-float TrailRenderer::WidthAt(float f) const { return startWidth + (endWidth - startWidth) * Mathf::Clamp01(f); }
+float TrailRenderer::WidthAt(float f) const {
+    return startWidth + (endWidth - startWidth) * Mathf::Clamp01(f);
+}
 
 Color TrailRenderer::ColorAt(float f) const {
     f = Mathf::Clamp01(f);
@@ -28,8 +30,9 @@ TrailRenderer::~TrailRenderer() { RenderRegistry<TrailRenderer>::Remove(this); }
 
 void TrailRenderer::LateUpdate() {
     double now = Time::time;
-    points.erase(std::remove_if(points.begin(), points.end(), [&](const Point& p) { return now - p.born > time; }),
-                 points.end());
+    points.erase(
+        std::remove_if(points.begin(), points.end(), [&](const Point& p) { return now - p.born > time; }),
+        points.end());
     if (!emitting) return;
     Vector2 here = transform().GetPosition();
     if (points.empty() || Vector2::Distance(points.back().position, here) >= minVertexDistance)

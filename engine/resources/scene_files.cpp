@@ -55,8 +55,9 @@ std::vector<std::string> SceneFiles::BuildList() {
         bool plain = name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
         for (char c : name) plain = plain && static_cast<unsigned char>(c) >= 0x20;
         if (!plain) {
-            Resources::ReportError(shown, shown + ": '" + name.substr(0, 80) +
-                                              "' is not a plain scene name (no '/', '\\', '..' or control characters)");
+            Resources::ReportError(
+                shown, shown + ": '" + name.substr(0, 80) +
+                           "' is not a plain scene name (no '/', '\\', '..' or control characters)");
             return {};
         }
     }

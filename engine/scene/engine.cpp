@@ -44,7 +44,8 @@ Engine::~Engine() {
 Engine* Engine::Current() { return current; }
 
 size_t Engine::ComponentCount() const {
-    return size_t(std::count_if(components.begin(), components.end(), [](Component* c) { return !c->destroying; }));
+    return size_t(
+        std::count_if(components.begin(), components.end(), [](Component* c) { return !c->destroying; }));
 }
 
 void Engine::Register(Component* c) { components.push_back(c); }
@@ -277,10 +278,18 @@ void Engine::ResumeRoutines() {
         if (t->finished) continue;
         bool due = false;
         switch (t->wake.kind) {
-            case Wake::Kind::None: due = true; break;
-            case Wake::Kind::GameTime: due = Time::time + 1e-4 >= t->wake.at; break;
-            case Wake::Kind::RealTime: due = Time::realtimeSinceStartup + 1e-4 >= t->wake.at; break;
-            case Wake::Kind::Frame: due = double(Time::frameCount) >= t->wake.at; break;
+            case Wake::Kind::None:
+                due = true;
+                break;
+            case Wake::Kind::GameTime:
+                due = Time::time + 1e-4 >= t->wake.at;
+                break;
+            case Wake::Kind::RealTime:
+                due = Time::realtimeSinceStartup + 1e-4 >= t->wake.at;
+                break;
+            case Wake::Kind::Frame:
+                due = double(Time::frameCount) >= t->wake.at;
+                break;
         }
         if (!due) continue;
         t->wake = {};
@@ -425,9 +434,9 @@ void Engine::ClearScene() {
     Compact();
     sceneRoots.clear();
     destroyQueue.clear();
-    delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(),
-                                         [](auto& d) { return !d.object; }),
-                          delayedDestroys.end());
+    delayedDestroys.erase(
+        std::remove_if(delayedDestroys.begin(), delayedDestroys.end(), [](auto& d) { return !d.object; }),
+        delayedDestroys.end());
 }
 
 void Engine::LoadScene(const std::string& name) {

@@ -129,7 +129,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> sceneRoots;
     std::vector<std::unique_ptr<GameObject>> persistentRoots;
     std::vector<Component*> components;  // every awoken component, in creation order
-    size_t componentHoles = 0;  // non-zero when destroyed components wait to be dropped
+    size_t componentHoles = 0;           // non-zero when destroyed components wait to be dropped
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<Ref<Component>> pendingStarts;

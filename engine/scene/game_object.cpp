@@ -14,7 +14,9 @@ GameObject::~GameObject() {
     components.clear();
 }
 
-std::unique_ptr<GameObject> GameObject::Create(std::string name) { return std::make_unique<GameObject>(std::move(name)); }
+std::unique_ptr<GameObject> GameObject::Create(std::string name) {
+    return std::make_unique<GameObject>(std::move(name));
+}
 
 bool GameObject::IsActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent)
@@ -84,7 +86,8 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
 void GameObject::SetAsLastSibling() {
     if (!parent) return;
     auto& list = parent->children;
-    auto it = std::find_if(list.begin(), list.end(), [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
     if (it != list.end()) std::rotate(it, it + 1, list.end());
 }
 

@@ -38,7 +38,7 @@ private:
     // once in a while rather than for every new one. Blocks are kept for the process.
     void Refill(std::size_t c) {
         const std::size_t frame = (c + 1) * kGranule;
-        auto* block = static_cast<unsigned char*>(::operator new(frame * kFramesPerBlock));
+        auto* block = static_cast<unsigned char*>(::operator new(frame* kFramesPerBlock));
         blocks.push_back(block);
         made[c] += kFramesPerBlock;
         auto& list = free[c];
@@ -62,7 +62,9 @@ FramePool& Frames() {
 
 void* Routine::promise_type::operator new(std::size_t size) { return Frames().Take(size); }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    Frames().Give(frame, size);
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

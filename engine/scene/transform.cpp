@@ -20,7 +20,8 @@ Vector2 Transform::InverseTransformPoint(Vector2 world) const {
     Transform* p = parent();
     Vector2 inParent = p ? p->InverseTransformPoint(world) : world;
     Vector2 unrotated = (inParent - localPosition).Rotated(-localRotation);
-    return {localScale.x != 0 ? unrotated.x / localScale.x : 0.0f, localScale.y != 0 ? unrotated.y / localScale.y : 0.0f};
+    return {localScale.x != 0 ? unrotated.x / localScale.x : 0.0f,
+            localScale.y != 0 ? unrotated.y / localScale.y : 0.0f};
 }
 
 Vector2 Transform::TransformDirection(Vector2 local) const { return local.Rotated(GetRotation()); }

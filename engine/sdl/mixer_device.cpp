@@ -59,7 +59,8 @@ public:
             m = it->second;
         } else {
             m = Mix_LoadMUS(clip.file.c_str());
-            if (!m) Debug::LogWarning("Music could not be loaded: '" + clip.file + "' (" + Mix_GetError() + ")");
+            if (!m)
+                Debug::LogWarning("Music could not be loaded: '" + clip.file + "' (" + Mix_GetError() + ")");
             tracks[clip.file] = m;
         }
         if (!m) return;

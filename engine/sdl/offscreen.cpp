@@ -32,7 +32,9 @@ bool RenderToPng(const std::string& file, int width, int height) {
         frames.Draw(FrameBuilder::Build());
         SDL_RenderPresent(renderer);
         ok = IMG_SavePNG(surface, file.c_str()) == 0;
-        if (!ok) Debug::LogError(Debug::Format("Offscreen render: could not write '", file, "' (", SDL_GetError(), ")"));
+        if (!ok)
+            Debug::LogError(
+                Debug::Format("Offscreen render: could not write '", file, "' (", SDL_GetError(), ")"));
     }
     Screen::SetResolution(savedW, savedH, savedFull);
     SDL_DestroyRenderer(renderer);

@@ -46,7 +46,8 @@ bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
     if (std::fabs(ex * fx + ey * fy) > 0.01f * w * h) return false;  // not square-cornered
     if (!Near(p2.x, p1.x + fx, 0.5f) || !Near(p2.y, p1.y + fy, 0.5f)) return false;
     const SDL_FPoint &t0 = v[0].tex_coord, &t1 = v[1].tex_coord, &t2 = v[2].tex_coord, &t3 = v[3].tex_coord;
-    if (!Near(t0.y, t1.y, 1e-4f) || !Near(t0.x, t3.x, 1e-4f) || !Near(t2.x, t1.x, 1e-4f) || !Near(t2.y, t3.y, 1e-4f))
+    if (!Near(t0.y, t1.y, 1e-4f) || !Near(t0.x, t3.x, 1e-4f) || !Near(t2.x, t1.x, 1e-4f) ||
+        !Near(t2.y, t3.y, 1e-4f))
         return false;
     for (int i = 1; i < 4; ++i)
         if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
@@ -54,7 +55,8 @@ bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
             return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    float u0 = std::min(t0.x, t1.x), u1 = std::max(t0.x, t1.x), q0 = std::min(t0.y, t3.y), q1 = std::max(t0.y, t3.y);
+    float u0 = std::min(t0.x, t1.x), u1 = std::max(t0.x, t1.x), q0 = std::min(t0.y, t3.y),
+          q1 = std::max(t0.y, t3.y);
     SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(q0 * th)), int(std::lround((u1 - u0) * tw)),
                  int(std::lround((q1 - q0) * th))};
     if (src.w <= 0 || src.h <= 0) return true;  // nothing of the picture shows
@@ -122,9 +124,11 @@ SDL_Texture* FrameRenderer::Texture(const std::string& path) {
             tex = SDL_CreateTextureFromSurface(renderer, s);
             SDL_FreeSurface(s);
         }
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (tex)
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         else if (reported.insert(path).second)
-            Debug::LogWarning("Sprite could not be loaded: '" + file + "' (" + SDL_GetError() + "), drawn as a magenta box");
+            Debug::LogWarning("Sprite could not be loaded: '" + file + "' (" + SDL_GetError() +
+                              "), drawn as a magenta box");
         textures[path] = tex;
     }
     if (tex) SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -155,7 +159,8 @@ TTF_Font* FrameRenderer::Font(const std::string& file, int size, bool bold, bool
     return f;
 }
 
-const FrameRenderer::TextTexture* FrameRenderer::TextImage(TTF_Font* font, const FontKey& key, const std::string& text) {
+const FrameRenderer::TextTexture* FrameRenderer::TextImage(TTF_Font* font, const FontKey& key,
+                                                           const std::string& text) {
     auto k = std::make_pair(key, text);
     auto it = texts.find(k);
     if (it != texts.end()) {
@@ -200,8 +205,10 @@ void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
     const auto& in = cmd.vertices;
     for (size_t i = 0; i < in.size();) {
         // Quads come as (0, 1, 2) (0, 2, 3): copy those whole where possible.
-        if (tex && i + 6 <= in.size() && in[i].position == in[i + 3].position && in[i + 2].position == in[i + 4].position) {
-            SDL_Vertex q[4] = {ToSdl(in[i], height), ToSdl(in[i + 1], height), ToSdl(in[i + 2], height), ToSdl(in[i + 5], height)};
+        if (tex && i + 6 <= in.size() && in[i].position == in[i + 3].position &&
+            in[i + 2].position == in[i + 4].position) {
+            SDL_Vertex q[4] = {ToSdl(in[i], height), ToSdl(in[i + 1], height), ToSdl(in[i + 2], height),
+                               ToSdl(in[i + 5], height)};
             // Keep the drawing order: triangles gathered so far go first.
             if (!v.empty()) {
                 SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
@@ -237,7 +244,8 @@ float FrameRenderer::FitScale(const TextBlock& b) {
         size_t start = 0;
         while (start <= r.text.size()) {
             size_t stop = r.text.find('\n', start);
-            std::string piece = r.text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+            std::string piece =
+                r.text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
             int w = 0, h = 0;
             if (!piece.empty()) TTF_SizeUTF8(font, piece.c_str(), &w, &h);
             width += float(w);
@@ -279,7 +287,8 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
 
     auto fontFor = [&](const TextRun& r, int outline) {
         int size = std::clamp(int(std::lround(b.pixelSize * r.sizeScale)), 1, 512);
-        return std::make_pair(Font(b.font, size, r.bold, r.italic, outline), FontKey{b.font, size, r.bold, r.italic, outline});
+        return std::make_pair(Font(b.font, size, r.bold, r.italic, outline),
+                              FontKey{b.font, size, r.bold, r.italic, outline});
     };
     auto measure = [&](const TextRun& r, const std::string& s, float& w, float& h) {
         auto [font, key] = fontFor(r, 0);
@@ -353,7 +362,8 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
         l.width = x;
     }
     float total = 0;
-    for (size_t i = 0; i < lines.size(); ++i) total += lines[i].height * (i + 1 < lines.size() ? b.lineSpacing : 1.0f);
+    for (size_t i = 0; i < lines.size(); ++i)
+        total += lines[i].height * (i + 1 < lines.size() ? b.lineSpacing : 1.0f);
 
     int column = int(b.alignment) % 3, row = int(b.alignment) / 3;  // 0 upper/left, 1 middle, 2 lower/right
     float top = row == 0 ? 0 : row == 1 ? (boxH - total) / 2 : boxH - total;
@@ -366,7 +376,8 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
         if (!t || !t->texture) return;
         SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
         // Corners as the game sees a quad: lower-left, lower-right, upper-right, upper-left.
-        SDL_FPoint p[4] = {at(x, y + t->height), at(x + t->width, y + t->height), at(x + t->width, y), at(x, y)};
+        SDL_FPoint p[4] = {at(x, y + t->height), at(x + t->width, y + t->height), at(x + t->width, y),
+                           at(x, y)};
         SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {p[i], col, uv[i]};
@@ -386,7 +397,8 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
             float baseline = y + (l.height - p.height);  // bottom-align mixed sizes
             if (outline > 0) {
                 auto [of, ok] = fontFor(*p.run, outline);
-                if (of) blit(TextImage(of, ok, text), left + p.x - outline, baseline - outline, b.outlineColor);
+                if (of)
+                    blit(TextImage(of, ok, text), left + p.x - outline, baseline - outline, b.outlineColor);
             }
             auto [font, key] = fontFor(*p.run, 0);
             if (font) blit(TextImage(font, key, text), left + p.x, baseline, p.run->color);
@@ -401,18 +413,22 @@ void FrameRenderer::Draw(const RenderFrame& frame) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     int h = frame.height;
     for (const RenderPass& pass : frame.passes) {
-        SDL_Rect clip{int(std::lround(pass.pixelRect.x)), int(std::lround(h - pass.pixelRect.y - pass.pixelRect.height)),
+        SDL_Rect clip{int(std::lround(pass.pixelRect.x)),
+                      int(std::lround(h - pass.pixelRect.y - pass.pixelRect.height)),
                       int(std::lround(pass.pixelRect.width)), int(std::lround(pass.pixelRect.height))};
         SDL_RenderSetClipRect(renderer, &clip);
         if (pass.clear) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, Byte(pass.clearColor.r), Byte(pass.clearColor.g), Byte(pass.clearColor.b), 255);
+            SDL_SetRenderDrawColor(renderer, Byte(pass.clearColor.r), Byte(pass.clearColor.g),
+                                   Byte(pass.clearColor.b), 255);
             SDL_RenderFillRect(renderer, &clip);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         }
         for (const DrawCommand& cmd : pass.commands) {
-            if (cmd.kind == DrawCommand::Kind::Text) DrawText(cmd.text, h);
-            else DrawTriangles(cmd, h);
+            if (cmd.kind == DrawCommand::Kind::Text)
+                DrawText(cmd.text, h);
+            else
+                DrawTriangles(cmd, h);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

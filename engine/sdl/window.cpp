@@ -43,7 +43,8 @@ struct Window::Impl {
         // Window coordinates to renderer pixels (they differ on high-density displays), y up.
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        float sx = float(Screen::width) / float(ww > 0 ? ww : 1), sy = float(Screen::height) / float(wh > 0 ? wh : 1);
+        float sx = float(Screen::width) / float(ww > 0 ? ww : 1),
+              sy = float(Screen::height) / float(wh > 0 ? wh : 1);
         return {float(x) * sx, float(Screen::height) - float(y) * sy};
     }
     void Handle(const SDL_Event& e);
@@ -51,10 +52,14 @@ struct Window::Impl {
 
 void Window::Impl::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: closed = true; break;
+        case SDL_QUIT:
+            closed = true;
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) SyncSize();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                SyncSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 if (!focus) Input::ReleaseAll();
                 if (Application::isFocused != focus) {
@@ -68,7 +73,9 @@ void Window::Impl::Handle(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen);
             Input::PressKey(ToKeyCode(e.key.keysym.sym));
             break;
-        case SDL_KEYUP: Input::ReleaseKey(ToKeyCode(e.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            Input::ReleaseKey(ToKeyCode(e.key.keysym.sym));
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) Input::MoveMouse(MousePoint(e.motion.x, e.motion.y));
             break;
@@ -76,22 +83,32 @@ void Window::Impl::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             // Fingers arrive as fingers; SDL's mouse copies of them are dropped.
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : -1;
             if (b < 0) break;
             Vector2 p = MousePoint(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) Input::PressMouseButton(b, p);
-            else Input::ReleaseMouseButton(b, p);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Input::PressMouseButton(b, p);
+            else
+                Input::ReleaseMouseButton(b, p);
             break;
         }
-        case SDL_MOUSEWHEEL: Input::ScrollMouse({float(e.wheel.x), float(e.wheel.y)}); break;
+        case SDL_MOUSEWHEEL:
+            Input::ScrollMouse({float(e.wheel.x), float(e.wheel.y)});
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int64_t finger = int64_t(e.tfinger.touchId) * 1000003 ^ int64_t(e.tfinger.fingerId);
             Vector2 p{e.tfinger.x * float(Screen::width), (1.0f - e.tfinger.y) * float(Screen::height)};
-            if (e.type == SDL_FINGERDOWN) Input::PressFinger(finger, p);
-            else if (e.type == SDL_FINGERMOTION) Input::MoveFinger(finger, p);
-            else Input::ReleaseFinger(finger, p);
+            if (e.type == SDL_FINGERDOWN)
+                Input::PressFinger(finger, p);
+            else if (e.type == SDL_FINGERMOTION)
+                Input::MoveFinger(finger, p);
+            else
+                Input::ReleaseFinger(finger, p);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED: {
@@ -99,7 +116,9 @@ void Window::Impl::Handle(const SDL_Event& e) {
             if (!c) break;
             SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
             int number = 0;
-            while (std::any_of(pads.begin(), pads.end(), [&](auto& kv) { return kv.second.second == number; })) ++number;
+            while (
+                std::any_of(pads.begin(), pads.end(), [&](auto& kv) { return kv.second.second == number; }))
+                ++number;
             pads[id] = {c, number};
             Input::ConnectGamepad(number);
             break;
@@ -117,8 +136,10 @@ void Window::Impl::Handle(const SDL_Event& e) {
             int pad = PadNumber(e.cbutton.which);
             GamepadButton b = ToGamepadButton(e.cbutton.button);
             if (pad < 0 || b == GamepadButton::Count) break;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::PressGamepadButton(pad, b);
-            else Input::ReleaseGamepadButton(pad, b);
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                Input::PressGamepadButton(pad, b);
+            else
+                Input::ReleaseGamepadButton(pad, b);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -131,7 +152,8 @@ void Window::Impl::Handle(const SDL_Event& e) {
             Input::MoveGamepadAxis(pad, a, v);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -141,19 +163,23 @@ Window::~Window() { Close(); }
 bool Window::Open(const WindowOptions& o) {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Debug::LogWarning(Debug::Format("No display for a window (", SDL_GetError(), "): running without one"));
+        Debug::LogWarning(
+            Debug::Format("No display for a window (", SDL_GetError(), "): running without one"));
         return false;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                    o.height, flags);
     if (!impl->window) {
-        Debug::LogWarning(Debug::Format("The window could not be opened (", SDL_GetError(), "): running without one"));
+        Debug::LogWarning(
+            Debug::Format("The window could not be opened (", SDL_GetError(), "): running without one"));
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         return false;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    impl->renderer = SDL_CreateRenderer(impl->window, -1,
+                                        SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         Debug::LogWarning(Debug::Format("No renderer for the window (", SDL_GetError(), ")"));
@@ -205,8 +231,9 @@ bool Window::SaveScreenshot(const std::string& file) {
     SDL_GetRendererOutputSize(impl->renderer, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok = SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, file.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
 }

@@ -70,8 +70,8 @@ void Hook() {
     e->AddRenderCallback([token] { Tweens::Update(); });
 }
 
-TweenHandle Make(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float to,
-                 float seconds) {
+TweenHandle Make(const Object* target, std::function<float()> getter, std::function<void(float)> setter,
+                 float to, float seconds) {
     Hook();
     auto t = std::make_unique<TweenData>();
     t->id = M().nextId++;
@@ -122,19 +122,28 @@ float EaseValue(Ease ease, float t) {
     t = Mathf::Clamp01(t);
     constexpr float pi = Mathf::PI;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
         }
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+        case Ease::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1) / 2;
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             float u = t - 1;
@@ -243,8 +252,8 @@ TweenHandle Tweens::MoveY(GameObject* o, float y, float s) {
         y, s);
 }
 
-TweenHandle Tweens::To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,
-                       float seconds) {
+TweenHandle Tweens::To(Object* target, std::function<float()> getter, std::function<void(float)> setter,
+                       float end, float seconds) {
     return Make(target, std::move(getter), std::move(setter), end, seconds);
 }
 
@@ -308,7 +317,8 @@ void Tweens::Update() {
         float f = float((now - start) / t.duration);
         if (t.setter) t.setter(t.from + (t.to - t.from) * EaseValue(t.ease, f));
     }
-    m.tweens.erase(std::remove_if(m.tweens.begin(), m.tweens.end(), [](auto& t) { return t->dead; }), m.tweens.end());
+    m.tweens.erase(std::remove_if(m.tweens.begin(), m.tweens.end(), [](auto& t) { return t->dead; }),
+                   m.tweens.end());
 }
 
 }  // namespace engine

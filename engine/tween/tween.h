@@ -14,7 +14,19 @@ class RectTransform;
 class SpriteRenderer;
 
 /// Easing curves; OutQuad is the default (quick start, soft landing).
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutBack
+};
 
 /// The value of an easing curve at t in [0, 1].
 float EaseValue(Ease ease, float t);

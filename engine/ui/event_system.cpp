@@ -138,7 +138,8 @@ void EventSystem::ProcessPointers() {
                 handler->OnPointerUp(e);
                 if (ev.kind == PointerEvent::Kind::Up) {
                     GameObject* hit = Raycast(ev.position);
-                    if (hit && HandlerFor(hit) == handler && handler->IsActiveAndEnabled()) handler->OnPointerClick(e);
+                    if (hit && HandlerFor(hit) == handler && handler->IsActiveAndEnabled())
+                        handler->OnPointerClick(e);
                 }
                 break;
             }

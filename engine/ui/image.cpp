@@ -71,7 +71,8 @@ void Image::BuildShape(std::vector<Vector2>& points, std::vector<Vector2>& uvs) 
             // Exact outline: the sweep's ends plus every corner inside the sweep.
             std::vector<float> steps{0.0f, sweep};
             float cornerAngle = std::atan2(hh, hw) * Mathf::Rad2Deg;
-            for (float corner : {cornerAngle, 180.0f - cornerAngle, 180.0f + cornerAngle, 360.0f - cornerAngle}) {
+            for (float corner :
+                 {cornerAngle, 180.0f - cornerAngle, 180.0f + cornerAngle, 360.0f - cornerAngle}) {
                 float t = std::fmod(dir * (corner - start) + 720.0f, 360.0f);
                 if (t > 0.0f && t < sweep) steps.push_back(t);
             }
@@ -99,7 +100,8 @@ void Image::Draw(UiDrawContext& ctx) {
     cmd.source = "Image " + gameObject()->Path();
     Color c = DrawColor();
     const Transform& t = gameObject()->transform;
-    for (size_t i = 0; i < points.size(); ++i) cmd.vertices.push_back({ctx.toScreen(t.TransformPoint(points[i])), uvs[i], c});
+    for (size_t i = 0; i < points.size(); ++i)
+        cmd.vertices.push_back({ctx.toScreen(t.TransformPoint(points[i])), uvs[i], c});
     ctx.out->push_back(std::move(cmd));
 }
 

@@ -46,8 +46,10 @@ void Joystick::OnPointerDown(PointerEventData& e) {
             restingBase = b->anchoredPosition;
             // Screen-space canvases work in screen pixels; a world-space stick lands where seen.
             Canvas* c = b->GetCanvas();
-            if (!c || c->IsScreenSpace()) b->SetPosition(e.position);
-            else if (e.camera) b->SetPosition(e.camera->ScreenToWorldPoint(e.position));
+            if (!c || c->IsScreenSpace())
+                b->SetPosition(e.position);
+            else if (e.camera)
+                b->SetPosition(e.camera->ScreenToWorldPoint(e.position));
         }
     Follow(e.position);
     onPressed.Invoke();

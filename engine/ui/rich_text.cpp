@@ -29,10 +29,10 @@ bool RichText::ParseColor(std::string_view s, Color& out) {
         Color c;
     };
     static const Named names[] = {
-        {"red", {1, 0, 0, 1}},          {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.65f, 0, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-        {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}},    {"lime", {0, 1, 0, 1}},
+        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}},       {"lime", {0, 1, 0, 1}},
     };
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     if (!s.empty() && s[0] == '#') {
@@ -131,8 +131,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color base, float ba
             float v = 0;
             bool digits = !n.empty();
             for (char c : n) {
-                if (!std::isdigit(static_cast<unsigned char>(c))) digits = false;
-                else v = v * 10 + float(c - '0');
+                if (!std::isdigit(static_cast<unsigned char>(c)))
+                    digits = false;
+                else
+                    v = v * 10 + float(c - '0');
             }
             if (digits && v > 0 && baseSize > 0) {
                 Style s = style;

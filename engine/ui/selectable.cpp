@@ -19,9 +19,12 @@ Graphic* Selectable::Target() const {
 void Selectable::ApplyTint() {
     Graphic* g = Target();
     if (!g) return;
-    if (!IsInteractable()) g->tint = disabledColor;
-    else if (IsPressed()) g->tint = pressedColor;
-    else g->tint = normalColor;
+    if (!IsInteractable())
+        g->tint = disabledColor;
+    else if (IsPressed())
+        g->tint = pressedColor;
+    else
+        g->tint = normalColor;
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {

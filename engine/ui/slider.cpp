@@ -40,8 +40,10 @@ void Slider::UpdateVisuals() {
         float& a = vertical ? lo.y : lo.x;
         float& b = vertical ? hi.y : hi.x;
         if (isFill) {
-            if (reverse) a = 1 - n;
-            else b = n;
+            if (reverse)
+                a = 1 - n;
+            else
+                b = n;
         } else {
             a = b = reverse ? 1 - n : n;
         }
@@ -60,7 +62,8 @@ void Slider::FollowPointer(PointerEventData& e) {
     if (!area || !area->ScreenToLocal(e.position, local)) return;
     Rect r = area->rect();
     bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
-    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                       : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
     SetNormalizedValue(n);
 }

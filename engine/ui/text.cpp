@@ -21,7 +21,8 @@ void Text::Draw(UiDrawContext& ctx) {
     cmd.source = "Text " + gameObject()->Path();
     const Transform& t = gameObject()->transform;
     Rect r = rt->rect();
-    Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    Vector2 local[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     for (int i = 0; i < 4; ++i) cmd.text.corners[i] = ctx.toScreen(t.TransformPoint(local[i]));
     // Pixels per canvas unit along the element's height, whatever scales and cameras lie between.
     Vector2 a = ctx.toScreen(t.TransformPoint({0, 0})), b = ctx.toScreen(t.TransformPoint({0, 1}));
@@ -43,7 +44,8 @@ void Text::Draw(UiDrawContext& ctx) {
     }
     for (auto& run : cmd.text.runs) {
         // Markup colours are tinted by the control state like the label's own colour.
-        if (!(run.color == c)) run.color = {run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b, run.color.a};
+        if (!(run.color == c))
+            run.color = {run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b, run.color.a};
         run.bold = run.bold || bold;
         run.italic = run.italic || italic;
     }

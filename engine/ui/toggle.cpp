@@ -14,7 +14,9 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::Describe(TypeDescriptor<ToggleGroup>& d) { d.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Describe(TypeDescriptor<ToggleGroup>& d) {
+    d.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
 
 void Toggle::Join() {
     ToggleGroup* g = group.Get();
@@ -27,7 +29,8 @@ void Toggle::Join() {
 }
 
 void Toggle::Leave() {
-    if (ToggleGroup* g = joinedRef.Get()) g->toggles.erase(std::remove(g->toggles.begin(), g->toggles.end(), this), g->toggles.end());
+    if (ToggleGroup* g = joinedRef.Get())
+        g->toggles.erase(std::remove(g->toggles.begin(), g->toggles.end(), this), g->toggles.end());
     joined = nullptr;
     joinedRef.Reset();
 }

@@ -107,7 +107,8 @@ void StandInAdPanel::Refresh() {
             t->text = TranslationManager::Word("Ads", "Label.EndsIn", seconds);
     }
     if (engine::Text* t = buttonLabel.Get())
-        t->text = finished ? TranslationManager::Word("Ads", "Button.Close") : TranslationManager::Word("Ads", "Button.Skip");
+        t->text = finished ? TranslationManager::Word("Ads", "Button.Close")
+                           : TranslationManager::Word("Ads", "Button.Skip");
 }
 
 void StandInAdPanel::Update() {

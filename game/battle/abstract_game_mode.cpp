@@ -40,15 +40,18 @@ void AbstractGameMode::_Update() {
 void AbstractGameMode::_Start(std::shared_ptr<BattleForces> forces) {
     battleForces = std::move(forces);
     ShowLevelLabel();
-    if (GameInfo::playerMode == PlayerMode::Single) playerCount = 1;
-    else if (GameInfo::playerMode == PlayerMode::Dual) playerCount = 2;
+    if (GameInfo::playerMode == PlayerMode::Single)
+        playerCount = 1;
+    else if (GameInfo::playerMode == PlayerMode::Dual)
+        playerCount = 2;
     auto& teams = BattleManager::AllTeams;
     teamOutsiders = teams.size() > 0 ? teams[0] : nullptr;
     teamBlue = teams.size() > 1 ? teams[1] : nullptr;
     teamRed = teams.size() > 2 ? teams[2] : nullptr;
     blueWaveNum = redWaveNum = outsidersWaveNum = 0;
     unlockedCards.clear();
-    if (GameInfo::CurrentGame) unlockedCards = collection::UnlockedCardsForWaves(GameInfo::CurrentGame->GetGameType());
+    if (GameInfo::CurrentGame)
+        unlockedCards = collection::UnlockedCardsForWaves(GameInfo::CurrentGame->GetGameType());
     SpawnedPowerUps = 0;
     BattlefieldTally::Reset();
     CheckNextWave();
@@ -100,7 +103,8 @@ void AbstractGameMode::ShowLabel(const std::string& text) {
 void AbstractGameMode::CheckTableWaves() {
     BattleManager* manager = BattleManager::Instance;
     auto spawner = [manager](int team) -> DelegateSpawner {
-        return [manager, team](UnitControlType c, std::shared_ptr<Unit> data, UnitFactory* f) -> engine::GameObject* {
+        return [manager, team](UnitControlType c, std::shared_ptr<Unit> data,
+                               UnitFactory* f) -> engine::GameObject* {
             if (!manager) return nullptr;
             if (team == TeamBlue) return manager->CreateBlue(c, std::move(data), f);
             if (team == TeamRed) return manager->CreateRed(c, std::move(data), f);
@@ -108,11 +112,13 @@ void AbstractGameMode::CheckTableWaves() {
         };
     };
     if (CountOf(teamBlue) <= playerCount) {
-        if (size_t(blueWaveNum) < BlueWaveCount()) Spawn(battleForces->Blue[size_t(blueWaveNum)], spawner(TeamBlue));
+        if (size_t(blueWaveNum) < BlueWaveCount())
+            Spawn(battleForces->Blue[size_t(blueWaveNum)], spawner(TeamBlue));
         blueWaveNum += 1;
     }
     if (CountOf(teamRed) <= playerCount) {
-        if (size_t(redWaveNum) < RedWaveCount()) Spawn(battleForces->Red[size_t(redWaveNum)], spawner(TeamRed));
+        if (size_t(redWaveNum) < RedWaveCount())
+            Spawn(battleForces->Red[size_t(redWaveNum)], spawner(TeamRed));
         redWaveNum += 1;
     }
     if (CountOf(teamOutsiders) == 0) {
@@ -122,9 +128,13 @@ void AbstractGameMode::CheckTableWaves() {
     }
 }
 
-bool AbstractGameMode::BlueBeaten() const { return CountOf(teamBlue) == 0 && size_t(blueWaveNum) > BlueWaveCount(); }
+bool AbstractGameMode::BlueBeaten() const {
+    return CountOf(teamBlue) == 0 && size_t(blueWaveNum) > BlueWaveCount();
+}
 
-bool AbstractGameMode::RedBeaten() const { return CountOf(teamRed) == 0 && size_t(redWaveNum) > RedWaveCount(); }
+bool AbstractGameMode::RedBeaten() const {
+    return CountOf(teamRed) == 0 && size_t(redWaveNum) > RedWaveCount();
+}
 
 namespace {
 template <class E>
@@ -138,8 +148,10 @@ int AbstractGameMode::JoinedOf(const Team* team) { return team ? team->UnitsJoin
 
 bool AbstractGameMode::EndIfNoContest() {
     if (!GameInfo::NoContest.empty()) return true;
-    if (BlueBeaten() && JoinedOf(teamBlue) == 0) EndNoContest("the blue side never had a unit");
-    else if (RedBeaten() && JoinedOf(teamRed) == 0) EndNoContest("the red side never had a unit");
+    if (BlueBeaten() && JoinedOf(teamBlue) == 0)
+        EndNoContest("the blue side never had a unit");
+    else if (RedBeaten() && JoinedOf(teamRed) == 0)
+        EndNoContest("the red side never had a unit");
     return !GameInfo::NoContest.empty();
 }
 

@@ -19,8 +19,8 @@ class Unit;
 class UnitFactory;
 
 /// How a mode asks the battle manager for a unit (CreateBlue, CreateRed or CreateOutsider).
-using DelegateSpawner =
-    std::function<engine::GameObject*(UnitControlType cType, std::shared_ptr<Unit> data, UnitFactory* factory)>;
+using DelegateSpawner = std::function<engine::GameObject*(UnitControlType cType, std::shared_ptr<Unit> data,
+                                                          UnitFactory* factory)>;
 
 /// The shared part of the four modes: the start, the tick, the table waves and the end calls.
 class AbstractGameMode : public IGameMode {

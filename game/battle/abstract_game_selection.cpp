@@ -18,11 +18,15 @@ void AbstractGameSelection::Awake() {
     }
 }
 
-void MinigameSelection::Describe(engine::TypeDescriptor<MinigameSelection>& d) { d.Field("minigame", &MinigameSelection::minigame); }
+void MinigameSelection::Describe(engine::TypeDescriptor<MinigameSelection>& d) {
+    d.Field("minigame", &MinigameSelection::minigame);
+}
 REGISTER_COMPONENT(MinigameSelection);
 void MinigameSelection::Select() { GameInfo::SetGameType(minigame); }
 
-void GameModeSelection::Describe(engine::TypeDescriptor<GameModeSelection>& d) { d.Field("gameMode", &GameModeSelection::gameMode); }
+void GameModeSelection::Describe(engine::TypeDescriptor<GameModeSelection>& d) {
+    d.Field("gameMode", &GameModeSelection::gameMode);
+}
 REGISTER_COMPONENT(GameModeSelection);
 void GameModeSelection::Select() { GameInfo::SetGameMode(gameMode); }
 

@@ -9,7 +9,8 @@
 namespace game {
 
 std::vector<std::shared_ptr<AbstractMinigame>> AbstractMinigame::GetAllGames() {
-    return {std::make_shared<TanksMinigame>(), std::make_shared<ShipsMinigame>(), std::make_shared<SoldiersMinigame>()};
+    return {std::make_shared<TanksMinigame>(), std::make_shared<ShipsMinigame>(),
+            std::make_shared<SoldiersMinigame>()};
 }
 
 std::shared_ptr<AbstractMinigame> AbstractMinigame::GetGameByType(GameType type) {

@@ -52,7 +52,8 @@ public:
     /// The map named by GameInfo::MapName, or the default map when there is none of that name.
     virtual std::shared_ptr<engine::Template> GetMapByName() const = 0;
     virtual std::shared_ptr<engine::Template> GetMapDefault() const = 0;
-    virtual std::unique_ptr<UnitFactory> GetFactory(std::shared_ptr<engine::Template> unitTemplate, std::shared_ptr<Unit> unitData) const = 0;
+    virtual std::unique_ptr<UnitFactory> GetFactory(std::shared_ptr<engine::Template> unitTemplate,
+                                                    std::shared_ptr<Unit> unitData) const = 0;
     /// A factory on the kind's unit template and its first definition.
     virtual std::unique_ptr<UnitFactory> GetFactory() const = 0;
     virtual std::string GetViewsPath() const = 0;

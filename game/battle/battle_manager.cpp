@@ -66,7 +66,8 @@ void BattleManager::GameWorldPreparation() {
     Factory = g->GetFactory(UnitBody, AllUnitsData.empty() ? nullptr : AllUnitsData.front());
     if (engine::Pathfinder* pathfinder = engine::Pathfinder::active) {
         pathfinder->Graph().SetCenter(g->PathfinderPos());
-        pathfinder->Graph().SetDimensions(g->PathfinderGridWidth(), g->PathfinderGridHeight(), g->PathfinderNodeSize());
+        pathfinder->Graph().SetDimensions(g->PathfinderGridWidth(), g->PathfinderGridHeight(),
+                                          g->PathfinderNodeSize());
         // The map is in the world by now, so its obstacles mark their nodes.
         pathfinder->Scan();
     }
@@ -106,13 +107,13 @@ void BattleManager::Start() {
     GameInfo::ClearResults();
     if (BattleHooks::ResumeGame) BattleHooks::ResumeGame();
     if (GameInfo::playerMode == PlayerMode::Single) {
-        engine::GameObject* p1 =
-            CreateBlue(UnitControlType::PlayerInput, collection::UnitByName(GameInfo::VehicleNameP1), Factory.get());
+        engine::GameObject* p1 = CreateBlue(UnitControlType::PlayerInput,
+                                            collection::UnitByName(GameInfo::VehicleNameP1), Factory.get());
         AttachPlayerListeners(p1);
     } else if (GameInfo::playerMode == PlayerMode::Dual) {
         const bool oneTeam = GameInfo::PlayersInOneTeam;
-        engine::GameObject* p1 =
-            CreateBlue(UnitControlType::PlayerInput, collection::UnitByName(GameInfo::VehicleNameP1), Factory.get());
+        engine::GameObject* p1 = CreateBlue(UnitControlType::PlayerInput,
+                                            collection::UnitByName(GameInfo::VehicleNameP1), Factory.get());
         std::shared_ptr<Unit> second = collection::UnitByName(GameInfo::VehicleNameP2);
         engine::GameObject* p2 = oneTeam ? CreateBlue(UnitControlType::PlayerInput, second, Factory.get())
                                          : CreateRed(UnitControlType::PlayerInput, second, Factory.get());
@@ -175,11 +176,13 @@ engine::GameObject* BattleManager::CreateUnit(int team, UnitControlType type, st
     return unit;
 }
 
-engine::GameObject* BattleManager::CreateBlue(UnitControlType type, std::shared_ptr<Unit> data, UnitFactory* factory) {
+engine::GameObject* BattleManager::CreateBlue(UnitControlType type, std::shared_ptr<Unit> data,
+                                              UnitFactory* factory) {
     return CreateUnit(TeamBlue, type, std::move(data), factory);
 }
 
-engine::GameObject* BattleManager::CreateRed(UnitControlType type, std::shared_ptr<Unit> data, UnitFactory* factory) {
+engine::GameObject* BattleManager::CreateRed(UnitControlType type, std::shared_ptr<Unit> data,
+                                             UnitFactory* factory) {
     return CreateUnit(TeamRed, type, std::move(data), factory);
 }
 
@@ -195,7 +198,8 @@ engine::GameObject* BattleManager::RespawnPlayer(UnitFactory* factory) {
 
 engine::GameObject* BattleManager::CreateBoss() {
     std::shared_ptr<AbstractMinigame> g = GameInfo::CurrentGame;
-    std::vector<std::shared_ptr<engine::Template>> bosses = g ? g->GetBosses() : std::vector<std::shared_ptr<engine::Template>>{};
+    std::vector<std::shared_ptr<engine::Template>> bosses =
+        g ? g->GetBosses() : std::vector<std::shared_ptr<engine::Template>>{};
     if (bosses.empty()) {
         // Every kind ships a boss; without one the battle goes on rather than failing here.
         engine::Debug::LogError("BattleManager: no boss template for this unit kind");
@@ -214,7 +218,9 @@ std::vector<int> BattleManager::GetOpponentTeamsNumbers(int myTeamNum) {
     return result;
 }
 
-bool BattleManager::IsEnemy(int myTeamNum, int enemyTeamNum) { return myTeamNum != enemyTeamNum || enemyTeamNum == 0; }
+bool BattleManager::IsEnemy(int myTeamNum, int enemyTeamNum) {
+    return myTeamNum != enemyTeamNum || enemyTeamNum == 0;
+}
 
 Team* BattleManager::GetMyTeam(int TeamNumber) {
     if (TeamNumber < 0 || TeamNumber >= int(AllTeams.size())) return nullptr;
@@ -251,7 +257,8 @@ void BattleManager::EndAfterSomeTime() {
     // A second report would count the battle's damage twice towards the achievements.
     const bool first = !endStarted;
     endStarted = true;
-    if (first && BattleHooks::OnDamageGet) BattleHooks::OnDamageGet(float(engine::Mathf::RoundToInt(playerDamageGot)));
+    if (first && BattleHooks::OnDamageGet)
+        BattleHooks::OnDamageGet(float(engine::Mathf::RoundToInt(playerDamageGot)));
     StartCoroutine(LoadEnd());
 }
 

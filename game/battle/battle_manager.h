@@ -80,7 +80,8 @@ public:
 
     engine::GameObject* CreateBlue(UnitControlType type, std::shared_ptr<Unit> data, UnitFactory* factory);
     engine::GameObject* CreateRed(UnitControlType type, std::shared_ptr<Unit> data, UnitFactory* factory);
-    engine::GameObject* CreateOutsider(UnitControlType type, std::shared_ptr<Unit> data, UnitFactory* factory);
+    engine::GameObject* CreateOutsider(UnitControlType type, std::shared_ptr<Unit> data,
+                                       UnitFactory* factory);
     /// A new unit for player 1 around the blue spawner, without the battle's listeners.
     engine::GameObject* RespawnPlayer(UnitFactory* factory);
     /// Places one of the kind's bosses around the outsiders' spawner.
@@ -118,7 +119,8 @@ public:
     static void Describe(engine::TypeDescriptor<BattleManager>& d);
 
 private:
-    engine::GameObject* CreateUnit(int team, UnitControlType type, std::shared_ptr<Unit> data, UnitFactory* factory);
+    engine::GameObject* CreateUnit(int team, UnitControlType type, std::shared_ptr<Unit> data,
+                                   UnitFactory* factory);
     void PlaceAroundSpawner(engine::GameObject* unit, int team) const;
     void AttachPlayerListeners(engine::GameObject* unit);
     engine::GameObject* CreateMap(const std::shared_ptr<engine::Template>& map);

@@ -53,6 +53,8 @@ void BattleMode::SpawnBoss() {
     isBossSpawned = true;
 }
 
-void BattleMode::CountEndResults(GameProgressData& data, bool IsVictory) { GameInfo::SetNextLevel(data, IsVictory); }
+void BattleMode::CountEndResults(GameProgressData& data, bool IsVictory) {
+    GameInfo::SetNextLevel(data, IsVictory);
+}
 
 }  // namespace game

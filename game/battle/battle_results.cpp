@@ -14,11 +14,11 @@
 #include "game/battle/game_info.h"
 #include "game/battle/i_game_mode.h"
 #include "game/battle/scene_switch.h"
+#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/persistence/statistics_synchronizer.h"
-#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
@@ -117,8 +117,10 @@ BattleStats BattleStatsCounter::CountResults() {
     } else if (GameInfo::playerMode == PlayerMode::Dual) {
         isVictory = blueWon;
         endingType = blueWon ? EndingType::Victory : EndingType::Defeat;
-        if (blueWon) SetButtonNext();
-        else SetButtonReload();
+        if (blueWon)
+            SetButtonNext();
+        else
+            SetButtonReload();
         k = blueWon ? 8.0f : 5.0f;
         c = e = blueWon ? 0.9f : 0.5f;
     } else {
@@ -136,7 +138,8 @@ BattleStats BattleStatsCounter::CountResults() {
     if (holder && holder->shopDataSynchronizer) progressWrite.emplace(*holder->shopDataSynchronizer);
     if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
     // The pay and the outcome raise several achievement events: one write of that record too.
-    if (holder && holder->achievementSynchronizer) achievementsWrite.emplace(*holder->achievementSynchronizer);
+    if (holder && holder->achievementSynchronizer)
+        achievementsWrite.emplace(*holder->achievementSynchronizer);
 
     BattleStats R;
     if (GameInfo::gameMode == GameMode::CustomBattle) {
@@ -160,8 +163,10 @@ BattleStats BattleStatsCounter::CountResults() {
     baseCount = R;
 
     if (GameInfo::gameMode != GameMode::Tutorial) {
-        if (isVictory) StatisticsDiplomat::AddVictories();
-        else if (endingType == EndingType::Defeat) StatisticsDiplomat::AddDefeats();
+        if (isVictory)
+            StatisticsDiplomat::AddVictories();
+        else if (endingType == EndingType::Defeat)
+            StatisticsDiplomat::AddDefeats();
     }
     if (isVictory) {
         if (OnGameWinned) OnGameWinned(GameInfo::gameType);
@@ -197,7 +202,8 @@ bool BattleStatsCounter::Pay(const BattleStats& prize) {
 void BattleStatsCounter::Render(bool) {
     SetText(Coins, engine::Debug::Format(coins));
     SetText(ExpEarned, engine::Debug::Format(exp));
-    if (gems <= 0) Show(GemsItem.Get(), false);
+    if (gems <= 0)
+        Show(GemsItem.Get(), false);
     else {
         Show(GemsItem.Get(), true);
         SetText(Gems, engine::Debug::Format(gems));
@@ -206,7 +212,8 @@ void BattleStatsCounter::Render(bool) {
         const LevelData& level = shop->gameProgressData.levelData;
         SetText(Level, engine::Debug::Format(level.Level));
         if (engine::Slider* stripe = ExpStripe.Get())
-            stripe->SetValue(level.NextLevelExp > 0 ? float(level.CurrentExp) / float(level.NextLevelExp) : 0.0f);
+            stripe->SetValue(level.NextLevelExp > 0 ? float(level.CurrentExp) / float(level.NextLevelExp)
+                                                    : 0.0f);
         SetText(ExpStripeLabel,
                 engine::Debug::Format(level.CurrentExp, "/<color=#9aa5d1>", level.NextLevelExp, "</color>"));
     }
@@ -245,7 +252,8 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
     SynchronizersBase* holder = SynchronizersBase::Instance;
     std::optional<SaveBatch> statisticsWrite, achievementsWrite;
     if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
-    if (holder && holder->achievementSynchronizer) achievementsWrite.emplace(*holder->achievementSynchronizer);
+    if (holder && holder->achievementSynchronizer)
+        achievementsWrite.emplace(*holder->achievementSynchronizer);
     Pay(baseCount);
     LastPayout.counts = ++countsDone;
     Render(false);

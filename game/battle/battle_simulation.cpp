@@ -46,9 +46,12 @@ private:
 std::vector<Wave> ParseWaves(const std::string& side) {
     std::vector<Wave> waves(1);
     for (char c : side) {
-        if (c == '/') waves.emplace_back();
-        else waves.back().UnitHardness.push_back(c == 'H' ? UnitControlType::Hard
-                                                 : c == 'M' ? UnitControlType::Medium : UnitControlType::Easy);
+        if (c == '/')
+            waves.emplace_back();
+        else
+            waves.back().UnitHardness.push_back(c == 'H'   ? UnitControlType::Hard
+                                                : c == 'M' ? UnitControlType::Medium
+                                                           : UnitControlType::Easy);
     }
     return waves;
 }
@@ -59,8 +62,8 @@ std::shared_ptr<BattleForces> CustomForces(int players, const std::string& force
     using U = UnitControlType;
     size_t colon = forces.find(':');
     if (colon != std::string::npos)
-        return std::make_shared<BattleForces>(ParseWaves(forces.substr(0, colon)), ParseWaves(forces.substr(colon + 1)),
-                                              std::vector<Wave>{});
+        return std::make_shared<BattleForces>(ParseWaves(forces.substr(0, colon)),
+                                              ParseWaves(forces.substr(colon + 1)), std::vector<Wave>{});
     std::vector<Wave> blue{Wave({U::Medium, U::Medium})};
     if (players == 0) blue.front().UnitHardness.push_back(U::Medium);
     std::vector<Wave> red{Wave({U::Medium, U::Medium, U::Medium}), Wave({U::Easy, U::Easy})};
@@ -71,20 +74,29 @@ std::shared_ptr<BattleForces> CustomForces(int players, const std::string& force
 
 const char* KindName(GameType kind) {
     switch (kind) {
-        case GameType::Tanks: return "tanks";
-        case GameType::Ships: return "ships";
-        case GameType::Soldiers: return "soldiers";
-        default: return "?";
+        case GameType::Tanks:
+            return "tanks";
+        case GameType::Ships:
+            return "ships";
+        case GameType::Soldiers:
+            return "soldiers";
+        default:
+            return "?";
     }
 }
 
 const char* ModeName(GameMode mode) {
     switch (mode) {
-        case GameMode::Battle: return "battle";
-        case GameMode::CustomBattle: return "custom";
-        case GameMode::Survival: return "survival";
-        case GameMode::Tutorial: return "tutorial";
-        default: return "?";
+        case GameMode::Battle:
+            return "battle";
+        case GameMode::CustomBattle:
+            return "custom";
+        case GameMode::Survival:
+            return "survival";
+        case GameMode::Tutorial:
+            return "tutorial";
+        default:
+            return "?";
     }
 }
 
@@ -117,10 +129,12 @@ std::string SimulationReport::ToJson() const {
 void ApplyBattleChoices(const SimulationSettings& s) {
     GameInfo::SetGameType(s.kind);
     GameInfo::SetGameMode(s.mode);
-    GameInfo::SetPlayerMode(s.players == 0 ? PlayerMode::MultiLocal
-                                           : s.players == 1 ? PlayerMode::Single : PlayerMode::Dual);
+    GameInfo::SetPlayerMode(s.players == 0   ? PlayerMode::MultiLocal
+                            : s.players == 1 ? PlayerMode::Single
+                                             : PlayerMode::Dual);
     GameInfo::SetPlayersInOneTeam(true);
-    if (s.mode == GameMode::Battle && s.level) GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
+    if (s.mode == GameMode::Battle && s.level)
+        GameInfo::gameModeClass = std::make_shared<FixedLevelBattleMode>(*s.level);
     if (s.mode == GameMode::CustomBattle) GameInfo::SetBattleForces(CustomForces(s.players, s.forces));
 }
 
@@ -177,7 +191,8 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
             ++report.frames;
             SimulationProbe::AfterFrame(world, report.frames);
             for (UnitBody* body : world.FindObjectsOfType<UnitBody>())
-                if (body->TeamNumber >= 0 && body->TeamNumber <= 2) seen.emplace(body->gameObject()->GetInstanceID(), body->TeamNumber);
+                if (body->TeamNumber >= 0 && body->TeamNumber <= 2)
+                    seen.emplace(body->gameObject()->GetInstanceID(), body->TeamNumber);
         }
         // The result screen counts and pays in the frames after the end menu opens.
         for (int i = 0; ended && i < 10; ++i) {

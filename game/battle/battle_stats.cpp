@@ -12,7 +12,8 @@ int32_t Earned(int timePlayed, int kills, float killMultiplier, float multiplier
 }
 }  // namespace
 
-void BattleStats::AddCoins(int timePlayed, int vehiclesDestroyed, float killMultiplier, float coinMultiplier) {
+void BattleStats::AddCoins(int timePlayed, int vehiclesDestroyed, float killMultiplier,
+                           float coinMultiplier) {
     Coins += Earned(timePlayed, vehiclesDestroyed, killMultiplier, coinMultiplier) + 1;
 }
 

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void ButtonGotoScene::Describe(engine::TypeDescriptor<ButtonGotoScene>& d) { d.Field("SceneName", &ButtonGotoScene::SceneName); }
+void ButtonGotoScene::Describe(engine::TypeDescriptor<ButtonGotoScene>& d) {
+    d.Field("SceneName", &ButtonGotoScene::SceneName);
+}
 REGISTER_COMPONENT(ButtonGotoScene);
 
 void ButtonGotoScene::Awake() {
@@ -22,7 +24,9 @@ void ButtonGotoScene::Awake() {
 
 void ButtonGotoScene::Click() { SceneSwitch(SceneName).LoadScene(); }
 
-void LoadSceneOnStart::Describe(engine::TypeDescriptor<LoadSceneOnStart>& d) { d.Field("SceneName", &LoadSceneOnStart::SceneName); }
+void LoadSceneOnStart::Describe(engine::TypeDescriptor<LoadSceneOnStart>& d) {
+    d.Field("SceneName", &LoadSceneOnStart::SceneName);
+}
 REGISTER_COMPONENT(LoadSceneOnStart);
 
 void LoadSceneOnStart::Start() {

@@ -25,8 +25,10 @@ void ButtonPause::Awake() {
 void ButtonPause::SetPause(bool state) {
     PauseManager* manager = PauseManager::Instance;
     if (!manager) return;
-    if (state) manager->Pause(true);
-    else manager->Resume();
+    if (state)
+        manager->Pause(true);
+    else
+        manager->Resume();
 }
 
 }  // namespace game

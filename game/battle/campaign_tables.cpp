@@ -9,7 +9,9 @@ namespace {
 Wave W(std::string_view drivers) {
     std::vector<UnitControlType> units;
     for (char c : drivers)
-        units.push_back(c == 'H' ? UnitControlType::Hard : c == 'M' ? UnitControlType::Medium : UnitControlType::Easy);
+        units.push_back(c == 'H'   ? UnitControlType::Hard
+                        : c == 'M' ? UnitControlType::Medium
+                                   : UnitControlType::Easy);
     return Wave(std::move(units));
 }
 

@@ -72,10 +72,14 @@ const std::vector<MapPreview>* CatalogueEntry::GetMapPreviews() const {
     MapsManager* maps = MapsManager::Instance();
     if (!maps) return nullptr;
     switch (table.gameType) {
-        case GameType::Tanks: return &maps->TankMaps;
-        case GameType::Ships: return &maps->ShipMaps;
-        case GameType::Soldiers: return &maps->SoldiersMaps;
-        default: return nullptr;
+        case GameType::Tanks:
+            return &maps->TankMaps;
+        case GameType::Ships:
+            return &maps->ShipMaps;
+        case GameType::Soldiers:
+            return &maps->SoldiersMaps;
+        default:
+            return nullptr;
     }
 }
 
@@ -88,7 +92,8 @@ std::shared_ptr<engine::Template> CatalogueEntry::GetMapByName() const {
 }
 
 std::shared_ptr<engine::Template> CatalogueEntry::GetMapDefault() const {
-    if (auto map = WithinLimits(engine::Resources::Load<engine::Template>(std::string(table.mapFolder) + table.defaultMap)))
+    if (auto map = WithinLimits(
+            engine::Resources::Load<engine::Template>(std::string(table.mapFolder) + table.defaultMap)))
         return map;
     // A default map that is broken or past the size limit (reported) gives way to the kind's
     // first usable one.

@@ -20,15 +20,21 @@ void ChoiceButton::Awake() {
     }
 }
 
-void ButtonMinigame::Describe(engine::TypeDescriptor<ButtonMinigame>& d) { d.Field("minigame", &ButtonMinigame::minigame); }
+void ButtonMinigame::Describe(engine::TypeDescriptor<ButtonMinigame>& d) {
+    d.Field("minigame", &ButtonMinigame::minigame);
+}
 REGISTER_COMPONENT(ButtonMinigame);
 void ButtonMinigame::Click() { GameInfo::SetGameType(minigame); }
 
-void ButtonPlayers::Describe(engine::TypeDescriptor<ButtonPlayers>& d) { d.Field("playerMode", &ButtonPlayers::playerMode); }
+void ButtonPlayers::Describe(engine::TypeDescriptor<ButtonPlayers>& d) {
+    d.Field("playerMode", &ButtonPlayers::playerMode);
+}
 REGISTER_COMPONENT(ButtonPlayers);
 void ButtonPlayers::Click() { GameInfo::playerMode = playerMode; }
 
-void ButtonSettings::Describe(engine::TypeDescriptor<ButtonSettings>& d) { d.Field("popup", &ButtonSettings::popup); }
+void ButtonSettings::Describe(engine::TypeDescriptor<ButtonSettings>& d) {
+    d.Field("popup", &ButtonSettings::popup);
+}
 REGISTER_COMPONENT(ButtonSettings);
 void ButtonSettings::Click() {
     if (PopupManager::Instance && popup) PopupManager::Instance->CreatePopup(popup);

@@ -12,7 +12,9 @@ std::vector<std::shared_ptr<Unit>> UnlockedCardsForWaves(GameType kind) {
     return UnitsManager::OfType(UnitsManager::GetUnlockedCardsExcept(CardType::Legendary), kind);
 }
 
-std::vector<std::shared_ptr<Unit>> UnlockedUnitsOfKind(GameType kind) { return UnitsManager::FindUnlockedUnits(kind); }
+std::vector<std::shared_ptr<Unit>> UnlockedUnitsOfKind(GameType kind) {
+    return UnitsManager::FindUnlockedUnits(kind);
+}
 
 std::shared_ptr<Unit> UnitByName(const std::string& fileName) { return UnitsManager::GetByName(fileName); }
 

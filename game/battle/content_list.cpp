@@ -23,20 +23,28 @@ namespace {
 
 const char* RarityName(CardType type) {
     switch (type) {
-        case CardType::Common: return "Common";
-        case CardType::Rare: return "Rare";
-        case CardType::Epic: return "Epic";
-        case CardType::Legendary: return "Legendary";
+        case CardType::Common:
+            return "Common";
+        case CardType::Rare:
+            return "Rare";
+        case CardType::Epic:
+            return "Epic";
+        case CardType::Legendary:
+            return "Legendary";
     }
     return "?";
 }
 
 std::shared_ptr<CatalogueEntry> EntryForKind(const std::string& kind) {
     GameType type;
-    if (kind == "tanks" || kind == "tank") type = GameType::Tanks;
-    else if (kind == "ships" || kind == "ship") type = GameType::Ships;
-    else if (kind == "soldiers" || kind == "soldier") type = GameType::Soldiers;
-    else return nullptr;
+    if (kind == "tanks" || kind == "tank")
+        type = GameType::Tanks;
+    else if (kind == "ships" || kind == "ship")
+        type = GameType::Ships;
+    else if (kind == "soldiers" || kind == "soldier")
+        type = GameType::Soldiers;
+    else
+        return nullptr;
     return std::dynamic_pointer_cast<CatalogueEntry>(AbstractMinigame::GetGameByType(type));
 }
 
@@ -64,8 +72,9 @@ bool PrintCannons(const Ship& ship, const std::string& unitsFolder, std::ostream
         std::string side = SideOf(c);
         (side == "starboard" ? starboard : side == "port" ? port : side == "bow" ? bow : stern) += 1;
     }
-    out << "    cannons " << ship.cannons.size() << ": starboard " << starboard << ", port " << port << ", bow "
-        << bow << ", stern " << stern << (ship.sideGunfire ? " (broadside steering)" : "") << "\n";
+    out << "    cannons " << ship.cannons.size() << ": starboard " << starboard << ", port " << port
+        << ", bow " << bow << ", stern " << stern << (ship.sideGunfire ? " (broadside steering)" : "")
+        << "\n";
     bool broken = false;
     for (size_t i = 0; i < ship.cannons.size(); ++i) {
         const Cannon& c = ship.cannons[i];
@@ -74,7 +83,8 @@ bool PrintCannons(const Ship& ship, const std::string& unitsFolder, std::ostream
         out << "      " << std::left << std::setw(10) << SideOf(c) << std::setw(16) << at.str() << "traverse "
             << c.rotationRange << (c.templateObject ? "" : "  (no cannon template)") << "\n";
         if (!c.templateObject) {
-            err << unitsFolder << ship.FileName << ".json: field 'cannons[" << i << "].templateObject': missing\n";
+            err << unitsFolder << ship.FileName << ".json: field 'cannons[" << i
+                << "].templateObject': missing\n";
             broken = true;
         }
     }
@@ -105,7 +115,8 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         for (size_t i = 0; i < values.size(); ++i)
             out << " " << valueNames[i] << " " << (values[i] ? values[i]->DefaultValue() : 0.0f);
         out << "\n";
-        if (auto* ship = dynamic_cast<const Ship*>(unit.get())) broken |= PrintCannons(*ship, table.units, out, err);
+        if (auto* ship = dynamic_cast<const Ship*>(unit.get()))
+            broken |= PrintCannons(*ship, table.units, out, err);
     }
     if (units.empty()) {
         err << table.units << ": no unit definitions\n";
@@ -114,7 +125,8 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
     // Every kind's definitions share the unit folder's save files, so FileNames must differ
     // across the whole catalogue. The load's own failures were reported above.
     engine::Resources::ClearErrors();
-    auto catalogue = engine::Resources::LoadFolder(SaveManager::UnitLocalResourcesPath, true, engine::Resources::Query<Unit>());
+    auto catalogue = engine::Resources::LoadFolder(SaveManager::UnitLocalResourcesPath, true,
+                                                   engine::Resources::Query<Unit>());
     engine::Resources::ClearErrors();
     std::vector<std::shared_ptr<Unit>> all;
     for (auto& asset : catalogue)

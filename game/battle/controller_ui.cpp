@@ -37,7 +37,8 @@ void ControllerUI::Awake() {
 void ControllerUI::Start() {
     // The shared interface may have come alive after this component.
     if (!layoutApplied) ApplyCanvasLayout();
-    if (GameInfo::playerMode != PlayerMode::Single && GameInfo::playerMode != PlayerMode::Dual) WatchWholeMap();
+    if (GameInfo::playerMode != PlayerMode::Single && GameInfo::playerMode != PlayerMode::Dual)
+        WatchWholeMap();
 }
 
 void ControllerUI::WatchWholeMap() {
@@ -67,11 +68,15 @@ void ControllerUI::getPlayerViews(const std::string& path) {
 void ControllerUI::GameWorldPreparation() {
     // Templates authored on the component win; otherwise the kind's views folder.
     if (!SinglePlayerView || !LeftView || !RightView) {
-        if (GameInfo::CurrentGame) getPlayerViews(GameInfo::CurrentGame->GetViewsPath());
-        else engine::Debug::LogError("ControllerUI: no current game to load the player views for");
+        if (GameInfo::CurrentGame)
+            getPlayerViews(GameInfo::CurrentGame->GetViewsPath());
+        else
+            engine::Debug::LogError("ControllerUI: no current game to load the player views for");
     }
-    if (GameInfo::playerMode == PlayerMode::Single) SinglePlayerMode();
-    else if (GameInfo::playerMode == PlayerMode::Dual) TwoPlayerMode();
+    if (GameInfo::playerMode == PlayerMode::Single)
+        SinglePlayerMode();
+    else if (GameInfo::playerMode == PlayerMode::Dual)
+        TwoPlayerMode();
     ApplyCanvasLayout();
 }
 
@@ -80,7 +85,8 @@ PlayerView* ControllerUI::MakeView(const std::shared_ptr<engine::Template>& temp
     engine::GameObject* copy = engine::Instantiate(*templ, nullptr);
     if (!copy) return nullptr;
     PlayerView* view = copy->GetComponent<PlayerView>();
-    if (!view) engine::Debug::LogError("ControllerUI: view template '" + templ->GetPath() + "' has no PlayerView");
+    if (!view)
+        engine::Debug::LogError("ControllerUI: view template '" + templ->GetPath() + "' has no PlayerView");
     return view;
 }
 
@@ -106,8 +112,10 @@ void ControllerUI::ApplyCanvasLayout() {
     if (!canvas) return;
     // A battle nobody plays is watched through the scene camera, one picture: no divider and a
     // single pause button, as for one player.
-    if (GameInfo::playerMode == PlayerMode::Dual) canvas->TwoPlayerMode();
-    else canvas->SinglePlayerMode();
+    if (GameInfo::playerMode == PlayerMode::Dual)
+        canvas->TwoPlayerMode();
+    else
+        canvas->SinglePlayerMode();
     layoutApplied = true;
 }
 

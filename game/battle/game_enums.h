@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/reflect/enum_names.h"
-
 #include <cstdint>
 
+#include "engine/reflect/enum_names.h"
 #include "game/battle/game_type.h"
 
 namespace game {
@@ -32,6 +31,6 @@ inline constexpr int TeamRed = 2;
 
 }  // namespace game
 
-ENGINE_ENUM_NAMES(game::GameMode, "Battle", "CustomBattle", "Survival", "Tutorial", "FlagCapture", "BaseCapture",
-                  "BattleRoyale");
+ENGINE_ENUM_NAMES(game::GameMode, "Battle", "CustomBattle", "Survival", "Tutorial", "FlagCapture",
+                  "BaseCapture", "BattleRoyale");
 ENGINE_ENUM_NAMES(game::PlayerMode, "Single", "Dual", "MultiBluetooth", "MultiLocal", "MultiOnline");

@@ -53,7 +53,8 @@ BattleForces GameInfo::GetLevelBattleForces(int level) {
     const int n = static_cast<int>(table.size());
     if (level < 1) {
         // No campaign level is below 1; play the first row rather than read outside the table.
-        engine::Debug::LogWarning(engine::Debug::Format("GetLevelBattleForces: level ", level, " is below 1"));
+        engine::Debug::LogWarning(
+            engine::Debug::Format("GetLevelBattleForces: level ", level, " is below 1"));
         level = 1;
     }
     level = (level - 1) % n + 1;

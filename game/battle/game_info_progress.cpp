@@ -40,7 +40,8 @@ void GameInfo::SetNextLevel(GameProgressData& data, bool IsVictory) {
         std::vector<std::shared_ptr<engine::Template>> maps;
         if (CurrentGame) maps = CurrentGame->GetAllMaps();
         // With no maps the entry keeps its map rather than reading outside the list.
-        if (!maps.empty()) entry.MapName = maps[size_t(engine::Random::Range(0, int(maps.size())))]->GetName();
+        if (!maps.empty())
+            entry.MapName = maps[size_t(engine::Random::Range(0, int(maps.size())))]->GetName();
     }
     SynchronizersBase* holder = SynchronizersBase::Instance;
     if (holder && holder->shopDataSynchronizer) {

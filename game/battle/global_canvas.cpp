@@ -49,7 +49,8 @@ void UsePauseButton(engine::GameObject* o, bool used) {
 void GlobalCanvas::Awake() {
     Instance = this;
     splitter = FindDeep(gameObject(), "ScreenSplitter");
-    if (engine::GameObject* label = FindDeep(gameObject(), "LevelLabel")) levelLabel = label->GetComponent<engine::Text>();
+    if (engine::GameObject* label = FindDeep(gameObject(), "LevelLabel"))
+        levelLabel = label->GetComponent<engine::Text>();
     buttonPause1 = FindDeep(gameObject(), "ButtonPause1");
     buttonPause2 = FindDeep(gameObject(), "ButtonPause2");
     Show(stageGroup.Get(), false);

@@ -51,12 +51,14 @@ void GlobalSelectionDataLoader::OnGameSelected() {
     for (auto& [token, listener] : copy) listener(avaliableUnits, avaliableMaps);
 }
 
-void SelectionSubscription::Subscribe(engine::Component*, GlobalSelectionDataLoader::SelectionListener listener) {
+void SelectionSubscription::Subscribe(engine::Component*,
+                                      GlobalSelectionDataLoader::SelectionListener listener) {
     Unsubscribe();
     GlobalSelectionDataLoader* l = GlobalSelectionDataLoader::Instance;
     if (!l) {
         // The loader may sit later in the scene than its listeners: find it before it has awoken.
-        if (engine::Engine* world = engine::Engine::Current()) l = world->FindObjectOfType<GlobalSelectionDataLoader>();
+        if (engine::Engine* world = engine::Engine::Current())
+            l = world->FindObjectOfType<GlobalSelectionDataLoader>();
     }
     if (!l) return;
     loader = l;

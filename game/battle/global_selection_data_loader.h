@@ -16,7 +16,8 @@ class Unit;
 /// owned units of the current kind and the kind's maps, and tells the screen's listeners.
 class GlobalSelectionDataLoader : public engine::Component {
 public:
-    using SelectionListener = std::function<void(const std::vector<std::shared_ptr<Unit>>&, const std::vector<MapPreview>&)>;
+    using SelectionListener =
+        std::function<void(const std::vector<std::shared_ptr<Unit>>&, const std::vector<MapPreview>&)>;
 
     static GlobalSelectionDataLoader* Instance;
 

@@ -46,9 +46,12 @@ void PauseManager::Start() {
 
 void PauseManager::Update() {
     // Backspace is the phone's back key; Escape is the desktop's.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) || engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        if (_gameIsPaused) Resume();
-        else Pause(true);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) ||
+        engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        if (_gameIsPaused)
+            Resume();
+        else
+            Pause(true);
     }
 }
 
@@ -77,8 +80,10 @@ void PauseManager::Resume() {
 }
 
 void PauseManager::SetPause(bool state) {
-    if (state) Pause(true);
-    else Resume();
+    if (state)
+        Pause(true);
+    else
+        Resume();
 }
 
 void PauseManager::StopGame(bool state) {

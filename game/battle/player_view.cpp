@@ -92,12 +92,14 @@ void PlayerView::Delete() {
 }
 
 engine::GameObject* PlayerView::MakeMarker(const std::shared_ptr<engine::Template>& preferred,
-                                           const std::shared_ptr<engine::Template>& fallback, const char* name) {
+                                           const std::shared_ptr<engine::Template>& fallback,
+                                           const char* name) {
     const std::shared_ptr<engine::Template>& templ = preferred ? preferred : fallback;
     engine::GameObject* marker = templ ? engine::Instantiate(*templ, gameObject()) : nullptr;
     // Without a marker template the marker is an empty object, so the drivers still have one to turn.
     if (!marker)
-        if (engine::Engine* world = engine::Engine::Current()) marker = world->CreateObject(name, gameObject());
+        if (engine::Engine* world = engine::Engine::Current())
+            marker = world->CreateObject(name, gameObject());
     return marker;
 }
 
@@ -117,12 +119,14 @@ void PlayerView::OnInputSetup() {
     };
     if (!playerOutline) {
         std::shared_ptr<engine::Template> own = outlineTemplate;
-        playerOutline = MakeMarker(own, own ? nullptr : fromContainer(&ResourcesManager::PLayerOutline), "PlayerOutline");
+        playerOutline =
+            MakeMarker(own, own ? nullptr : fromContainer(&ResourcesManager::PLayerOutline), "PlayerOutline");
     }
     AttachTo(playerOutline.Get(), unit);
     if (!predictingDot) {
         std::shared_ptr<engine::Template> own = predictorTemplate;
-        predictingDot = MakeMarker(own, own ? nullptr : fromContainer(&ResourcesManager::Predictor), "Predictor");
+        predictingDot =
+            MakeMarker(own, own ? nullptr : fromContainer(&ResourcesManager::Predictor), "Predictor");
     }
     if (engine::GameObject* dot = predictingDot.Get()) {
         dot->transform.localRotation = 90.0f;
@@ -139,7 +143,8 @@ void PlayerView::MakeFillBar(engine::Image* image) {
     if (image) image->type = engine::Image::Type::Filled;
 }
 
-engine::TweenHandle PlayerView::FillToFull(engine::Image* image, float duration, engine::TweenHandle running) {
+engine::TweenHandle PlayerView::FillToFull(engine::Image* image, float duration,
+                                           engine::TweenHandle running) {
     running.Kill();
     if (!image) return {};
     if (duration <= 0.0f) {

@@ -41,18 +41,21 @@ bool PreBattleLevelInfo::isBossLevel() const { return GameInfo::GetSelectedGamel
 
 void PreBattleLevelInfo::Render() {
     const int L = GameInfo::GetSelectedGamelevel();
-    const std::string word = MenuTexts::Available() ? MenuTexts::Translate("Custom", "Label.Level") : std::string();
+    const std::string word =
+        MenuTexts::Available() ? MenuTexts::Translate("Custom", "Label.Level") : std::string();
     if (engine::Text* t = labelLevelNumber.Get()) t->text = engine::Debug::Format(word, " ", L);
     const bool boss = isBossLevel();
     if (engine::Text* t = labelLevelType.Get()) {
         const char* english = boss ? "Boss" : "Battle";
-        t->text = MenuTexts::Available() ? MenuTexts::Translate("Battle", boss ? "Label.LevelBoss" : "Label.LevelBattle")
-                                         : std::string(english);
+        t->text = MenuTexts::Available()
+                      ? MenuTexts::Translate("Battle", boss ? "Label.LevelBoss" : "Label.LevelBattle")
+                      : std::string(english);
         t->color = boss ? colorLevelBoss : colorLevelDefault;
     }
     if (engine::Image* r = ribbon.Get())
         if (ResourcesManager* assets = ResourcesManager::Instance())
-            if (auto sprite = boss ? assets->ribbonRed : assets->ribbonBlue) r->sprite = engine::SpriteHandle::From(*sprite);
+            if (auto sprite = boss ? assets->ribbonRed : assets->ribbonBlue)
+                r->sprite = engine::SpriteHandle::From(*sprite);
     if (engine::Text* t = coins.Get()) t->text = engine::Debug::Format(CountCoins());
     if (engine::Text* t = gems.Get()) t->text = engine::Debug::Format(CountGems());
     if (StageGroup* s = stages.Get()) s->SetLevel(L);

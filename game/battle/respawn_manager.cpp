@@ -61,7 +61,8 @@ engine::Routine RespawnManager::Countdown() {
     // not add up into a late defeat.
     const double opened = engine::Time::realtimeSinceStartup;
     for (int second = 1; open; ++second) {
-        while (engine::Time::realtimeSinceStartup + 1e-6 < opened + second) co_await engine::WaitForNextFrame{};
+        while (engine::Time::realtimeSinceStartup + 1e-6 < opened + second)
+            co_await engine::WaitForNextFrame{};
         Tick();
     }
 }

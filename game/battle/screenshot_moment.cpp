@@ -37,9 +37,9 @@ ScreenshotMoment StepToScreenshot(engine::Engine& world, double afterSeconds) {
     } else if (engine::Time::timeSinceLevelLoad + 1e-4 >= afterSeconds) {
         moment.reached = true;
     } else {
-        moment.why = engine::Debug::Format("game time stood still at ", engine::Time::timeSinceLevelLoad,
-                                           " s, before the asked ", afterSeconds,
-                                           " s, and the battle did not end");
+        moment.why =
+            engine::Debug::Format("game time stood still at ", engine::Time::timeSinceLevelLoad,
+                                  " s, before the asked ", afterSeconds, " s, and the battle did not end");
     }
     moment.gameSeconds = engine::Time::timeSinceLevelLoad;
     // Put the slot back as the canvas left it, unless the canvas has gone and emptied it.

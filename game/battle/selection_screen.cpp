@@ -31,18 +31,25 @@ void ShowScreenPart(const engine::Ref<engine::GameObject>& o, bool shown) {
 
 std::string KindTitle(GameType t) {
     switch (t) {
-        case GameType::Ships: return MenuTexts::Translate("Games", "Label.Ships");
-        case GameType::Soldiers: return MenuTexts::Translate("Games", "Label.Soldiers");
-        default: return MenuTexts::Translate("Games", "Label.Tanks");
+        case GameType::Ships:
+            return MenuTexts::Translate("Games", "Label.Ships");
+        case GameType::Soldiers:
+            return MenuTexts::Translate("Games", "Label.Soldiers");
+        default:
+            return MenuTexts::Translate("Games", "Label.Tanks");
     }
 }
 
 std::string ModeTitle(GameMode m) {
     switch (m) {
-        case GameMode::CustomBattle: return MenuTexts::Translate("Modes", "Label.Custom");
-        case GameMode::Survival: return MenuTexts::Translate("Modes", "Label.Survival");
-        case GameMode::Tutorial: return MenuTexts::Translate("Modes", "Label.Tutorial");
-        default: return MenuTexts::Translate("Modes", "Label.Campaign");
+        case GameMode::CustomBattle:
+            return MenuTexts::Translate("Modes", "Label.Custom");
+        case GameMode::Survival:
+            return MenuTexts::Translate("Modes", "Label.Survival");
+        case GameMode::Tutorial:
+            return MenuTexts::Translate("Modes", "Label.Tutorial");
+        default:
+            return MenuTexts::Translate("Modes", "Label.Campaign");
     }
 }
 }  // namespace

@@ -26,7 +26,9 @@ void ShipPlayerView::HealthbarSet(float maxVal, float curVal) {
     if (maxVal != 0.0f) SetFill(Healthbar.Get(), curVal / maxVal);
 }
 
-void ShipPlayerView::ReloadAnim(float duration) { reloadTween = FillToFull(ShootFillImg.Get(), duration, reloadTween); }
+void ShipPlayerView::ReloadAnim(float duration) {
+    reloadTween = FillToFull(ShootFillImg.Get(), duration, reloadTween);
+}
 
 void ShipPlayerView::UsePowerUp(PowerType t, float duration) { AddPowerUp(PowersBar.Get(), t, duration); }
 

@@ -31,7 +31,7 @@ ShipsMinigame::ShipsMinigame() : CatalogueEntry(kShipsTable) {}
 std::type_index ShipsMinigame::GetUnitType() const { return typeid(Ship); }
 
 std::unique_ptr<UnitFactory> ShipsMinigame::GetFactory(std::shared_ptr<engine::Template> unitTemplate,
-                                                     std::shared_ptr<Unit> unitData) const {
+                                                       std::shared_ptr<Unit> unitData) const {
     return std::make_unique<ShipFactory>(std::move(unitTemplate), std::move(unitData));
 }
 

@@ -1,9 +1,10 @@
 #include "game/battle/simulation_probe.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"

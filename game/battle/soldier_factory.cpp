@@ -44,7 +44,8 @@ engine::Color StillSoldierBlue() {
 /// None when the body picture has no such neighbour (the template's picture stays).
 std::string ShouldersBesideBody(const std::string& bodyPath) {
     static const std::string suffix = "_body";
-    if (bodyPath.size() <= suffix.size() || bodyPath.compare(bodyPath.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (bodyPath.size() <= suffix.size() ||
+        bodyPath.compare(bodyPath.size() - suffix.size(), suffix.size(), suffix) != 0)
         return {};
     std::string path = bodyPath.substr(0, bodyPath.size() - suffix.size()) + "_shoulders";
     return engine::Resources::Exists(path) ? path : std::string();

@@ -31,7 +31,7 @@ SoldiersMinigame::SoldiersMinigame() : CatalogueEntry(kSoldiersTable) {}
 std::type_index SoldiersMinigame::GetUnitType() const { return typeid(Soldier); }
 
 std::unique_ptr<UnitFactory> SoldiersMinigame::GetFactory(std::shared_ptr<engine::Template> unitTemplate,
-                                                     std::shared_ptr<Unit> unitData) const {
+                                                          std::shared_ptr<Unit> unitData) const {
     return std::make_unique<SoldierFactory>(std::move(unitTemplate), std::move(unitData));
 }
 

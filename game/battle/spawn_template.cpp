@@ -5,7 +5,8 @@
 
 namespace game {
 
-engine::GameObject* SpawnTemplate(const std::shared_ptr<engine::Template>& templ, engine::GameObject* parent) {
+engine::GameObject* SpawnTemplate(const std::shared_ptr<engine::Template>& templ,
+                                  engine::GameObject* parent) {
     if (!templ) return nullptr;
     return engine::Instantiate(*templ, parent);
 }

@@ -12,7 +12,8 @@ namespace game {
 
 void SurvivalMode::_Start(std::shared_ptr<BattleForces> forces) {
     permittedUnits.clear();
-    if (GameInfo::CurrentGame) permittedUnits = collection::UnlockedUnitsOfKind(GameInfo::CurrentGame->GetGameType());
+    if (GameInfo::CurrentGame)
+        permittedUnits = collection::UnlockedUnitsOfKind(GameInfo::CurrentGame->GetGameType());
     AbstractGameMode::_Start(std::move(forces));
 }
 

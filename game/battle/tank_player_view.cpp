@@ -27,7 +27,9 @@ void TankPlayerView::HealthbarSet(float maxVal, float curVal) {
     if (maxVal != 0.0f) SetFill(Healthbar.Get(), curVal / maxVal);
 }
 
-void TankPlayerView::ReloadAnim(float duration) { reloadTween = FillToFull(ShootFillImg.Get(), duration, reloadTween); }
+void TankPlayerView::ReloadAnim(float duration) {
+    reloadTween = FillToFull(ShootFillImg.Get(), duration, reloadTween);
+}
 
 void TankPlayerView::UsePowerUp(PowerType t, float duration) { AddPowerUp(PowersBar.Get(), t, duration); }
 

@@ -31,7 +31,7 @@ TanksMinigame::TanksMinigame() : CatalogueEntry(kTanksTable) {}
 std::type_index TanksMinigame::GetUnitType() const { return typeid(Tank); }
 
 std::unique_ptr<UnitFactory> TanksMinigame::GetFactory(std::shared_ptr<engine::Template> unitTemplate,
-                                                     std::shared_ptr<Unit> unitData) const {
+                                                       std::shared_ptr<Unit> unitData) const {
     return std::make_unique<TankFactory>(std::move(unitTemplate), std::move(unitData));
 }
 

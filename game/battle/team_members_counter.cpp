@@ -36,7 +36,8 @@ void TeamMembersCounter::Render() {
 }
 
 std::vector<Wave> TeamMembersCounter::GetBattleWaves() const {
-    static const std::vector<UnitControlType> drivers{UnitControlType::Easy, UnitControlType::Medium, UnitControlType::Hard};
+    static const std::vector<UnitControlType> drivers{UnitControlType::Easy, UnitControlType::Medium,
+                                                      UnitControlType::Hard};
     Wave wave;
     for (int i = 0; i < count; ++i) wave.UnitHardness.push_back(Varnok::Ranger::Choose(drivers));
     return {wave};
@@ -55,8 +56,10 @@ void TeamMembersButton::Awake() {
             TeamMembersButton* b = self.Get();
             TeamMembersCounter* c = b ? b->counter.Get() : nullptr;
             if (!c) return;
-            if (b->step < 0) c->Reduce();
-            else c->Add();
+            if (b->step < 0)
+                c->Reduce();
+            else
+                c->Add();
         });
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
-#include "engine/scene/game_object.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/switch.h"
 #include "game/battle/game_info.h"

@@ -7,7 +7,7 @@
 namespace engine {
 class Button;
 class Switch;
-}
+}  // namespace engine
 
 namespace game {
 

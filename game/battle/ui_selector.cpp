@@ -112,8 +112,10 @@ void SelectorArrow::Awake() {
             SelectorArrow* a = self.Get();
             UISelector* s = a ? a->selector.Get() : nullptr;
             if (!s) return;
-            if (a->direction < 0) s->SetPrevious();
-            else s->SetNext();
+            if (a->direction < 0)
+                s->SetPrevious();
+            else
+                s->SetNext();
         });
     }
 }

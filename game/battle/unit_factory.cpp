@@ -16,7 +16,9 @@ int UnitFactory::TakeNextUnitID() {
     return manager ? manager->GenerateID() : 0;
 }
 
-std::vector<int> UnitFactory::OpponentsOf(int teamNumber) { return BattleManager::GetOpponentTeamsNumbers(teamNumber); }
+std::vector<int> UnitFactory::OpponentsOf(int teamNumber) {
+    return BattleManager::GetOpponentTeamsNumbers(teamNumber);
+}
 
 engine::GameObject* UnitFactory::BuildUnit(int TeamNumber, const Unit* data, UnitBody** body) const {
     *body = nullptr;

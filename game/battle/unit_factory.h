@@ -38,7 +38,8 @@ public:
     virtual void SetUnitData(std::shared_ptr<Unit> data) = 0;
     /// Builds a battle unit of a team with a driver; a live `data` becomes the current definition.
     /// Called only by the battle manager. Returns the unit's scene object.
-    virtual engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty, std::shared_ptr<Unit> data) = 0;
+    virtual engine::GameObject* CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
+                                               std::shared_ptr<Unit> data) = 0;
     /// Builds a still unit in blue's look under parent, for cards and selection screens.
     virtual engine::GameObject* CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) = 0;
 

@@ -35,7 +35,8 @@ void UnitSelectionManager::Start() {
         }
 }
 
-void UnitSelectionManager::SetSelection(const std::vector<std::shared_ptr<Unit>>& units, const std::vector<MapPreview>& maps) {
+void UnitSelectionManager::SetSelection(const std::vector<std::shared_ptr<Unit>>& units,
+                                        const std::vector<MapPreview>& maps) {
     avaliableUnits = units;
     avaliableMaps = maps;
     for (UISelector* s : {static_cast<UISelector*>(player1.Get()), static_cast<UISelector*>(player2.Get()),

@@ -39,7 +39,9 @@ void UniversalPlayerView::ReloadAnim(float duration) {
     reloadTween = FillToFull(fill, duration, reloadTween);
 }
 
-void UniversalPlayerView::UsePowerUp(PowerType t, float duration) { AddPowerUp(PowersBar.Get(), t, duration); }
+void UniversalPlayerView::UsePowerUp(PowerType t, float duration) {
+    AddPowerUp(PowersBar.Get(), t, duration);
+}
 
 void UniversalPlayerView::ToPcMode() {
     if (pcModeKeepsBars) {

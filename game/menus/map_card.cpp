@@ -50,7 +50,8 @@ void MapCard::SetData(const MapPreview& preview) {
     if (engine::Image* i = imagePlace.Get()) {
         i->sprite = preview.sprite ? engine::SpriteHandle::From(*preview.sprite) : engine::SpriteHandle{};
         std::optional<engine::Color> ground;
-        if (preview.map && preview.sprite) ground = GroundColour(preview.map->Data(), preview.sprite->GetPath());
+        if (preview.map && preview.sprite)
+            ground = GroundColour(preview.map->Data(), preview.sprite->GetPath());
         i->color = ground.value_or(engine::Color::White());
     }
     std::string name = preview.map ? preview.map->GetName() : std::string();

@@ -63,8 +63,10 @@ void PopupManager::OnActiveSceneChanged() {
             canvas = c;
             break;
         }
-    if (canvas) engine::Debug::Log("found Canvas");
-    else engine::Debug::LogWarning("Couldn't find any Canvas in scene, impossible to show modal windows!");
+    if (canvas)
+        engine::Debug::Log("found Canvas");
+    else
+        engine::Debug::LogWarning("Couldn't find any Canvas in scene, impossible to show modal windows!");
 }
 
 engine::GameObject* PopupManager::CreatePopup(const std::shared_ptr<engine::Template>& popup) {
@@ -114,7 +116,8 @@ void PopupManager::CloseWindow(AbstractPopup* w) {
 }
 
 size_t PopupManager::OpenCount() const {
-    return size_t(std::count_if(activeWindows.begin(), activeWindows.end(), [](const auto& r) { return bool(r); }));
+    return size_t(
+        std::count_if(activeWindows.begin(), activeWindows.end(), [](const auto& r) { return bool(r); }));
 }
 
 void PopupManager::CreateFading() {

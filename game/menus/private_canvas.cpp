@@ -15,7 +15,8 @@ void PrivateCanvas::Start() {
     parent = self->GetParent();
     localPos = self->transform.localPosition;
     self->SetParent(nullptr);
-    engine::Debug::Log(engine::Debug::Format("PrivateCanvas follows ", parent ? parent->name : std::string("nothing")));
+    engine::Debug::Log(
+        engine::Debug::Format("PrivateCanvas follows ", parent ? parent->name : std::string("nothing")));
 }
 
 void PrivateCanvas::Update() {

@@ -51,10 +51,14 @@ struct RarityLook {
 
 RarityLook RarityLookOf(CardType type) {
     switch (type) {
-        case CardType::Rare: return {"Rare", {0.25f, 0.55f, 0.95f, 1}};
-        case CardType::Epic: return {"Epic", {0.65f, 0.35f, 0.9f, 1}};
-        case CardType::Legendary: return {"Legendary", {0.95f, 0.7f, 0.15f, 1}};
-        default: return {"Common", {0.55f, 0.6f, 0.62f, 1}};
+        case CardType::Rare:
+            return {"Rare", {0.25f, 0.55f, 0.95f, 1}};
+        case CardType::Epic:
+            return {"Epic", {0.65f, 0.35f, 0.9f, 1}};
+        case CardType::Legendary:
+            return {"Legendary", {0.95f, 0.7f, 0.15f, 1}};
+        default:
+            return {"Common", {0.55f, 0.6f, 0.62f, 1}};
     }
 }
 }  // namespace
@@ -67,17 +71,21 @@ void UnitCard::SetData(std::shared_ptr<Unit> unit, std::shared_ptr<UnitFactory> 
 void UnitCard::Init() {
     const Unit* unit = unitData.get();
     if (!unit) return;
-    if (engine::Text* t = unitName.Get()) t->text = unit->DisplayName.empty() ? unit->FileName : unit->DisplayName;
+    if (engine::Text* t = unitName.Get())
+        t->text = unit->DisplayName.empty() ? unit->FileName : unit->DisplayName;
     RarityLook look = RarityLookOf(unit->cardType);
     if (engine::Text* t = rarity.Get()) t->text = look.name;
     if (engine::Image* i = rarityStripe.Get()) i->color = look.color;
-    if (engine::Text* t = level.Get()) t->text = engine::Debug::Format(MenuTexts::Translate("Custom", "Label.Level"), " ", unit->Level + 1);
+    if (engine::Text* t = level.Get())
+        t->text = engine::Debug::Format(MenuTexts::Translate("Custom", "Label.Level"), " ", unit->Level + 1);
     if (engine::Image* i = picture.Get()) {
         auto sprite = CardPictureOf(*unit);
         engine::SpriteHandle handle = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
         // Ship definitions leave their hull to the ship template; its picture is named after the ship.
         if (handle.IsEmpty() && dynamic_cast<const Ship*>(unit))
-            if (engine::SpriteHandle named = engine::SpriteHandle::Load("Sprites/Ships/" + unit->FileName + "_hull"); named.found)
+            if (engine::SpriteHandle named =
+                    engine::SpriteHandle::Load("Sprites/Ships/" + unit->FileName + "_hull");
+                named.found)
                 handle = named;
         i->sprite = handle;
         i->preserveAspect = true;
@@ -90,10 +98,13 @@ void UnitCard::Init() {
     }
     const UpgradableValue* hp = nullptr;
     const UpgradableValue* dmg = nullptr;
-    if (auto* w = dynamic_cast<const WarUnit*>(unit)) hp = &w->HP, dmg = &w->Damage;
-    else if (auto* s = dynamic_cast<const Ship*>(unit)) hp = &s->HP, dmg = &s->Damage;
+    if (auto* w = dynamic_cast<const WarUnit*>(unit))
+        hp = &w->HP, dmg = &w->Damage;
+    else if (auto* s = dynamic_cast<const Ship*>(unit))
+        hp = &s->HP, dmg = &s->Damage;
     if (engine::Text* t = health.Get()) t->text = hp ? engine::Debug::Format(int(hp->Value)) : std::string();
-    if (engine::Text* t = damage.Get()) t->text = dmg ? engine::Debug::Format(int(dmg->Value)) : std::string();
+    if (engine::Text* t = damage.Get())
+        t->text = dmg ? engine::Debug::Format(int(dmg->Value)) : std::string();
 }
 
 void UnitCard::HideUpgradeInfo() {

@@ -68,7 +68,8 @@ int SettingsSynchronizer::GetQualityLevelIndex() const { return FindQualityLevel
 
 void SettingsSynchronizer::SetQualityLevel(const std::string& level) {
     data.QualityLevel = Lower(level);
-    if (int index = FindQualityLevel(level); index >= 0) engine::QualitySettings::SetQualityLevel(index, true);
+    if (int index = FindQualityLevel(level); index >= 0)
+        engine::QualitySettings::SetQualityLevel(index, true);
     SaveData();
 }
 

@@ -19,7 +19,9 @@ void Coroutiner::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Coroutiner::WaitFor(float t, VoidDelegate onTimeEnd) { StartCoroutine(WaitForRoutine(t, std::move(onTimeEnd))); }
+void Coroutiner::WaitFor(float t, VoidDelegate onTimeEnd) {
+    StartCoroutine(WaitForRoutine(t, std::move(onTimeEnd)));
+}
 
 engine::Routine Coroutiner::WaitForRoutine(float t, VoidDelegate onTimeEnd) {
     co_await engine::WaitForSeconds(t);
@@ -28,7 +30,8 @@ engine::Routine Coroutiner::WaitForRoutine(float t, VoidDelegate onTimeEnd) {
 }
 
 void Coroutiner::ReportAction(bool hasAction) {
-    engine::Debug::Log(hasAction ? "Coroutiner: delayed action runs" : "Coroutiner: delayed wait ended, no action");
+    engine::Debug::Log(hasAction ? "Coroutiner: delayed action runs"
+                                 : "Coroutiner: delayed wait ended, no action");
 }
 
 engine::Routine Coroutiner::WaitForRealSeconds(float time) {

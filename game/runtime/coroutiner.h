@@ -24,8 +24,8 @@ public:
     /// The same for any callable, kept inside the routine itself: a delayed action that runs
     /// many times a second (a burst of shots) then costs no heap allocation.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, VoidDelegate> && std::is_invocable_v<F&>)
-    void WaitFor(float t, F onTimeEnd) {
+    requires(!std::is_same_v<std::decay_t<F>, VoidDelegate> &&
+             std::is_invocable_v<F&>) void WaitFor(float t, F onTimeEnd) {
         StartCoroutine(WaitForCall(t, std::move(onTimeEnd)));
     }
     /// A routine to await that ends once `time` real seconds have passed, whatever the time scale.

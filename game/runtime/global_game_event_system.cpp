@@ -19,7 +19,8 @@ void GlobalGameEventSystem::Awake() {
 }
 
 void GlobalGameEventSystem::OnDestroy() {
-    if (engine::Engine* world = engine::Engine::Current(); world && sceneToken) world->RemoveSceneChangedListener(sceneToken);
+    if (engine::Engine* world = engine::Engine::Current(); world && sceneToken)
+        world->RemoveSceneChangedListener(sceneToken);
     sceneToken = 0;
 }
 

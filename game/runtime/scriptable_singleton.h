@@ -26,8 +26,8 @@ public:
             return nullptr;
         }
         if (found.size() > 1) {
-            engine::Debug::LogError(engine::Debug::Format("ScriptableSingleton: more than one asset of type ", type,
-                                                          " was found (", found.size(), ")"));
+            engine::Debug::LogError(engine::Debug::Format("ScriptableSingleton: more than one asset of type ",
+                                                          type, " was found (", found.size(), ")"));
             return nullptr;
         }
         // Holding it here keeps it loaded for the process, whatever the resource cache does.

@@ -18,7 +18,8 @@ namespace game {
 struct IconPos {
     float left = 0, right = 0, top = 0, bottom = 0;
     IconPos() = default;
-    IconPos(float left, float right, float top, float bottom) : left(left), right(right), top(top), bottom(bottom) {}
+    IconPos(float left, float right, float top, float bottom)
+        : left(left), right(right), top(top), bottom(bottom) {}
     /// "(top, bottom)".
     std::string ToString() const;
 };

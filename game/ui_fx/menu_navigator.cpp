@@ -22,7 +22,9 @@
 
 namespace game {
 
-void MenuNavigator::Describe(engine::TypeDescriptor<MenuNavigator>& d) { d.Field("backButton", &MenuNavigator::backButton); }
+void MenuNavigator::Describe(engine::TypeDescriptor<MenuNavigator>& d) {
+    d.Field("backButton", &MenuNavigator::backButton);
+}
 REGISTER_COMPONENT(MenuNavigator);
 
 namespace {
@@ -66,8 +68,10 @@ std::vector<engine::Selectable*> MenuNavigator::Candidates() const {
     engine::Engine* world = engine::Engine::Current();
     if (!world) return out;
     const engine::GameObject* within = nullptr;
-    if (AbstractPopup* p = TopmostPopup()) within = p->gameObject();
-    else if (scrMenuSlide* slide = scrMenuSlide::Instance) within = slide->targetPanel.Get();
+    if (AbstractPopup* p = TopmostPopup())
+        within = p->gameObject();
+    else if (scrMenuSlide* slide = scrMenuSlide::Instance)
+        within = slide->targetPanel.Get();
     for (engine::Selectable* s : world->FindObjectsOfType<engine::Selectable>()) {
         if (!s->IsInteractable()) continue;
         if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s)) continue;
@@ -144,8 +148,10 @@ void MenuNavigator::Press() {
     // A control on a panel slid away from (or under a window) is out of reach.
     std::vector<engine::Selectable*> all = Candidates();
     if (std::find(all.begin(), all.end(), s) == all.end()) return;
-    if (auto* b = dynamic_cast<engine::Button*>(s)) b->Click();
-    else if (auto* sw = dynamic_cast<engine::Switch*>(s)) sw->SetIsOn(!sw->isOn);
+    if (auto* b = dynamic_cast<engine::Button*>(s))
+        b->Click();
+    else if (auto* sw = dynamic_cast<engine::Switch*>(s))
+        sw->SetIsOn(!sw->isOn);
 }
 
 void MenuNavigator::Back() {
@@ -171,21 +177,27 @@ void MenuNavigator::Back() {
 }
 
 void MenuNavigator::Update() {
+    using engine::GamepadButton;
     using engine::Input;
     using engine::KeyCode;
-    using engine::GamepadButton;
     engine::Vector2 dir{0, 0};
-    if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp)) dir = {0, 1};
-    else if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadDown)) dir = {0, -1};
-    else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadLeft)) dir = {-1, 0};
-    else if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadRight)) dir = {1, 0};
+    if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp))
+        dir = {0, 1};
+    else if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadDown))
+        dir = {0, -1};
+    else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadLeft))
+        dir = {-1, 0};
+    else if (Input::GetKeyDown(KeyCode::RightArrow) ||
+             Input::GetGamepadButtonDown(0, GamepadButton::DPadRight))
+        dir = {1, 0};
 
     // The stick steps once when pushed, then repeats while held.
     const float sx = Input::GetGamepadAxis(0, engine::GamepadAxis::LeftX);
     const float sy = -Input::GetGamepadAxis(0, engine::GamepadAxis::LeftY);
     engine::Vector2 stick{0, 0};
     if (std::fabs(sx) > 0.6f || std::fabs(sy) > 0.6f)
-        stick = std::fabs(sx) > std::fabs(sy) ? engine::Vector2{sx > 0 ? 1.0f : -1.0f, 0} : engine::Vector2{0, sy > 0 ? 1.0f : -1.0f};
+        stick = std::fabs(sx) > std::fabs(sy) ? engine::Vector2{sx > 0 ? 1.0f : -1.0f, 0}
+                                              : engine::Vector2{0, sy > 0 ? 1.0f : -1.0f};
     if (stick.x != stickDirection.x || stick.y != stickDirection.y) {
         stickDirection = stick;
         stickHeld = 0.0f;

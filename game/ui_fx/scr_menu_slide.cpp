@@ -45,7 +45,9 @@ void scrMenuSlide::Start() {
 }
 
 namespace {
-bool SamePanelName(const engine::GameObject* a, const engine::GameObject* b) { return a && b && a->name == b->name; }
+bool SamePanelName(const engine::GameObject* a, const engine::GameObject* b) {
+    return a && b && a->name == b->name;
+}
 }  // namespace
 
 void scrMenuSlide::FocusOnMain() { SetCurrentPanel(Main.Get()); }
@@ -77,8 +79,10 @@ void scrMenuSlide::SetAllInactive() {
     for (auto& ref : panels) {
         engine::GameObject* p = ref.Get();
         if (!p || InQueue(p)) continue;
-        if (SamePanelName(p, targetPanel.Get())) StartCoroutine(SetInactive(ref));
-        else p->SetActive(false);
+        if (SamePanelName(p, targetPanel.Get()))
+            StartCoroutine(SetInactive(ref));
+        else
+            p->SetActive(false);
     }
 }
 
@@ -146,9 +150,15 @@ void ButtonFocusPanel::Click() {
     if (!slide) return;
     engine::GameObject* p = panel.Get();
     switch (when) {
-        case When::Always: p ? slide->FocusOn(p) : slide->FocusOnMain(); break;
-        case When::If1Player: slide->FocusOnIf1Player(p); break;
-        case When::If2Players: slide->FocusOnIf2Players(p); break;
+        case When::Always:
+            p ? slide->FocusOn(p) : slide->FocusOnMain();
+            break;
+        case When::If1Player:
+            slide->FocusOnIf1Player(p);
+            break;
+        case When::If2Players:
+            slide->FocusOnIf2Players(p);
+            break;
     }
 }
 

@@ -21,9 +21,11 @@ void TweenFlyAway::Animate() { StartCoroutine(Fly()); }
 
 engine::Routine TweenFlyAway::Fly() {
     if (!rt) rt = gameObject()->GetComponent<engine::RectTransform>();
-    if (engine::RectTransform* r = rt.Get()) engine::Tweens::MoveX(r, float(engine::Screen::width) / 2.0f, time / 4.0f);
+    if (engine::RectTransform* r = rt.Get())
+        engine::Tweens::MoveX(r, float(engine::Screen::width) / 2.0f, time / 4.0f);
     co_await engine::WaitForSeconds(0.7f * time);
-    if (engine::RectTransform* r = rt.Get()) engine::Tweens::MoveX(r, float(engine::Screen::width), time / 4.0f);
+    if (engine::RectTransform* r = rt.Get())
+        engine::Tweens::MoveX(r, float(engine::Screen::width), time / 4.0f);
     co_await engine::WaitForNextFrame{};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/reflect/enum_names.h"
-
 #include <cstdint>
+
+#include "engine/reflect/enum_names.h"
 
 namespace game {
 

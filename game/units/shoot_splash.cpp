@@ -19,7 +19,8 @@ void ShootSplash::Shoot() {
     // The pellets leave the muzzle together, one on top of the other: were they to meet, every
     // one would end at the muzzle on its neighbour. Pooled pellets keep ignoring each other.
     for (size_t a = 0; a < volley.size(); ++a)
-        for (size_t b = a + 1; b < volley.size(); ++b) engine::Physics2D::IgnoreCollision(volley[a], volley[b], true);
+        for (size_t b = a + 1; b < volley.size(); ++b)
+            engine::Physics2D::IgnoreCollision(volley[a], volley[b], true);
     PlayShotSound(firepoint.Get(), "ShootTankShotgun");
 }
 

@@ -34,7 +34,9 @@ REGISTER_COMPONENT(SoldierBody);
 
 Unit* SoldierBody::GetUnitData() const { return _unit.get(); }
 
-void SoldierBody::SetUnitData(std::shared_ptr<Unit> data) { _unit = std::dynamic_pointer_cast<Soldier>(data); }
+void SoldierBody::SetUnitData(std::shared_ptr<Unit> data) {
+    _unit = std::dynamic_pointer_cast<Soldier>(data);
+}
 
 const AbstractPoolDict& SoldierBody::GetDict() const { return PoolDict::soldier; }
 
@@ -55,8 +57,7 @@ void SoldierBody::Start() {
     rotateModule =
         std::make_unique<TransformRotateModule>(gameObject(), rb.Get(), _unit->RotateSpeed.Value, false);
     shootModule = SinglegunShootModule::Type2Class(_unit->ShootType);
-    if (shootModule)
-        shootModule->Setup(firepoint.Get(), ID, _unit->Damage.Value, TeamNumber, &BodyColliders);
+    if (shootModule) shootModule->Setup(firepoint.Get(), ID, _unit->Damage.Value, TeamNumber, &BodyColliders);
 }
 
 void SoldierBody::Shoot() {
@@ -91,8 +92,8 @@ void SoldierBody::DeathCheck(int shooterID) {
     if (_unit->HP.Value > 0.0f) return;
     if (!Die(shooterID)) return;
     if (ControllerPool* pool = ControllerPool::Instance)
-        if (engine::GameObject* boom = pool->Spawn(GetDict().Explosion, transform().GetPosition(),
-                                                   transform().GetRotation(), 0))
+        if (engine::GameObject* boom =
+                pool->Spawn(GetDict().Explosion, transform().GetPosition(), transform().GetRotation(), 0))
             boom->transform.localScale = {SoldierExplosionScale, SoldierExplosionScale};
     if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
 }

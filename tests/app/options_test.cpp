@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 TEST(Options, ParsesBattleOptions) {
     std::string error;
@@ -65,7 +65,8 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         // A run that would never print what --collect found must say so rather than drop it.
         {{"--collect"}, "--collect works only in a plain --headless run"},
         {{"--headless", "--simulate", "--collect"}, "--collect works only in a plain --headless run"},
-        {{"--collect", "--screenshot", "f.png", "--headless"}, "--collect works only in a plain --headless run"},
+        {{"--collect", "--screenshot", "f.png", "--headless"},
+         "--collect works only in a plain --headless run"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/reflect/reflect.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -40,7 +40,9 @@ TEST(Reflect, WritesKeysInDeclarationOrderBaseFirstAndReadsBack) {
     r.rarity = Rarity::Epic;
     r.items = {{3}, {4}};
     Json j = WriteRecord(r);
-    EXPECT_EQ(j.dump(), R"({"name":"Tank","speed":1.5,"rarity":2,"items":[{"level":3},{"level":4}],"at":[0.0,0.0],"extra":false})");
+    EXPECT_EQ(
+        j.dump(),
+        R"({"name":"Tank","speed":1.5,"rarity":2,"items":[{"level":3},{"level":4}],"at":[0.0,0.0],"extra":false})");
     Derived back;
     ReadContext ctx;
     ReadRecord(j, back, ctx);

@@ -54,7 +54,8 @@ struct Workspace {
     std::string base, data, root;
 
     Workspace() {
-        std::string parent = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : fs::temp_directory_path().string();
+        std::string parent =
+            ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : fs::temp_directory_path().string();
         std::string pattern = parent + "/skirmish-drill-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         base = pattern;
@@ -158,7 +159,8 @@ bool SomeErrorNames(const engine::LogCapture& log, const std::string& file) {
 
 /// After a save file was loaded: an unreadable file was moved aside and said so, a readable one
 /// was kept.
-void CheckSetAside(const std::string& path, bool readable, const engine::LogCapture& log, Problems& problems) {
+void CheckSetAside(const std::string& path, bool readable, const engine::LogCapture& log,
+                   Problems& problems) {
     const std::string folder = fs::path(path).parent_path().string();
     const std::string name = fs::path(path).filename().string();
     bool setAside = AnyFileEndingIn(folder, name, ".corrupt");
@@ -173,7 +175,8 @@ void CheckSetAside(const std::string& path, bool readable, const engine::LogCapt
 /// What is on disk reads back as a record equal to the one in memory, and no error line went
 /// without the file's name.
 template <class T>
-void CheckReadsBack(const std::string& path, const T& inMemory, const engine::LogCapture& log, Problems& problems) {
+void CheckReadsBack(const std::string& path, const T& inMemory, const engine::LogCapture& log,
+                    Problems& problems) {
     ErrorsNameTheFile(log, path, problems);
     T back{};
     if (LoadRecordFile(path, back) != RecordLoad::Loaded) {
@@ -264,28 +267,29 @@ Problems DrillPlainRecord(std::string_view input, const std::string& path,
 
 Problems DrillSettings(std::string_view input) {
     DrillScope scope;
-    return DrillPlainRecord<SettingsSynchronizer, SettingsData>(
-        input, SaveManager::SettingsDataPath(), [](SettingsSynchronizer& s) {
-            s.SetLanguage(s.GetLanguage());
-            s.SetSound(!s.GetSound());
-            s.SetQualityLevel(s.GetQualityLevel());
-        });
+    return DrillPlainRecord<SettingsSynchronizer, SettingsData>(input, SaveManager::SettingsDataPath(),
+                                                                [](SettingsSynchronizer& s) {
+                                                                    s.SetLanguage(s.GetLanguage());
+                                                                    s.SetSound(!s.GetSound());
+                                                                    s.SetQualityLevel(s.GetQualityLevel());
+                                                                });
 }
 
 Problems DrillStatistics(std::string_view input) {
     DrillScope scope;
-    return DrillPlainRecord<StatisticsSynchronizer, StatisticsData>(
-        input, SaveManager::StatsDataPath(), [](StatisticsSynchronizer& s) {
-            // One battle's worth, as the result screen and the kill credit add it.
-            s.AddUnitsKilled(3);
-            s.AddTimesDead(1);
-            s.AddVictories(1);
-            s.AddDefeats(1);
-            s.AddBossesKilled(1);
-            s.AddExpEarned(400);
-            s.AddCoinsEarned(250);
-            s.AddGemsEarned(2);
-        });
+    return DrillPlainRecord<StatisticsSynchronizer, StatisticsData>(input, SaveManager::StatsDataPath(),
+                                                                    [](StatisticsSynchronizer& s) {
+                                                                        // One battle's worth, as the result
+                                                                        // screen and the kill credit add it.
+                                                                        s.AddUnitsKilled(3);
+                                                                        s.AddTimesDead(1);
+                                                                        s.AddVictories(1);
+                                                                        s.AddDefeats(1);
+                                                                        s.AddBossesKilled(1);
+                                                                        s.AddExpEarned(400);
+                                                                        s.AddCoinsEarned(250);
+                                                                        s.AddGemsEarned(2);
+                                                                    });
 }
 
 /// The authored definitions, read once from the real assets.
@@ -318,8 +322,9 @@ Problems DrillUnitFile(std::string_view input) {
     LoadResult placed = SaveManager::Load(path);
     // Readable: every progress field sound. A file with a bad field loads the rest and is kept aside.
     std::vector<std::string> badFields;
-    const bool readable =
-        placed.Ok() && prototypes[pick]->Clone()->LoadFromJson(placed.text, nullptr, &badFields) && badFields.empty();
+    const bool readable = placed.Ok() &&
+                          prototypes[pick]->Clone()->LoadFromJson(placed.text, nullptr, &badFields) &&
+                          badFields.empty();
 
     engine::LogCapture log;
     UnitSynchronizer sync;
@@ -340,7 +345,8 @@ Problems DrillUnitFile(std::string_view input) {
     ErrorsNameTheFile(later, path, problems);
 
     std::shared_ptr<Unit> fresh = prototypes[pick]->Clone();
-    if (!fresh->Reload()) problems.push_back(path + " cannot be read back after the load");
+    if (!fresh->Reload())
+        problems.push_back(path + " cannot be read back after the load");
     else if (fresh->ToSaveJson() != unit->ToSaveJson())
         problems.push_back(path + " reads back as another unit: " + fresh->ToSaveJson());
     return problems;
@@ -401,7 +407,8 @@ Problems DrillUnitDefinition(std::string_view input) {
     engine::LogCapture log;
     std::shared_ptr<Unit> unit = engine::Resources::Load<Unit>(path);
     if (!unit) {
-        if (!SomeErrorNames(log, shown)) problems.push_back("a refused definition was not reported with its file");
+        if (!SomeErrorNames(log, shown))
+            problems.push_back("a refused definition was not reported with its file");
         return problems;
     }
     if (log.Errors() != 0) problems.push_back("a definition loaded with errors: " + log.Lines().back().text);
@@ -444,14 +451,16 @@ Problems DrillTemplate(std::string_view input) {
     engine::LogCapture log;
     std::shared_ptr<engine::Template> templ = engine::Template::Parse(std::string(input), file);
     if (!templ) {
-        if (!SomeErrorNames(log, file)) problems.push_back("a template that is not one was not reported with its file");
+        if (!SomeErrorNames(log, file))
+            problems.push_back("a template that is not one was not reported with its file");
         return problems;
     }
     engine::Engine world;
     // Held by a checked handle: the copy may well destroy itself while the frames run.
     engine::Ref<engine::GameObject> copy(engine::Instantiate(templ, nullptr));
     if (!copy) {
-        if (!SomeErrorNames(log, file)) problems.push_back("a broken template was not reported with its file");
+        if (!SomeErrorNames(log, file))
+            problems.push_back("a broken template was not reported with its file");
         return problems;
     }
     // A second copy, and a few frames for the components to run.
@@ -488,7 +497,8 @@ Problems DrillMap(std::string_view input) {
     engine::LogCapture log;
     std::shared_ptr<engine::Template> map = engine::Resources::Load<engine::Template>(path);
     if (!map) {
-        if (!SomeErrorNames(log, shown)) problems.push_back("a map that is not a template was not reported with its file");
+        if (!SomeErrorNames(log, shown))
+            problems.push_back("a map that is not a template was not reported with its file");
         return problems;
     }
     std::shared_ptr<AbstractMinigame> kind = AbstractMinigame::GetGameByType(GameType::Tanks);
@@ -519,7 +529,8 @@ Problems DrillMap(std::string_view input) {
     }
     if (!pathfinder) return problems;
     pathfinder->StartPath(from, to, [](const engine::Path&) {});
-    for (engine::Vector2 p : manager->GetPowerSpawnPoints()) pathfinder->StartPath(from, p, [](const engine::Path&) {});
+    for (engine::Vector2 p : manager->GetPowerSpawnPoints())
+        pathfinder->StartPath(from, p, [](const engine::Path&) {});
     world.RunFrames(5);
     return problems;
 }
@@ -527,22 +538,30 @@ Problems DrillMap(std::string_view input) {
 }  // namespace
 
 const std::vector<Drill>& AllDrills() {
-    static const std::vector<Drill> all = {Drill::Progress,       Drill::Settings, Drill::Statistics,
-                                           Drill::UnitFile,       Drill::UnitDefinition,
-                                           Drill::Template,       Drill::Scene,    Drill::Map};
+    static const std::vector<Drill> all = {
+        Drill::Progress,       Drill::Settings, Drill::Statistics, Drill::UnitFile,
+        Drill::UnitDefinition, Drill::Template, Drill::Scene,      Drill::Map};
     return all;
 }
 
 const char* DrillName(Drill drill) {
     switch (drill) {
-        case Drill::Progress: return "progress";
-        case Drill::Settings: return "settings";
-        case Drill::Statistics: return "statistics";
-        case Drill::UnitFile: return "unit_file";
-        case Drill::UnitDefinition: return "unit_definition";
-        case Drill::Template: return "template";
-        case Drill::Scene: return "scene";
-        case Drill::Map: return "map";
+        case Drill::Progress:
+            return "progress";
+        case Drill::Settings:
+            return "settings";
+        case Drill::Statistics:
+            return "statistics";
+        case Drill::UnitFile:
+            return "unit_file";
+        case Drill::UnitDefinition:
+            return "unit_definition";
+        case Drill::Template:
+            return "template";
+        case Drill::Scene:
+            return "scene";
+        case Drill::Map:
+            return "map";
     }
     return "?";
 }
@@ -557,14 +576,22 @@ void KeepResourceRoot(bool keep) { keepRoot = keep; }
 
 Problems RunDrill(Drill drill, std::string_view input) {
     switch (drill) {
-        case Drill::Progress: return DrillProgress(input);
-        case Drill::Settings: return DrillSettings(input);
-        case Drill::Statistics: return DrillStatistics(input);
-        case Drill::UnitFile: return DrillUnitFile(input);
-        case Drill::UnitDefinition: return DrillUnitDefinition(input);
-        case Drill::Template: return DrillTemplate(input);
-        case Drill::Scene: return DrillScene(input);
-        case Drill::Map: return DrillMap(input);
+        case Drill::Progress:
+            return DrillProgress(input);
+        case Drill::Settings:
+            return DrillSettings(input);
+        case Drill::Statistics:
+            return DrillStatistics(input);
+        case Drill::UnitFile:
+            return DrillUnitFile(input);
+        case Drill::UnitDefinition:
+            return DrillUnitDefinition(input);
+        case Drill::Template:
+            return DrillTemplate(input);
+        case Drill::Scene:
+            return DrillScene(input);
+        case Drill::Map:
+            return DrillMap(input);
     }
     return {};
 }

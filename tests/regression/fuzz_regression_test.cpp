@@ -46,12 +46,11 @@ TEST_P(FuzzRegression, KeptInputsKeepEveryLoaderPromise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drills, FuzzRegression, ::testing::ValuesIn(AllDrills()),
-                         [](const auto& info) {
-                             std::string name = DrillName(info.param);
-                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Drills, FuzzRegression, ::testing::ValuesIn(AllDrills()), [](const auto& info) {
+    std::string name = DrillName(info.param);
+    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+    return name;
+});
 
 }  // namespace
 }  // namespace hardening

@@ -10,9 +10,9 @@
 #include "engine/resources/instantiate.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
-#include "game/units/controller_pool.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/level_data.h"
+#include "game/units/controller_pool.h"
 #include "game/units/tank.h"
 #include "game/units/upgradable_value.h"
 
@@ -97,7 +97,8 @@ TEST(LoaderLimits, UpgradePricesStopAtTheIntLimit) {
     EXPECT_EQ(game::UpgradableValue(1.0f, 1.0f, 0, -1e30f, 10).GetUpgradePrice(), 0);
 
     game::Tank tank;
-    for (game::UpgradableValue* v : tank.GetUpgradableValues()) *v = game::UpgradableValue(1.0f, 1.0f, most, 0.0f, 10);
+    for (game::UpgradableValue* v : tank.GetUpgradableValues())
+        *v = game::UpgradableValue(1.0f, 1.0f, most, 0.0f, 10);
     EXPECT_EQ(tank.GetUpgradePrice(), most) << "five prices at the limit sum to the limit";
 }
 

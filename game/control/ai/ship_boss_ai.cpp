@@ -7,7 +7,9 @@
 
 namespace game {
 
-void ShipBossAI::Describe(engine::TypeDescriptor<ShipBossAI>& d) { d.Base<AbstractBossAI<ShipAIGroup, ShipBossBody>>(); }
+void ShipBossAI::Describe(engine::TypeDescriptor<ShipBossAI>& d) {
+    d.Base<AbstractBossAI<ShipAIGroup, ShipBossBody>>();
+}
 REGISTER_COMPONENT(ShipBossAI);
 
 void ShipBossAI::FixedUpdate() {

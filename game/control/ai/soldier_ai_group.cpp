@@ -24,8 +24,8 @@ constexpr float SoldierPerLevelCut = 0.07f;
 constexpr float SoldierLowestShare = 0.1f;
 
 float SoldierRescaled(float value, float low, float high, int level) {
-    float v =
-        engine::Random::Range(low * value, high * value) - SoldierPerLevelCut * value * static_cast<float>(level);
+    float v = engine::Random::Range(low * value, high * value) -
+              SoldierPerLevelCut * value * static_cast<float>(level);
     return std::max(v, SoldierLowestShare * value);
 }
 

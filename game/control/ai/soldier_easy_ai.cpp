@@ -38,9 +38,14 @@ void SoldierEasyAI::Update() {
 
 void SoldierEasyAI::StateSwitch() {
     switch (aIState) {
-        case AIState::Wander: Wander(); break;
-        case AIState::Chase: Chase(); break;
-        default: break;
+        case AIState::Wander:
+            Wander();
+            break;
+        case AIState::Chase:
+            Chase();
+            break;
+        default:
+            break;
     }
 }
 

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void TankBossAI::Describe(engine::TypeDescriptor<TankBossAI>& d) { d.Base<AbstractBossAI<TankAIGroup, TankBossBody>>(); }
+void TankBossAI::Describe(engine::TypeDescriptor<TankBossAI>& d) {
+    d.Base<AbstractBossAI<TankAIGroup, TankBossBody>>();
+}
 REGISTER_COMPONENT(TankBossAI);
 
 void TankBossAI::FixedUpdate() {

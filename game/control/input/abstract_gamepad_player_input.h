@@ -22,8 +22,10 @@ public:
         Drive::FixedUpdate();
         if (!this->view) return;
         bool now = TriggerHeld();
-        if (now && !held) this->OnJoystickPress();
-        else if (!now && held) this->OnJoystickRelease();
+        if (now && !held)
+            this->OnJoystickPress();
+        else if (!now && held)
+            this->OnJoystickRelease();
         held = now;
     }
 

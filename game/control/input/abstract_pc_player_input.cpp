@@ -51,8 +51,10 @@ void AbstractPcPlayerInput<BodyT>::FixedUpdate() {
     BodyT* body = this->Body.Get();
     if (this->view && body && !body->IsDead()) KeyControl();
     bool down = MouseHeld() || FireKeyHeld();
-    if (down && !isMouseDown) onMouseDown.Invoke();
-    else if (!down && isMouseDown) onMouseUp.Invoke();
+    if (down && !isMouseDown)
+        onMouseDown.Invoke();
+    else if (!down && isMouseDown)
+        onMouseUp.Invoke();
     isMouseDown = down;
 }
 

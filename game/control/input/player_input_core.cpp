@@ -17,7 +17,8 @@ void PlayerInputCore::StartUp() {
         manager->SetPlayerCount(manager->PlayerCount() + 1);
         counted = true;
     }
-    PlayerView* view = ControllerUI::Instance ? ControllerUI::Instance->GetAvaliableCamera(gameObject()) : nullptr;
+    PlayerView* view =
+        ControllerUI::Instance ? ControllerUI::Instance->GetAvaliableCamera(gameObject()) : nullptr;
     playerView(view);
     if (PlayerView* v = playerView()) v->OnInputSetup();
     UpdateUI();
@@ -48,7 +49,8 @@ void PlayerInputCore::DestroyStep() {
     counted = false;
     BattleManager* manager = BattleManager::Instance;
     // When the whole battle scene goes, the manager goes too: no death to report then.
-    if (manager && !manager->gameObject()->IsDestroying()) manager->SetPlayerCount(manager->PlayerCount() - 1);
+    if (manager && !manager->gameObject()->IsDestroying())
+        manager->SetPlayerCount(manager->PlayerCount() - 1);
 }
 
 }  // namespace game

@@ -37,9 +37,12 @@ const char* ComputerDriver(GameType kind, UnitControlType skill) {
     if (kind == GameType::Ships) return "ShipEasyAI";        // and one computer ship
     if (kind != GameType::Tanks) return "";
     switch (skill) {
-        case UnitControlType::Easy: return "TankEasyAI";
-        case UnitControlType::Hard: return "TankHardAI";
-        default: return "TankMediumAI";
+        case UnitControlType::Easy:
+            return "TankEasyAI";
+        case UnitControlType::Hard:
+            return "TankHardAI";
+        default:
+            return "TankMediumAI";
     }
 }
 
@@ -65,7 +68,8 @@ ControlType* AttachHuman(InputScheme scheme, int seat, engine::GameObject& unit)
             d->pad = PlayerInputSettings::GamepadOfSeat[seat];
             return d;
         }
-        case InputScheme::Computer: break;
+        case InputScheme::Computer:
+            break;
     }
     return nullptr;
 }
@@ -102,7 +106,8 @@ bool PlayerInputSettings::UseControls(const std::vector<std::string>& names) {
     InputScheme chosen[2] = {Seats[0], Seats[1]};
     if (names.size() > 2) return false;
     for (size_t seat = 0; seat < names.size(); ++seat)
-        if (!ParseScheme(names[seat].c_str(), chosen[seat]) || chosen[seat] == InputScheme::Computer) return false;
+        if (!ParseScheme(names[seat].c_str(), chosen[seat]) || chosen[seat] == InputScheme::Computer)
+            return false;
     int pads = 0;
     for (int seat = 0; seat < 2; ++seat) {
         Seats[seat] = chosen[seat];
@@ -126,7 +131,8 @@ ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject
     engine::Component* holder = nullptr;
     if (Seats[seat] == InputScheme::Computer) {
         // Attached by its own kind's maker, or by class name: the same driver computer sides get.
-        UnitControlType skill = ComputerSkill == UnitControlType::PlayerInput ? UnitControlType::Medium : ComputerSkill;
+        UnitControlType skill =
+            ComputerSkill == UnitControlType::PlayerInput ? UnitControlType::Medium : ComputerSkill;
         driver = DriverRegistry::Attach(kind, skill, ComputerDriver(kind, skill), unit);
         auto* seatMarker = unit.AddComponent<PlayerSeat>();
         seatMarker->Seat = seat;
@@ -134,14 +140,14 @@ ControlType* PlayerInputSettings::AttachDriver(GameType kind, engine::GameObject
         holder = seatMarker;
     } else {
         if (kind == GameType::Soldiers)
-            driver = AttachHuman<SoldierPlayerInput, SoldierPcPlayerInput, SoldierGamepadPlayerInput>(Seats[seat],
-                                                                                                    seat, unit);
+            driver = AttachHuman<SoldierPlayerInput, SoldierPcPlayerInput, SoldierGamepadPlayerInput>(
+                Seats[seat], seat, unit);
         else if (kind == GameType::Ships)
-            driver = AttachHuman<ShipPlayerInput, ShipPcPlayerInput, ShipGamepadPlayerInput>(Seats[seat], seat,
-                                                                                           unit);
+            driver = AttachHuman<ShipPlayerInput, ShipPcPlayerInput, ShipGamepadPlayerInput>(Seats[seat],
+                                                                                             seat, unit);
         else
-            driver = AttachHuman<TankPlayerInput, TankPcPlayerInput, TankGamepadPlayerInput>(Seats[seat], seat,
-                                                                                           unit);
+            driver = AttachHuman<TankPlayerInput, TankPcPlayerInput, TankGamepadPlayerInput>(Seats[seat],
+                                                                                             seat, unit);
         holder = driver;
     }
     occupant[seat] = holder;

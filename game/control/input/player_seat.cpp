@@ -22,7 +22,8 @@ void PlayerSeat::Start() {
         manager->SetPlayerCount(manager->PlayerCount() + 1);
         counted = true;
     }
-    if (ControllerUI* controller = ControllerUI::Instance) view = controller->GetAvaliableCamera(gameObject());
+    if (ControllerUI* controller = ControllerUI::Instance)
+        view = controller->GetAvaliableCamera(gameObject());
     PlayerView* v = view.Get();
     if (!v) return;
     if (ShowSticks) {
@@ -58,7 +59,8 @@ void PlayerSeat::OnDestroy() {
     if (!counted) return;
     counted = false;
     BattleManager* manager = BattleManager::Instance;
-    if (manager && !manager->gameObject()->IsDestroying()) manager->SetPlayerCount(manager->PlayerCount() - 1);
+    if (manager && !manager->gameObject()->IsDestroying())
+        manager->SetPlayerCount(manager->PlayerCount() - 1);
 }
 
 }  // namespace game

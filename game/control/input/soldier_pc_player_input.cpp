@@ -12,7 +12,9 @@
 
 namespace game {
 
-void SoldierPcPlayerInput::Describe(engine::TypeDescriptor<SoldierPcPlayerInput>& d) { d.Base<ControlType>(); }
+void SoldierPcPlayerInput::Describe(engine::TypeDescriptor<SoldierPcPlayerInput>& d) {
+    d.Base<ControlType>();
+}
 REGISTER_COMPONENT(SoldierPcPlayerInput);
 
 void SoldierPcPlayerInput::StartUp() {

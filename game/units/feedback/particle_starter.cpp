@@ -7,7 +7,9 @@
 
 namespace game {
 
-void ParticleStarter::Describe(engine::TypeDescriptor<ParticleStarter>& d) { d.Field("p", &ParticleStarter::p); }
+void ParticleStarter::Describe(engine::TypeDescriptor<ParticleStarter>& d) {
+    d.Field("p", &ParticleStarter::p);
+}
 REGISTER_COMPONENT(ParticleStarter);
 
 void ParticleStarter::Restart() {

@@ -1,15 +1,16 @@
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/audio_clip.h"
@@ -92,7 +93,7 @@ TEST_F(AudioTest, PlaysForTheClipLengthInRealTimeWithoutASoundCard) {
     s->Play();
     EXPECT_TRUE(s->isPlaying());
     Time::timeScale = 0.0f;  // a paused game still hears its sounds end
-    world->RunFrames(20);     // 0.4 s
+    world->RunFrames(20);    // 0.4 s
     EXPECT_TRUE(s->isPlaying());
     world->RunFrames(6);
     EXPECT_FALSE(s->isPlaying());

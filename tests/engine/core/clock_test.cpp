@@ -16,7 +16,8 @@ constexpr int64_t kDay = 24 * 60 * 60;
 constexpr int64_t kBeforeSummerTime = 1774699200;
 
 int64_t SystemNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -31,8 +32,10 @@ protected:
     }
     void TearDown() override {
         Clock::Reset();
-        if (saved) setenv("TZ", saved->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved)
+            setenv("TZ", saved->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     std::optional<std::string> saved;
@@ -45,8 +48,8 @@ TEST(Clock, FixedClockMovesForwardBackAndByDays) {
         int64_t by;
     };
     const Move moves[] = {
-        {"a second forward", 1},       {"an hour back", -3600},          {"a day forward", kDay},
-        {"a week forward", 7 * kDay},  {"thirty days back", -30 * kDay}, {"a year forward", 365 * kDay},
+        {"a second forward", 1},      {"an hour back", -3600},          {"a day forward", kDay},
+        {"a week forward", 7 * kDay}, {"thirty days back", -30 * kDay}, {"a year forward", 365 * kDay},
         {"back to the start", 0},
     };
     int64_t expected = kBeforeSummerTime;

@@ -228,8 +228,10 @@ TEST_F(FilesTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
         {"tmp", false, false},
     };
     for (const auto& e : entries) {
-        if (e.folder) std::filesystem::create_directories(root + "/" + e.name);
-        else std::ofstream(root + "/" + e.name) << "x";
+        if (e.folder)
+            std::filesystem::create_directories(root + "/" + e.name);
+        else
+            std::ofstream(root + "/" + e.name) << "x";
     }
     EXPECT_EQ(Files::RemoveStaleTemporaries(root), 2);
     for (const auto& e : entries) {

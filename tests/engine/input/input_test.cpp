@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/input/input.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

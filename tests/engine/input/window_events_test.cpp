@@ -23,7 +23,8 @@ struct WindowEventsTest : ::testing::Test {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         Input::Reset();
         Screen::Reset();
-        if (!window.Open({"test", 640, 360, false, false})) GTEST_SKIP() << "no SDL video here: " << SDL_GetError();
+        if (!window.Open({"test", 640, 360, false, false}))
+            GTEST_SKIP() << "no SDL video here: " << SDL_GetError();
     }
     void TearDown() override {
         window.Close();

@@ -1,6 +1,7 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 
@@ -32,11 +33,11 @@ TEST_F(CameraTest, SplitScreenViewsMapTheirOwnHalf) {
         Vector2 world;
     };
     const Case cases[] = {
-        {left, {320, 360}, {-20, 0}},                                // centre of the left half
-        {right, {960, 360}, {30, 10}},                               // centre of the right half
-        {right, {640, 0}, {30 - 5 * 640.0f / 720.0f, 5}},            // lower-left corner of the right view
-        {left, {640, 720}, {-20 + 5 * 640.0f / 720.0f, 5}},          // upper-right corner of the left view
-        {right, {960 + 72, 360 + 72}, {30 + 1, 10 + 1}},             // 72 px per world unit
+        {left, {320, 360}, {-20, 0}},                        // centre of the left half
+        {right, {960, 360}, {30, 10}},                       // centre of the right half
+        {right, {640, 0}, {30 - 5 * 640.0f / 720.0f, 5}},    // lower-left corner of the right view
+        {left, {640, 720}, {-20 + 5 * 640.0f / 720.0f, 5}},  // upper-right corner of the left view
+        {right, {960 + 72, 360 + 72}, {30 + 1, 10 + 1}},     // 72 px per world unit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cam->gameObject()->name);

@@ -2,9 +2,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include "engine/core/log.h"
@@ -70,7 +70,8 @@ struct OffscreenRenderTest : ::testing::Test {
         c->backgroundColor = background;
         return c;
     }
-    SpriteRenderer* MakeSprite(const char* name, const char* path, Vector2 at, Vector2 size, Color tint, int order) {
+    SpriteRenderer* MakeSprite(const char* name, const char* path, Vector2 at, Vector2 size, Color tint,
+                               int order) {
         GameObject* o = world.CreateObject(name);
         o->transform.localPosition = at;
         auto* s = o->AddComponent<SpriteRenderer>();

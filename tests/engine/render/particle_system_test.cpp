@@ -1,7 +1,8 @@
+#include "engine/render/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/engine.h"
 
@@ -32,7 +33,7 @@ TEST_F(ParticleTest, BurstsFireOnceAtTheirMomentAndParticlesDieAtTheirLifetime) 
     EXPECT_EQ(ps->particleCount(), 20);
     world.RunFrames(10);  // 0.22 s: the second burst
     EXPECT_EQ(ps->particleCount(), 30);
-    world.RunFrames(6);   // 0.34 s: the first burst has lived out
+    world.RunFrames(6);  // 0.34 s: the first burst has lived out
     EXPECT_EQ(ps->particleCount(), 10);
     world.RunFrames(20);
     EXPECT_EQ(ps->particleCount(), 0);

@@ -57,14 +57,16 @@ TEST(SpriteAssets, EveryUnitHasItsPictures) {
         paths.push_back(std::string("Sprites/Tanks/") + t + "_hull");
         paths.push_back(std::string("Sprites/Tanks/") + t + "_turret");
     }
-    for (const char* s : {"Sloop", "Brig", "Frigate", "Galleon", "ManOWar"}) paths.push_back(std::string("Sprites/Ships/") + s + "_hull");
+    for (const char* s : {"Sloop", "Brig", "Frigate", "Galleon", "ManOWar"})
+        paths.push_back(std::string("Sprites/Ships/") + s + "_hull");
     for (const char* s : {"Rookie", "Runner", "Gunner", "Marksman", "Grenadier", "Breacher"}) {
         paths.push_back(std::string("Sprites/Soldiers/") + s + "_body");
         paths.push_back(std::string("Sprites/Soldiers/") + s + "_gun");
     }
-    for (const char* p : {"Sprites/Ships/Sail_Small", "Sprites/Ships/Sail_Large", "Sprites/Ships/cannon", "Sprites/UI/coin",
-                          "Sprites/UI/gem", "Sprites/UI/pause", "Sprites/UI/joystick_base", "Sprites/UI/joystick_knob",
-                          "Sprites/UI/healthbar_fill", "Sprites/Effects/explosion_0", "Sprites/Effects/explosion_7"})
+    for (const char* p :
+         {"Sprites/Ships/Sail_Small", "Sprites/Ships/Sail_Large", "Sprites/Ships/cannon", "Sprites/UI/coin",
+          "Sprites/UI/gem", "Sprites/UI/pause", "Sprites/UI/joystick_base", "Sprites/UI/joystick_knob",
+          "Sprites/UI/healthbar_fill", "Sprites/Effects/explosion_0", "Sprites/Effects/explosion_7"})
         paths.push_back(p);
     for (const std::string& p : paths) {
         SCOPED_TRACE(p);

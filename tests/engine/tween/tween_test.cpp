@@ -1,9 +1,10 @@
+#include "engine/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -58,7 +59,8 @@ TEST_F(TweenTest, FadeEndsExactlyOnItsValueWithATimedWaitOfTheSameLength) {
 
 TEST_F(TweenTest, KillWithoutCompletingStopsWhereItIsAndSkipsTheCallback) {
     int completions = 0;
-    TweenHandle fade = Tweens::Fade(group, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    TweenHandle fade =
+        Tweens::Fade(group, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
     world.RunFrames(10);
     fade.Kill();
     float where = group->alpha;

@@ -1,8 +1,9 @@
+#include "engine/ui/canvas_group.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 

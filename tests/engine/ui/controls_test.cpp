@@ -19,7 +19,9 @@ struct ControlsTest : UiFixture {
 float ShapeArea(const std::vector<Vector2>& p) {
     float area = 0;
     for (size_t i = 0; i + 2 < p.size(); i += 3)
-        area += std::fabs((p[i + 1].x - p[i].x) * (p[i + 2].y - p[i].y) - (p[i + 2].x - p[i].x) * (p[i + 1].y - p[i].y)) / 2;
+        area += std::fabs((p[i + 1].x - p[i].x) * (p[i + 2].y - p[i].y) -
+                          (p[i + 2].x - p[i].x) * (p[i + 1].y - p[i].y)) /
+                2;
     return area;
 }
 }  // namespace
@@ -42,7 +44,8 @@ TEST_F(ControlsTest, FilledImagesShowTheirShareOfTheRectangle) {
     };
     std::vector<Vector2> points, uvs;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int(c.method) << " origin " << c.origin << " amount " << c.amount);
+        SCOPED_TRACE(::testing::Message()
+                     << int(c.method) << " origin " << c.origin << " amount " << c.amount);
         image->fillMethod = c.method;
         image->fillOrigin = c.origin;
         image->fillClockwise = c.clockwise;
@@ -51,7 +54,8 @@ TEST_F(ControlsTest, FilledImagesShowTheirShareOfTheRectangle) {
         float expected = 6000.0f * c.amount;
         // A sweep covers its share of the angle; on a rectangle that is its share of the area only
         // at none, half and a whole turn.
-        if (c.method == Image::FillMethod::Radial360 && c.amount != 0.5f && c.amount != 1.0f && c.amount != 0.0f) {
+        if (c.method == Image::FillMethod::Radial360 && c.amount != 0.5f && c.amount != 1.0f &&
+            c.amount != 0.0f) {
             EXPECT_GT(ShapeArea(points), 0.0f);
             EXPECT_LT(ShapeArea(points), 6000.0f);
         } else {
@@ -109,7 +113,8 @@ TEST_F(ControlsTest, TogglesInAGroupAreOneChoice) {
     auto* group = groupObj->AddComponent<ToggleGroup>();
     Toggle* t[3];
     for (int i = 0; i < 3; ++i) {
-        GameObject* box = MakeElement(groupObj, "Level" + std::to_string(i), {-200.0f + 200 * i, 0}, {80, 80});
+        GameObject* box =
+            MakeElement(groupObj, "Level" + std::to_string(i), {-200.0f + 200 * i, 0}, {80, 80});
         GameObject* mark = MakeElement(box, "Check", {0, 0}, {50, 50});
         t[i] = box->AddComponent<Toggle>();
         t[i]->graphic = mark->GetComponent<Image>();

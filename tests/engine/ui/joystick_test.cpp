@@ -1,9 +1,10 @@
+#include "engine/ui/joystick.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/joystick.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace engine;

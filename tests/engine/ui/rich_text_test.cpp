@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/ui/rich_text.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -14,18 +14,23 @@ TEST(RichText, ParsesColourMarkupIntoRuns) {
     };
     const Case cases[] = {
         {"plain", "Level 5", {{"Level 5", base}}},
-        {"one colour", "Get <color=#ff0000>100</color> coins",
+        {"one colour",
+         "Get <color=#ff0000>100</color> coins",
          {{"Get ", base}, {"100", red}, {" coins", base}}},
-        {"short hex and name", "<color=#0f0>ok</color><color=red>!</color>",
+        {"short hex and name",
+         "<color=#0f0>ok</color><color=red>!</color>",
          {{"ok", {0, 1, 0, 1}}, {"!", red}}},
         {"alpha in hex", "<color=#ff000080>x</color>", {{"x", {1, 0, 0, 128 / 255.0f}}}},
-        {"nested bold inside colour", "<color=#ff0000>a<b>b</b></color>c",
+        {"nested bold inside colour",
+         "<color=#ff0000>a<b>b</b></color>c",
          {{"a", red}, {"b", red, true}, {"c", base}}},
         {"unclosed runs to the end", "<color=#ff0000>Boss!", {{"Boss!", red}}},
         {"stray closer shows as text", "a</color>b", {{"a</color>b", base}}},
         {"bad colour shows as text", "<color=#zz0000>x</color>", {{"<color=#zz0000>x</color>", base}}},
         {"lone angle bracket", "3 < 5", {{"3 < 5", base}}},
-        {"UTF-8 passes through", "Grüße, <color=#ff0000>Привіт</color>", {{"Grüße, ", base}, {"Привіт", red}}},
+        {"UTF-8 passes through",
+         "Grüße, <color=#ff0000>Привіт</color>",
+         {{"Grüße, ", base}, {"Привіт", red}}},
         {"mismatched closer shows as text", "<b>x</color></b>", {{"x</color>", base, true}}},
     };
     for (const Case& c : cases) {

@@ -35,8 +35,8 @@ struct UiFixture : ::testing::Test {
         return o;
     }
     /// A child with fixed anchors at the parent's centre (or given anchors), an optional image.
-    engine::GameObject* MakeElement(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
-                                    engine::Vector2 size, bool image = true) {
+    engine::GameObject* MakeElement(engine::GameObject* parent, const std::string& name,
+                                    engine::Vector2 position, engine::Vector2 size, bool image = true) {
         engine::GameObject* o = world.CreateObject(name, parent);
         auto* r = o->AddComponent<engine::RectTransform>();
         r->anchoredPosition = position;

@@ -75,7 +75,9 @@ public:
     void SetUnitData(std::shared_ptr<game::Unit> data) override { current = std::move(data); }
     engine::GameObject* CreateInstance(int TeamNumber, game::UnitControlType aIDifficulty,
                                        std::shared_ptr<game::Unit> data) override;
-    engine::GameObject* CreateStaticUnit(engine::GameObject*, std::shared_ptr<game::Unit>) override { return nullptr; }
+    engine::GameObject* CreateStaticUnit(engine::GameObject*, std::shared_ptr<game::Unit>) override {
+        return nullptr;
+    }
 
     std::shared_ptr<game::Unit> current;
     std::vector<Built>* log = nullptr;

@@ -4,20 +4,22 @@
 
 #include "battle_fixture.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/battle/abstract_game_mode.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/camera_bounds_2d.h"
 #include "game/battle/listen.h"
 #include "game/battle/spawn_spot.h"
-#include "engine/core/random.h"
 #include "game/battle/team.h"
 
 using namespace game;
 using namespace battle_test;
 
 namespace {
-BattleForces LevelOne() { return BattleForces({Wave({UnitControlType::Medium, UnitControlType::Medium})},
-                                              {Wave({UnitControlType::Easy, UnitControlType::Easy})}); }
+BattleForces LevelOne() {
+    return BattleForces({Wave({UnitControlType::Medium, UnitControlType::Medium})},
+                        {Wave({UnitControlType::Easy, UnitControlType::Easy})});
+}
 }  // namespace
 
 TEST(BattleManagerTeams, IsEnemyAndOpponentLists) {
@@ -26,7 +28,8 @@ TEST(BattleManagerTeams, IsEnemyAndOpponentLists) {
     struct Case {
         int me, other;
         bool enemy;
-    } cases[] = {{1, 2, true}, {2, 1, true}, {1, 1, false}, {2, 2, false}, {0, 0, true}, {1, 0, true}, {0, 1, true}};
+    } cases[] = {{1, 2, true}, {2, 1, true}, {1, 1, false}, {2, 2, false},
+                 {0, 0, true}, {1, 0, true}, {0, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.me << " vs " << c.other);
         EXPECT_EQ(BattleManager::IsEnemy(c.me, c.other), c.enemy);

@@ -79,7 +79,8 @@ TEST_F(BattlePay, WritesEachRecordItChangesOnce) {
     });
     const std::string achievementsBefore = testing::ReadText(File("/acvnt.txt"));
     WinABattle();
-    for (const char* record : {"/gprgs.png", "/stts.jpg", "/acvnt.txt"}) EXPECT_EQ(writes[File(record)], 1) << record;
+    for (const char* record : {"/gprgs.png", "/stts.jpg", "/acvnt.txt"})
+        EXPECT_EQ(writes[File(record)], 1) << record;
     EXPECT_NE(testing::ReadText(File("/acvnt.txt")), achievementsBefore) << "the win and the pay count";
 }
 

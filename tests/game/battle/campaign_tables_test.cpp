@@ -15,7 +15,10 @@ std::string Row(const BattleForces& row) {
         for (size_t i = 0; i < waves.size(); ++i) {
             if (i) s += ' ';
             for (UnitControlType c : waves[i].UnitHardness)
-                s += c == UnitControlType::Easy ? 'E' : c == UnitControlType::Medium ? 'M' : c == UnitControlType::Hard ? 'H' : '?';
+                s += c == UnitControlType::Easy     ? 'E'
+                     : c == UnitControlType::Medium ? 'M'
+                     : c == UnitControlType::Hard   ? 'H'
+                                                    : '?';
         }
         return s;
     };
@@ -33,15 +36,15 @@ void ExpectTable(const std::vector<BattleForces>& table, const std::vector<std::
 }  // namespace
 
 TEST(CampaignTables, TanksHaveTenRows) {
-    ExpectTable(TanksCampaignTable(), {"MM|EE", "MME|EE EE", "MM|EM EM", "MM M|EM EM EM", "EM M|HMMM HM",
-                                       "MMM M|HMM HM M", "EMH MMM|HMM MM EE", "E MMM|HM MMEE", "EM MM|EM HM MEE",
-                                       "EM MM|MEE MEE MEE"});
+    ExpectTable(TanksCampaignTable(),
+                {"MM|EE", "MME|EE EE", "MM|EM EM", "MM M|EM EM EM", "EM M|HMMM HM", "MMM M|HMM HM M",
+                 "EMH MMM|HMM MM EE", "E MMM|HM MMEE", "EM MM|EM HM MEE", "EM MM|MEE MEE MEE"});
 }
 
 TEST(CampaignTables, ShipsHaveElevenRows) {
-    ExpectTable(ShipsCampaignTable(),
-                {"MM|EE", "MM|EEM EE", "M M|EE EE", "ME M|MMHM MMHM", "ME M|MMHM EEE", "MH H|MMEM EEEE",
-                 "HH H|MMEM EEEE EEEE", "EE H H|MMEM EE HH", "HH HH|MHEHEEH", "HH|MHEH M E", "MH H|MHEH ME ME E"});
+    ExpectTable(ShipsCampaignTable(), {"MM|EE", "MM|EEM EE", "M M|EE EE", "ME M|MMHM MMHM", "ME M|MMHM EEE",
+                                       "MH H|MMEM EEEE", "HH H|MMEM EEEE EEEE", "EE H H|MMEM EE HH",
+                                       "HH HH|MHEHEEH", "HH|MHEH M E", "MH H|MHEH ME ME E"});
 }
 
 TEST(CampaignTables, SoldiersHaveTenRows) {

@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* kTank = R"({"$type": "Tank", "DisplayName": "Tiny Gunner", "FileName": "TinyGunner", "cardType": "Rare",
+const char* kTank =
+    R"({"$type": "Tank", "DisplayName": "Tiny Gunner", "FileName": "TinyGunner", "cardType": "Rare",
   "UnlocksAt": 3, "HP": {"_defaultValue": 100}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 3},
   "RotateSpeed": {"_defaultValue": 90}, "ReloadSpeed": {"_defaultValue": 1.5}})";
 
@@ -59,14 +60,16 @@ TEST_F(ContentList, ListsDefinitionsWithBaseValuesAndMaps) {
     EXPECT_NE(text.find("\"Tiny Gunner\""), std::string::npos);
     EXPECT_NE(text.find("Rare"), std::string::npos);
     EXPECT_NE(text.find("unlocks at 3"), std::string::npos);
-    EXPECT_NE(text.find("HP 100 Damage 20 Speed 3 RotateSpeed 90 ReloadSpeed 1.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("HP 100 Damage 20 Speed 3 RotateSpeed 90 ReloadSpeed 1.5"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("Field"), std::string::npos);
     EXPECT_TRUE(err.str().empty()) << err.str();
 }
 
 TEST_F(ContentList, BrokenFilesAnswerNonZeroNamingFileAndField) {
     Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
-    Write("Maps/Tanks/Field.json", R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
+    Write("Maps/Tanks/Field.json",
+          R"({"$type": "Template", "name": "Field", "components": [{"type": "MapLoadingScript",
       "MapName": 7}]})");
     EXPECT_EQ(List("tanks"), 5);
     EXPECT_NE(err.str().find("Field"), std::string::npos) << err.str();
@@ -97,25 +100,47 @@ TEST_F(ContentList, EachBrokenDefinitionIsNamedWithItsFileAndField) {
         std::string file, text;
         std::vector<std::string> named;  // fragments the error output must hold
     } cases[] = {
-        {"no health", "Tanks/NoHP.json", tank(R"("HP": {"_defaultValue": 100}, )", ""), {"NoHP.json", "'HP'", "required"}},
-        {"health without a value", "Tanks/NoValue.json", tank(R"({"_defaultValue": 100})", "{}"),
+        {"no health",
+         "Tanks/NoHP.json",
+         tank(R"("HP": {"_defaultValue": 100}, )", ""),
+         {"NoHP.json", "'HP'", "required"}},
+        {"health without a value",
+         "Tanks/NoValue.json",
+         tank(R"({"_defaultValue": 100})", "{}"),
          {"NoValue.json", "HP._defaultValue", "required"}},
-        {"a negative health", "Tanks/Sunk.json", tank(R"("HP": {"_defaultValue": 100})", R"("HP": {"_defaultValue": -5})"),
+        {"a negative health",
+         "Tanks/Sunk.json",
+         tank(R"("HP": {"_defaultValue": 100})", R"("HP": {"_defaultValue": -5})"),
          {"Sunk.json", "HP._defaultValue"}},
-        {"a negative top level", "Tanks/Cap.json",
-         tank(R"("HP": {"_defaultValue": 100})", R"("HP": {"_defaultValue": 100, "_maxLevel": -1})"), {"Cap.json", "HP._maxLevel"}},
-        {"a value of the wrong kind", "Tanks/Kind.json", tank(R"("UnlocksAt": 3)", R"("UnlocksAt": "three")"),
+        {"a negative top level",
+         "Tanks/Cap.json",
+         tank(R"("HP": {"_defaultValue": 100})", R"("HP": {"_defaultValue": 100, "_maxLevel": -1})"),
+         {"Cap.json", "HP._maxLevel"}},
+        {"a value of the wrong kind",
+         "Tanks/Kind.json",
+         tank(R"("UnlocksAt": 3)", R"("UnlocksAt": "three")"),
          {"Kind.json", "UnlocksAt"}},
         {"only a string", "Tanks/Lone.json", R"("TinyGunner")", {"Lone.json"}},
-        {"a path for a file name", "Tanks/Escape.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "../../escaped")"),
+        {"a path for a file name",
+         "Tanks/Escape.json",
+         tank(R"("FileName": "TinyGunner")", R"("FileName": "../../escaped")"),
          {"Escape.json", "FileName", "plain file name"}},
-        {"a backslash", "Tanks/Back.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "a\\b")"),
+        {"a backslash",
+         "Tanks/Back.json",
+         tank(R"("FileName": "TinyGunner")", R"("FileName": "a\\b")"),
          {"Back.json", "FileName"}},
-        {"an empty file name", "Tanks/Empty.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "")"), {}},
-        {"a control character", "Tanks/Bell.json", tank(R"("FileName": "TinyGunner")", R"("FileName": "a\u0007b")"),
+        {"an empty file name",
+         "Tanks/Empty.json",
+         tank(R"("FileName": "TinyGunner")", R"("FileName": "")"),
+         {}},
+        {"a control character",
+         "Tanks/Bell.json",
+         tank(R"("FileName": "TinyGunner")", R"("FileName": "a\u0007b")"),
          {"Bell.json", "FileName"}},
-        {"a second unit of one file name", "Ships/Twin.json",
-         tank(R"("$type": "Tank")", R"("$type": "Ship")"), {"Twin.json", "FileName", "TinyGunner", "already"}},
+        {"a second unit of one file name",
+         "Ships/Twin.json",
+         tank(R"("$type": "Tank")", R"("$type": "Ship")"),
+         {"Twin.json", "FileName", "TinyGunner", "already"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +155,8 @@ TEST_F(ContentList, EachBrokenDefinitionIsNamedWithItsFileAndField) {
             continue;
         }
         EXPECT_EQ(code, 5) << out.str();
-        for (const std::string& fragment : c.named) EXPECT_NE(err.str().find(fragment), std::string::npos) << fragment << "\n" << err.str();
+        for (const std::string& fragment : c.named)
+            EXPECT_NE(err.str().find(fragment), std::string::npos) << fragment << "\n" << err.str();
     }
 }
 
@@ -148,17 +174,22 @@ TEST_F(ContentList, AMapPastTheSizeLimitIsBroken) {
 
 TEST_F(ContentList, ShipsShowTheirCannonLayoutAndAMountWithoutACannon) {
     Write("Unit Source/Prefabs/Cannon.json", R"({"$type": "Template", "name": "Cannon"})");
-    Write("Maps/Ships/Bay.json", R"({"$type": "Template", "name": "Bay", "components": [{"type": "MapLoadingScript",
+    Write("Maps/Ships/Bay.json",
+          R"({"$type": "Template", "name": "Bay", "components": [{"type": "MapLoadingScript",
       "MapName": "Bay"}]})");
-    const std::string cannon = R"({"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0.4, 0.2], "rot": 0,
+    const std::string cannon =
+        R"({"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0.4, 0.2], "rot": 0,
       "rotationRange": 90})";
-    Write("Unit Source/Units/Ships/Cutter.json", R"({"$type": "Ship", "FileName": "Cutter", "sideGunfire": true,
+    Write("Unit Source/Units/Ships/Cutter.json",
+          R"({"$type": "Ship", "FileName": "Cutter", "sideGunfire": true,
       "HP": {"_defaultValue": 300}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 2},
-      "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [)" + cannon + R"(, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [-0.4, 0.2],
+      "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [)" +
+              cannon + R"(, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [-0.4, 0.2],
       "rot": 180}, {"templateObject": {"asset": "Unit Source/Prefabs/Cannon"}, "pos": [0, 0.9], "rot": 90}]})");
     EXPECT_EQ(List("ships"), 0) << err.str();
     const std::string text = out.str();
-    EXPECT_NE(text.find("cannons 3: starboard 1, port 1, bow 1, stern 0 (broadside steering)"), std::string::npos)
+    EXPECT_NE(text.find("cannons 3: starboard 1, port 1, bow 1, stern 0 (broadside steering)"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("starboard (0.40, 0.20)"), std::string::npos) << text;
     EXPECT_NE(text.find("traverse 90"), std::string::npos) << text;
@@ -167,5 +198,6 @@ TEST_F(ContentList, ShipsShowTheirCannonLayoutAndAMountWithoutACannon) {
       "HP": {"_defaultValue": 300}, "Damage": {"_defaultValue": 20}, "Speed": {"_defaultValue": 2},
       "RotateSpeed": {"_defaultValue": 40}, "ReloadSpeed": {"_defaultValue": 3}, "cannons": [{"pos": [0.4, 0]}]})");
     EXPECT_EQ(List("ships"), 5);
-    EXPECT_NE(err.str().find("Cutter.json: field 'cannons[0].templateObject': missing"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Cutter.json: field 'cannons[0].templateObject': missing"), std::string::npos)
+        << err.str();
 }

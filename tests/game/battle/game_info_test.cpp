@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/resources/template.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_mode.h"
 #include "game/battle/ship_factory.h"
-#include "game/battle/soldier_factory.h"
-#include "game/battle/tank_factory.h"
 #include "game/battle/ships_minigame.h"
+#include "game/battle/soldier_factory.h"
 #include "game/battle/soldiers_minigame.h"
+#include "game/battle/tank_factory.h"
 #include "game/battle/tanks_minigame.h"
-#include "engine/resources/template.h"
 #include "game/persistence/mini_game.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -199,10 +199,11 @@ protected:
 }  // namespace
 
 TEST_F(SavedProgress, CampaignBattleLoadsLevelAndMapFromSavedText) {
-    game::testing::WriteText(SaveManager::GameProgressDataPath(),
-                             R"({"levelData":{"Level":3,"CurrentExp":10,"NextLevelExp":337},"Coins":5,"Gems":1,)"
-                             R"("Games":[{"GameName":"Tanks","gameType":0,"CurrentLevel":7,"MapName":"Crossroads"},)"
-                             R"({"GameName":"Ships","gameType":1,"CurrentLevel":12,"MapName":"Reef"}]})");
+    game::testing::WriteText(
+        SaveManager::GameProgressDataPath(),
+        R"({"levelData":{"Level":3,"CurrentExp":10,"NextLevelExp":337},"Coins":5,"Gems":1,)"
+        R"("Games":[{"GameName":"Tanks","gameType":0,"CurrentLevel":7,"MapName":"Crossroads"},)"
+        R"({"GameName":"Ships","gameType":1,"CurrentLevel":12,"MapName":"Reef"}]})");
     StartHolder();
     GameInfo::SetCurrentGame(std::make_shared<ShipsMinigame>());
     BattleMode mode;
@@ -224,7 +225,8 @@ TEST_F(SavedProgress, FirstSoldiersCampaignIsAddedAndSaved) {
     auto& games = holder->shopDataSynchronizer->gameProgressData.Games;
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[1].GameName, "Soldiers");
-    EXPECT_NE(game::testing::ReadText(SaveManager::GameProgressDataPath()).find("Soldiers"), std::string::npos);
+    EXPECT_NE(game::testing::ReadText(SaveManager::GameProgressDataPath()).find("Soldiers"),
+              std::string::npos);
 }
 
 TEST_F(SavedProgress, VictoryAdvancesTheCampaignAndDefeatStillSaves) {

@@ -10,15 +10,18 @@ namespace {
 using U = UnitControlType;
 Wave W(std::vector<U> units) { return Wave(std::move(units)); }
 
-AbstractGameMode& Mode() { return dynamic_cast<AbstractGameMode&>(*BattleManager::Instance->SelectedGameMode); }
+AbstractGameMode& Mode() {
+    return dynamic_cast<AbstractGameMode&>(*BattleManager::Instance->SelectedGameMode);
+}
 }  // namespace
 
 TEST(GameModes, ModeByTypeMakesAFreshRulesObject) {
     struct Case {
         GameMode mode;
         bool exists;
-    } cases[] = {{GameMode::Battle, true},       {GameMode::CustomBattle, true}, {GameMode::Survival, true},
-                 {GameMode::Tutorial, true},     {GameMode::FlagCapture, false}, {GameMode::BaseCapture, false},
+    } cases[] = {{GameMode::Battle, true},       {GameMode::CustomBattle, true},
+                 {GameMode::Survival, true},     {GameMode::Tutorial, true},
+                 {GameMode::FlagCapture, false}, {GameMode::BaseCapture, false},
                  {GameMode::BattleRoyale, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
@@ -35,7 +38,8 @@ TEST(GameModes, ModeByTypeMakesAFreshRulesObject) {
 
 TEST_F(BattleFixture, CampaignLevelOneEndsWhenTheLastRedFalls) {
     GameInfo::Level = 1;
-    StartBattle(GameMode::Battle, PlayerMode::Single, BattleForces({W({U::Medium, U::Medium})}, {W({U::Easy, U::Easy})}));
+    StartBattle(GameMode::Battle, PlayerMode::Single,
+                BattleForces({W({U::Medium, U::Medium})}, {W({U::Easy, U::Easy})}));
     world->RunFrames(1);
     EXPECT_EQ(heard.labels, std::vector<std::string>{"Level 1"});
     EXPECT_EQ(Count(1), 3);  // the player and two allies

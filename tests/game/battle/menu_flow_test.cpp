@@ -15,12 +15,12 @@
 #include "game/battle/team.h"
 #include "game/battle/ui_selector.h"
 #include "game/battle/unit_selection_manager.h"
+#include "game/menus/map_card.h"
+#include "game/menus/unit_card.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/ui_fx/scr_menu_slide.h"
-#include "game/menus/map_card.h"
-#include "game/menus/unit_card.h"
 #include "game/units/unit.h"
 
 namespace {
@@ -33,8 +33,9 @@ using game::PlayerMode;
 class MenuFlow : public menu_test::MenuFixture {
 protected:
     const char* KindButton(GameType kind) {
-        return kind == GameType::Ships ? "Canvas/Main/KindShips"
-             : kind == GameType::Soldiers ? "Canvas/Main/KindSoldiers" : "Canvas/Main/KindTanks";
+        return kind == GameType::Ships      ? "Canvas/Main/KindShips"
+               : kind == GameType::Soldiers ? "Canvas/Main/KindSoldiers"
+                                            : "Canvas/Main/KindTanks";
     }
     std::string ModeButton(GameMode mode) {
         const char* names[] = {"ModeBattle", "ModeCustomBattle", "ModeSurvival", "ModeTutorial"};
@@ -74,7 +75,8 @@ struct FlowCase {
 TEST_F(MenuFlow, EveryKindAndModeReachesItsBattleWithTheChoicesWritten) {
     std::vector<FlowCase> cases;
     for (GameType kind : {GameType::Tanks, GameType::Ships, GameType::Soldiers})
-        for (GameMode mode : {GameMode::Battle, GameMode::CustomBattle, GameMode::Survival, GameMode::Tutorial})
+        for (GameMode mode :
+             {GameMode::Battle, GameMode::CustomBattle, GameMode::Survival, GameMode::Tutorial})
             cases.push_back({kind, mode});
     Boot();
     for (const FlowCase& c : cases) {
@@ -222,7 +224,8 @@ protected:
         Step(5);
         ASSERT_NE(game::BattleManager::Instance, nullptr);
         ASSERT_GE(game::BattleManager::AllTeams.size(), 3u);
-        ASSERT_FALSE(game::BattleManager::AllTeams[1]->TeamList.empty()) << "the player's tank is on the field";
+        ASSERT_FALSE(game::BattleManager::AllTeams[1]->TeamList.empty())
+            << "the player's tank is on the field";
         ASSERT_FALSE(game::BattleManager::AllTeams[2]->TeamList.empty()) << "the enemies are on the field";
         GameInfo::battleStats.TeamWinner = 1;
         game::BattleManager::Instance->EndAfterSomeTime();

@@ -14,7 +14,6 @@ using game::GameMode;
 using game::PlayerMode;
 using U = game::UnitControlType;
 
-
 namespace {
 
 /// Which units a broken factory fails to deliver.
@@ -68,7 +67,8 @@ TEST_F(NoContest, ASideThatNeverHadAUnitWinsNobodyTheBattle) {
     } cases[] = {
         {"campaign, nothing made", GameMode::Battle, Broken::Nothing, "the blue side never had a unit"},
         {"campaign, no red made", GameMode::Battle, Broken::RedOnly, "the red side never had a unit"},
-        {"campaign, red made without bodies", GameMode::Battle, Broken::BodilessRed, "the red side never had a unit"},
+        {"campaign, red made without bodies", GameMode::Battle, Broken::BodilessRed,
+         "the red side never had a unit"},
         {"custom, nothing made", GameMode::CustomBattle, Broken::Nothing, "the blue side never had a unit"},
         {"custom, no red made", GameMode::CustomBattle, Broken::RedOnly, "the red side never had a unit"},
     };
@@ -80,7 +80,8 @@ TEST_F(NoContest, ASideThatNeverHadAUnitWinsNobodyTheBattle) {
         Use(c.how);
         engine::LogCapture log;
         GameInfo::Level = 1;
-        StartBattle(c.mode, PlayerMode::Single, BattleForces({game::Wave({U::Medium})}, {game::Wave({U::Easy, U::Easy})}));
+        StartBattle(c.mode, PlayerMode::Single,
+                    BattleForces({game::Wave({U::Medium})}, {game::Wave({U::Easy, U::Easy})}));
         RunSeconds(3);
         EXPECT_EQ(GameInfo::battleStats.TeamWinner, 0) << "no victory for either side";
         EXPECT_EQ(GameInfo::NoContest, c.reason);
@@ -96,7 +97,8 @@ TEST_F(NoContest, ASideThatNeverHadAUnitWinsNobodyTheBattle) {
 TEST_F(NoContest, AFoughtBattleIsStillWonAndStartsWithoutAnEarlierReason) {
     GameInfo::Level = 1;
     GameInfo::NoContest = "left over from an earlier battle";
-    StartBattle(GameMode::Battle, PlayerMode::Single, BattleForces({game::Wave({U::Medium})}, {game::Wave({U::Easy})}));
+    StartBattle(GameMode::Battle, PlayerMode::Single,
+                BattleForces({game::Wave({U::Medium})}, {game::Wave({U::Easy})}));
     world->RunFrames(2);
     EXPECT_EQ(GameInfo::NoContest, "");
     EXPECT_EQ(game::BattleManager::AllTeams[2]->UnitsJoined, 1);

@@ -1,6 +1,8 @@
 // Scene changes from the game's own code: time runs again, and "Restart" means the scene now
 // active.
 
+#include "game/battle/scene_switch.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "game/battle/button_goto_scene.h"
 #include "game/battle/pause_manager.h"
-#include "game/battle/scene_switch.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,12 @@ protected:
         world.SetSceneLoader([this](engine::Engine& w, const std::string& name) {
             loads.push_back(name);
             if (name == "Arena") w.CreateObject("Pause")->AddComponent<PauseManager>();
-            if (name == "Menu") w.CreateObject("Go")->AddComponent<engine::Button>()->gameObject()->AddComponent<ButtonGotoScene>()->SceneName = "Arena";
+            if (name == "Menu")
+                w.CreateObject("Go")
+                    ->AddComponent<engine::Button>()
+                    ->gameObject()
+                    ->AddComponent<ButtonGotoScene>()
+                    ->SceneName = "Arena";
             return true;
         });
     }

@@ -134,7 +134,8 @@ TEST_F(SelectionControls, CustomSidesStopAtOneAndTwentyAndMakeOneWaveEach) {
     EXPECT_EQ(forces->Red[0].UnitHardness.size(), 5u);
     for (const Wave* w : {&forces->Blue[0], &forces->Red[0]})
         for (UnitControlType d : w->UnitHardness)
-            EXPECT_TRUE(d == UnitControlType::Easy || d == UnitControlType::Medium || d == UnitControlType::Hard);
+            EXPECT_TRUE(d == UnitControlType::Easy || d == UnitControlType::Medium ||
+                        d == UnitControlType::Hard);
     // Drawn anew at each apply: a new record, not the old one changed.
     teams->ApplyChanges();
     EXPECT_NE(GameInfo::NextGameForces, forces);
@@ -230,7 +231,8 @@ TEST_F(LevelPreview, ABossLevelShowsBossOnTheRedRibbonWithGems) {
         Preview(10);
         EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Ribbon/Type"), "Boss");
         EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Number"), "Level 10");
-        EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path, "Sprites/UI/ribbon_red");
+        EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path,
+                  "Sprites/UI/ribbon_red");
         int gems = std::stoi(TextOf("Canvas/ModeInfo/Campaign/Gems/Amount"));
         EXPECT_GE(gems, 1);
         EXPECT_LE(gems, 3);
@@ -241,11 +243,13 @@ TEST_F(LevelPreview, ABossLevelShowsBossOnTheRedRibbonWithGems) {
 TEST_F(LevelPreview, AnOrdinaryLevelShowsBattleOnTheBlueRibbonAndItsStage) {
     Preview(7);
     EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Ribbon/Type"), "Battle");
-    EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path, "Sprites/UI/ribbon_blue");
+    EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path,
+              "Sprites/UI/ribbon_blue");
     EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Gems/Amount"), "0");
     EXPECT_TRUE(At("Canvas/ModeInfo/Campaign/Stages/Stage2/On")->IsActiveSelf());
     EXPECT_FALSE(At("Canvas/ModeInfo/Campaign/Stages/Stage3/On")->IsActiveSelf());
-    EXPECT_FLOAT_EQ(At("Canvas/ModeInfo/Campaign/Stages/Track")->GetComponent<engine::Slider>()->value(), 0.25f);
+    EXPECT_FLOAT_EQ(At("Canvas/ModeInfo/Campaign/Stages/Track")->GetComponent<engine::Slider>()->value(),
+                    0.25f);
 }
 
 TEST_F(LevelPreview, TheLevelKindOnTheRibbonIsInThePlayersLanguage) {
@@ -255,8 +259,8 @@ TEST_F(LevelPreview, TheLevelKindOnTheRibbonIsInThePlayersLanguage) {
         const char* shown;
     };
     const Case cases[] = {
-        {"en", 10, "Boss"}, {"en", 7, "Battle"},    {"de", 10, "Endgegner"}, {"de", 7, "Schlacht"},
-        {"ua", 10, "Бос"},  {"ua", 7, "Бій"},       {"bel", 10, "Бос"},      {"bel", 7, "Бой"},
+        {"en", 10, "Boss"}, {"en", 7, "Battle"}, {"de", 10, "Endgegner"}, {"de", 7, "Schlacht"},
+        {"ua", 10, "Бос"},  {"ua", 7, "Бій"},    {"bel", 10, "Бос"},      {"bel", 7, "Бой"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " level " + std::to_string(c.level));

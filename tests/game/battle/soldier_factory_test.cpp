@@ -64,7 +64,8 @@ TEST_F(SoldierFactoryTest, PaintsTheBodyTheGunAndTheShouldersInTheTeamsColour) {
         EXPECT_EQ(unit->GetComponent<engine::SpriteRenderer>()->sprite.path, "Sprites/Test/Scout_body");
         EXPECT_EQ(unit->GetComponent<engine::SpriteRenderer>()->color, engine::Color::White())
             << "the body keeps its own colours";
-        EXPECT_EQ(unit->Find("Shoulders")->GetComponent<engine::SpriteRenderer>()->color, teams[team].TeamColor);
+        EXPECT_EQ(unit->Find("Shoulders")->GetComponent<engine::SpriteRenderer>()->color,
+                  teams[team].TeamColor);
         EXPECT_EQ(body->gun->sprite.path, "Sprites/Test/Scout_gun");
         EXPECT_EQ(body->TeamNumber, team);
         EXPECT_NE(body->_unit.get(), data.get()) << "a private copy";
@@ -114,7 +115,8 @@ TEST_F(SoldierFactoryTest, AStillSoldierWearsBlueAndNeverJoinsATeam) {
     Step();
     EXPECT_EQ(unit->GetComponent<game::SoldierBody>(), nullptr);
     EXPECT_TRUE(teams[1].TeamList.empty());
-    EXPECT_EQ(unit->Find("Gun")->GetComponent<engine::SpriteRenderer>()->sprite.path, "Sprites/Test/Scout_gun");
+    EXPECT_EQ(unit->Find("Gun")->GetComponent<engine::SpriteRenderer>()->sprite.path,
+              "Sprites/Test/Scout_gun");
     EXPECT_FLOAT_EQ(unit->transform.localScale.x, float(data->Scale));
     EXPECT_FLOAT_EQ(unit->transform.localRotation, -45.0f);
 }

@@ -140,8 +140,9 @@ TEST_F(ContentSweep, TankAndSoldierDefinitionsNameTheirPictures) {
 }
 
 TEST_F(ContentSweep, EveryMapBuildsWithItsSpawnersAndTheDefaultMapsExist) {
-    const std::pair<game::GameType, const char*> defaults[] = {
-        {game::GameType::Tanks, "Equator"}, {game::GameType::Ships, "Archipelago"}, {game::GameType::Soldiers, "Villa"}};
+    const std::pair<game::GameType, const char*> defaults[] = {{game::GameType::Tanks, "Equator"},
+                                                               {game::GameType::Ships, "Archipelago"},
+                                                               {game::GameType::Soldiers, "Villa"}};
     for (auto [type, defaultName] : defaults) {
         auto g = game::AbstractMinigame::GetGameByType(type);
         SCOPED_TRACE(Kind(*g));
@@ -157,7 +158,8 @@ TEST_F(ContentSweep, EveryMapBuildsWithItsSpawnersAndTheDefaultMapsExist) {
             auto* script = tree->GetComponentInChildren<game::MapLoadingScript>(true);
             ASSERT_NE(script, nullptr);
             EXPECT_EQ(script->MapName, map->GetName());
-            EXPECT_NE(std::find(script->GameTypes.begin(), script->GameTypes.end(), type), script->GameTypes.end());
+            EXPECT_NE(std::find(script->GameTypes.begin(), script->GameTypes.end(), type),
+                      script->GameTypes.end());
             EXPECT_TRUE(script->SpawnerBlue && script->SpawnerRed && script->SpawnerOutsider);
             EXPECT_FALSE(script->DropPoints.empty());
             EXPECT_TRUE(script->Bounds);
@@ -180,7 +182,8 @@ TEST_F(ContentSweep, EveryMapBuildsWithItsSpawnersAndTheDefaultMapsExist) {
 bool CarriesKind(const GameObject& o, const std::string& tag) {
     if (tag == "BulletExplosive") return o.GetComponent<game::ExplosiveBullet>() != nullptr;
     if (tag.rfind("Bullet", 0) == 0) return o.GetComponent<game::BulletPoolable>() != nullptr;
-    if (tag == "Explosion" || tag == "Smoke" || tag == "Hit") return o.GetComponent<game::ParticlePoolable>() != nullptr;
+    if (tag == "Explosion" || tag == "Smoke" || tag == "Hit")
+        return o.GetComponent<game::ParticlePoolable>() != nullptr;
     if (tag == "PopupDamage") return o.GetComponent<game::PopupDamage>() != nullptr;
     if (tag == "Sound") return o.GetComponent<game::SoundPoolable>() != nullptr;
     return false;
@@ -194,7 +197,8 @@ TEST_F(ContentSweep, EveryPoolHoldsEveryNameWithTheRightKindOfObject) {
         auto* pool = tree->GetComponent<game::ControllerPool>();
         ASSERT_NE(pool, nullptr);
         std::set<std::string> tags;
-        for (const auto& record : pool->PoolsList) EXPECT_TRUE(tags.insert(record.tag).second) << "twice: " << record.tag;
+        for (const auto& record : pool->PoolsList)
+            EXPECT_TRUE(tags.insert(record.tag).second) << "twice: " << record.tag;
         for (const std::string& name : game::ControllerPool::RequiredPoolNames()) {
             SCOPED_TRACE(name);
             const game::ControllerPool::Pool* record = pool->GetPoolWithTag(name);
@@ -272,7 +276,8 @@ TEST_F(ContentSweep, TeamGroupsColourTheirThreeTeamsApart) {
             for (game::Team* t : teams) {
                 auto* ship = dynamic_cast<game::ShipTeam*>(t);
                 ASSERT_NE(ship, nullptr);
-                EXPECT_TRUE(ship->Flags.fullHP && ship->Flags.mediumHP && ship->Flags.lowHP && ship->Flags.dead);
+                EXPECT_TRUE(ship->Flags.fullHP && ship->Flags.mediumHP && ship->Flags.lowHP &&
+                            ship->Flags.dead);
                 EXPECT_TRUE(ship->smallFlags.fullHP && ship->smallFlags.dead);
             }
         }
@@ -287,11 +292,12 @@ TEST_F(ContentSweep, TheContainersExistOnceAndAreFilled) {
 
     auto sounds = TheOne<game::SoundsContainer>();
     ASSERT_NE(sounds, nullptr);
-    for (auto clip : {sounds->ShootTankDefault, sounds->ShootTankMachineGun, sounds->ShootTankExplosive,
-                      sounds->ShootSoldierMachineGun, sounds->ShootSoldierAssaultRifle, sounds->ShootSoldierSniperRifle,
-                      sounds->ShootTankShotgun, sounds->ShootShipDefault, sounds->shellExplosion, sounds->barrelExplosion,
-                      sounds->glassBreak1, sounds->glassBreak2, sounds->glassBreak3, sounds->PrizeGet, sounds->CoinsDrop,
-                      sounds->CardUpgrade, sounds->Success})
+    for (auto clip :
+         {sounds->ShootTankDefault, sounds->ShootTankMachineGun, sounds->ShootTankExplosive,
+          sounds->ShootSoldierMachineGun, sounds->ShootSoldierAssaultRifle, sounds->ShootSoldierSniperRifle,
+          sounds->ShootTankShotgun, sounds->ShootShipDefault, sounds->shellExplosion, sounds->barrelExplosion,
+          sounds->glassBreak1, sounds->glassBreak2, sounds->glassBreak3, sounds->PrizeGet, sounds->CoinsDrop,
+          sounds->CardUpgrade, sounds->Success})
         EXPECT_NE(clip, nullptr);
 
     EXPECT_NE(TheOne<game::ChestsContainer>(), nullptr);
@@ -300,16 +306,18 @@ TEST_F(ContentSweep, TheContainersExistOnceAndAreFilled) {
     ASSERT_NE(maps, nullptr);
     for (const auto& g : game::AbstractMinigame::GetAllGames()) {
         SCOPED_TRACE(Kind(*g));
-        const std::vector<game::MapPreview>& previews = g->GetGameType() == game::GameType::Tanks   ? maps->TankMaps
-                                                        : g->GetGameType() == game::GameType::Ships ? maps->ShipMaps
-                                                                                                    : maps->SoldiersMaps;
+        const std::vector<game::MapPreview>& previews =
+            g->GetGameType() == game::GameType::Tanks   ? maps->TankMaps
+            : g->GetGameType() == game::GameType::Ships ? maps->ShipMaps
+                                                        : maps->SoldiersMaps;
         std::set<std::string> shown;
         for (const game::MapPreview& p : previews) {
             ASSERT_NE(p.map, nullptr);
             EXPECT_NE(p.sprite, nullptr) << p.map->GetPath();
             shown.insert(p.map->GetPath());
         }
-        for (const auto& map : g->GetAllMaps()) EXPECT_TRUE(shown.count(map->GetPath())) << "no preview of " << map->GetPath();
+        for (const auto& map : g->GetAllMaps())
+            EXPECT_TRUE(shown.count(map->GetPath())) << "no preview of " << map->GetPath();
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/battle/game_info.h"
 #include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
+#include "game/content/kind_content_fixture.h"
 #include "game/control/driver_registry.h"
 #include "game/control/idle_control.h"
 #include "game/control/turret_module.h"
@@ -35,7 +36,6 @@
 #include "game/units/controller_pool.h"
 #include "game/units/ship.h"
 #include "game/units/ship_body.h"
-#include "game/content/kind_content_fixture.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "game/battle/battle_simulation.h"
 #include "game/battle/game_info.h"
 #include "game/battle/unit_factory.h"
+#include "game/content/kind_content_fixture.h"
 #include "game/control/driver_registry.h"
 #include "game/control/idle_control.h"
 #include "game/runtime/coroutiner.h"
@@ -32,7 +33,6 @@
 #include "game/units/controller_pool.h"
 #include "game/units/soldier.h"
 #include "game/units/soldier_body.h"
-#include "game/content/kind_content_fixture.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ protected:
 class SoldierRange : public content_test::KindField {
 protected:
     SoldierRange() : KindField(game::GameType::Soldiers, "skirmish-soldier-battle") {}
-    game::SoldierBody* MakeSoldier(const std::shared_ptr<game::Unit>& data, int team, int id, engine::Vector2 at,
-                                   float hp = 0) {
+    game::SoldierBody* MakeSoldier(const std::shared_ptr<game::Unit>& data, int team, int id,
+                                   engine::Vector2 at, float hp = 0) {
         std::shared_ptr<game::Unit> copy = data->Clone();
         if (hp > 0) static_cast<game::Soldier&>(*copy).HP.Value = hp;
         auto factory = minigame->GetFactory(minigame->GetPrefab(), copy);
@@ -63,8 +63,9 @@ protected:
         unit->transform.SetPosition(at);
         return body;
     }
-    game::ScopedDriver still{game::GameType::Soldiers, game::UnitControlType::PlayerInput,
-                             [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
+    game::ScopedDriver still{
+        game::GameType::Soldiers, game::UnitControlType::PlayerInput,
+        [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(SoldierRange, EverySoldierWearsItsOwnPicturesAndItsGunHitsWhatItFaces) {

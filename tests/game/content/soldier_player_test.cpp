@@ -33,10 +33,10 @@
 #include "game/control/input/soldier_gamepad_player_input.h"
 #include "game/control/input/soldier_pc_player_input.h"
 #include "game/runtime/dont_destroy_on_load.h"
+#include "game/shipped_data.h"
 #include "game/units/bullet_poolable.h"
 #include "game/units/soldier.h"
 #include "game/units/soldier_body.h"
-#include "game/shipped_data.h"
 
 namespace {
 
@@ -89,17 +89,21 @@ protected:
         for (T* d : world->FindObjectsOfType<T>()) out.push_back(d);
         return out;
     }
-    static Vector2 Velocity(game::ControlType* d) { return d->gameObject()->GetComponent<engine::Rigidbody2D>()->velocity(); }
+    static Vector2 Velocity(game::ControlType* d) {
+        return d->gameObject()->GetComponent<engine::Rigidbody2D>()->velocity();
+    }
     size_t ShotsBy(int id) const {
         size_t n = 0;
-        for (auto* b : world->FindObjectsOfType<game::BulletPoolable>()) n += !b->IsInPool() && b->ownerID == id;
+        for (auto* b : world->FindObjectsOfType<game::BulletPoolable>())
+            n += !b->IsInPool() && b->ownerID == id;
         return n;
     }
 
     std::unique_ptr<engine::Engine> world;
     test_support::ShippedData shipped;
-    game::ScopedDriver idleRed{game::GameType::Soldiers, game::UnitControlType::Easy,
-                               [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
+    game::ScopedDriver idleRed{
+        game::GameType::Soldiers, game::UnitControlType::Easy,
+        [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
     engine::LogCapture quiet;
 };
 

@@ -21,9 +21,10 @@
 #include "engine/scene/engine.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_simulation.h"
-#include "game/battle/simulation_probe.h"
 #include "game/battle/game_info.h"
+#include "game/battle/simulation_probe.h"
 #include "game/battle/unit_factory.h"
+#include "game/content/kind_content_fixture.h"
 #include "game/control/control_type.h"
 #include "game/control/driver_registry.h"
 #include "game/control/idle_control.h"
@@ -36,7 +37,6 @@
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"
 #include "game/units/tank_cannon_body.h"
-#include "game/content/kind_content_fixture.h"
 
 namespace {
 
@@ -72,8 +72,9 @@ protected:
         unit->transform.SetPosition(at);
         return body;
     }
-    game::ScopedDriver still{game::GameType::Tanks, game::UnitControlType::PlayerInput,
-                             [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
+    game::ScopedDriver still{
+        game::GameType::Tanks, game::UnitControlType::PlayerInput,
+        [](GameObject& unit) -> game::ControlType* { return unit.AddComponent<game::IdleControl>(); }};
 };
 
 TEST_F(Range, EveryTanksGunHitsTheTankItAimsAt) {
@@ -92,7 +93,8 @@ TEST_F(Range, EveryTanksGunHitsTheTankItAimsAt) {
         int fired = -1;
         for (int frame = 0; frame < 600 && (fired < 0 || frame < fired + 100); ++frame) {
             shooter->turretModule->RotateTurret(target->gameObject());
-            engine::Vector2 toTarget = (target->transform().GetPosition() - fire->transform.GetPosition()).Normalized();
+            engine::Vector2 toTarget =
+                (target->transform().GetPosition() - fire->transform.GetPosition()).Normalized();
             if (fired < 0 && engine::Vector2::Dot(fire->transform.Up(), toTarget) > 0.999f) {
                 shooter->Shoot();
                 fired = frame;
@@ -154,12 +156,13 @@ TEST_F(Range, EveryGunOfTheTankBossTurnsOnceAStepAtItsAuthoredRate) {
         for (size_t i = 0; i < boss->cannons.size(); ++i) {
             game::TankCannonBody* c = boss->cannons[i].Get();
             SCOPED_TRACE(c->gameObject()->name);
-            EXPECT_EQ(c->gameObject()->GetComponents<game::CannonBody>().size(), 1u) << "one turning gun per object";
+            EXPECT_EQ(c->gameObject()->GetComponents<game::CannonBody>().size(), 1u)
+                << "one turning gun per object";
             // One gun's turn of one step, no more, whatever else is mounted nearby.
             engine::Vector2 d = (target->transform.GetPosition() - c->transform().GetPosition()).Normalized();
             float wanted = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg - c->offset;
-            float once = game::TransformRotateModule::NlerpAngle(before[i], wanted,
-                                                                 c->rotationSpeed * engine::Time::fixedDeltaTime);
+            float once = game::TransformRotateModule::NlerpAngle(
+                before[i], wanted, c->rotationSpeed * engine::Time::fixedDeltaTime);
             EXPECT_NEAR(engine::Mathf::DeltaAngle(c->transform().GetRotation(), once), 0.0f, 0.01f);
         }
         world->Destroy(bossObject);

@@ -1,6 +1,8 @@
 // The map card tints the ground picture as the map itself does, so maps look apart on the
 // selection screen (the ground pictures are grey and take their colour from the map).
 
+#include "game/menus/map_card.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +11,6 @@
 #include "engine/resources/template.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "game/menus/map_card.h"
 
 namespace {
 
@@ -26,14 +27,18 @@ TEST(MapCard, TintsThePreviewWithTheMapsGroundColour) {
         engine::Color expected;
     };
     const Case cases[] = {
-        {"the ground's colour", nlohmann::ordered_json::array({GroundChild("Sprites/Ground/water", {0.2, 0.4, 0.8, 1})}),
+        {"the ground's colour",
+         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/water", {0.2, 0.4, 0.8, 1})}),
          {0.2f, 0.4f, 0.8f, 1}},
         {"a renderer of another picture is not the ground",
-         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/sand", {0.9, 0.8, 0.5, 1})}), engine::Color::White()},
+         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/sand", {0.9, 0.8, 0.5, 1})}),
+         engine::Color::White()},
         {"a ground without a colour stays white",
-         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/water", nullptr)}), engine::Color::White()},
+         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/water", nullptr)}),
+         engine::Color::White()},
         {"a colour that is not four numbers is ignored",
-         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/water", "blue")}), engine::Color::White()},
+         nlohmann::ordered_json::array({GroundChild("Sprites/Ground/water", "blue")}),
+         engine::Color::White()},
         {"no children", nlohmann::ordered_json::array(), engine::Color::White()},
     };
     for (const Case& c : cases) {
@@ -44,7 +49,8 @@ TEST(MapCard, TintsThePreviewWithTheMapsGroundColour) {
         auto* mapCard = card.AddComponent<game::MapCard>();
         mapCard->imagePlace = engine::Ref<engine::Image>(image);
         game::MapPreview preview;
-        preview.map = engine::Template::FromJson({{"name", "Archipelago"}, {"children", c.children}}, "Maps/Ships/Archipelago");
+        preview.map = engine::Template::FromJson({{"name", "Archipelago"}, {"children", c.children}},
+                                                 "Maps/Ships/Archipelago");
         preview.sprite = std::make_shared<engine::Sprite>();
         preview.sprite->SetPath("Sprites/Ground/water");
         mapCard->SetData(preview);

@@ -74,7 +74,8 @@ protected:
         std::string head = path.substr(0, slash);
         for (const auto* roots : {&world->SceneRoots(), &world->PersistentRoots()})
             for (auto& root : *roots)
-                if (root->name == head) return slash == std::string::npos ? root.get() : root->Find(path.substr(slash + 1));
+                if (root->name == head)
+                    return slash == std::string::npos ? root.get() : root->Find(path.substr(slash + 1));
         return nullptr;
     }
 

@@ -1,6 +1,8 @@
 // Modal windows: the shipped window template, the dimming layer behind open windows, the three
 // buttons, texts as keys or as they are, and the not-enough-money windows that lead to the shop.
 
+#include "game/menus/popup_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +17,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
 
 namespace game {
@@ -110,7 +111,8 @@ TEST_F(Popups, EachButtonRunsItsOwnActionAndClosesTheWindow) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TextAt(w, "Window/Accept/Label"), "Yes");
     EXPECT_EQ(TextAt(w, "Window/Decline/Label"), "No");
-    EXPECT_FALSE(w->gameObject()->Find("Window/Alternate")->IsActiveSelf()) << "no third button was asked for";
+    EXPECT_FALSE(w->gameObject()->Find("Window/Alternate")->IsActiveSelf())
+        << "no third button was asked for";
     engine::Ref<PopupWindow> ref(w);
     Click(w, "Window/Decline");
     world.Step(0.02f);

@@ -24,7 +24,8 @@ TEST(PrivateCanvas, FollowsItsUnitInPositionOnlyAndGoesWithIt) {
     unit->transform.SetPosition({-2, 3});
     unit->transform.SetRotation(180.0f);
     world.Step(0.02f);
-    EXPECT_EQ(bar->transform.GetPosition(), engine::Vector2(-2, 4.5f)) << "the offset does not turn with the unit";
+    EXPECT_EQ(bar->transform.GetPosition(), engine::Vector2(-2, 4.5f))
+        << "the offset does not turn with the unit";
     EXPECT_FLOAT_EQ(bar->transform.GetRotation(), 90.0f);
     engine::Ref<engine::GameObject> kept(bar);
     world.Destroy(unit);

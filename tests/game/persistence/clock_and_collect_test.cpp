@@ -14,7 +14,8 @@ using ClockAndCollect = testing::RewardFolder;
 
 TEST_F(ClockAndCollect, NowIsTheInjectableClockInWholeSecondsHeldIn32Bits) {
     EXPECT_EQ(UDateTime::Now(), int(T0));
-    EXPECT_EQ(UDateTime::ConvertToUnixTimestamp(UDateTime::LocalNow()), double(T0)) << "a local date back to UTC";
+    EXPECT_EQ(UDateTime::ConvertToUnixTimestamp(UDateTime::LocalNow()), double(T0))
+        << "a local date back to UTC";
     clock->Set(int64_t(1) << 40);
     EXPECT_EQ(UDateTime::Now(), std::numeric_limits<int>::max()) << "clamped, not wrapped";
     clock->Set(-(int64_t(1) << 40));

@@ -30,9 +30,9 @@ class DamagedSaves : public testing::TempDataFolder {};
 
 // Today's layout of the progress record, with values away from every default.
 std::string ProgressText(const std::string& coins = R"("Coins":4321,)",
-                     const std::string& level = R"("Level":7,)",
-                     const std::string& games =
-                         R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":12,"MapName":"Equator"}])") {
+                         const std::string& level = R"("Level":7,)",
+                         const std::string& games =
+                             R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":12,"MapName":"Equator"}])") {
     return R"({"levelData":{)" + level + R"("CurrentExp":55,"NextLevelExp":764},)" + coins +
            R"("Gems":12,"Games":)" + games + "}";
 }
@@ -63,7 +63,10 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
         {"byte-order mark", "\xEF\xBB\xBF" + ProgressText(), {4321, 12, 7, 55, 12, "Equator"}, ""},
         {"coins null", ProgressText(R"("Coins":null,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"coins past a double", ProgressText(R"("Coins":1e400,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
-        {"coins past an int", ProgressText(R"("Coins":3000000000,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
+        {"coins past an int",
+         ProgressText(R"("Coins":3000000000,)"),
+         {1900, 12, 7, 55, 12, "Equator"},
+         "Coins"},
         {"coins a fraction", ProgressText(R"("Coins":12.5,)"), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"coins missing", ProgressText(""), {1900, 12, 7, 55, 12, "Equator"}, "Coins"},
         {"level zero",
@@ -80,12 +83,12 @@ TEST_F(DamagedSaves, OneBadProgressFieldCostsOnlyThatField) {
          "levelData.Level"},
         {"campaign level wrong-typed",
          ProgressText(R"("Coins":4321,)", R"("Level":7,)",
-                  R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":[],"MapName":"Equator"}])"),
+                      R"([{"GameName":"Tanks","gameType":0,"CurrentLevel":[],"MapName":"Equator"}])"),
          {4321, 12, 7, 55, 1, "Equator"},
          "Games[0].CurrentLevel"},
         {"no such minigame",
          ProgressText(R"("Coins":4321,)", R"("Level":7,)",
-                  R"([{"GameName":"Tanks","gameType":99,"CurrentLevel":12,"MapName":"Equator"}])"),
+                      R"([{"GameName":"Tanks","gameType":99,"CurrentLevel":12,"MapName":"Equator"}])"),
          {4321, 12, 7, 55, 12, "Equator"},
          "Games[0].gameType"},
     };

@@ -39,9 +39,13 @@ TEST_F(FirstStart, AnEmptyFolderGetsEveryRecordInTheCaesarCipher) {
         caesar.Decrypt(testing::ReadText(File("/stngs.png"))).rfind("{\n    \"Language\": \"en\",\n", 0), 0u);
     EXPECT_EQ(caesar.Decrypt(testing::ReadText(File("/stts.jpg"))).rfind("{\n    \"UnitsKilled\": 0,\n", 0),
               0u);
-    EXPECT_EQ(caesar.Decrypt(testing::ReadText(File("/acvnt.txt"))).rfind("{\n    \"data\": [\n        {\n", 0), 0u);
-    EXPECT_EQ(caesar.Decrypt(testing::ReadText(File("/snd.png"))).rfind("{\n    \"AllChests\": [],\n", 0), 0u);
-    EXPECT_EQ(caesar.Decrypt(testing::ReadText(File("/dpr.jpeg"))).rfind("{\n    \"NextPrizeAt\": 0,\n", 0), 0u);
+    EXPECT_EQ(
+        caesar.Decrypt(testing::ReadText(File("/acvnt.txt"))).rfind("{\n    \"data\": [\n        {\n", 0),
+        0u);
+    EXPECT_EQ(caesar.Decrypt(testing::ReadText(File("/snd.png"))).rfind("{\n    \"AllChests\": [],\n", 0),
+              0u);
+    EXPECT_EQ(caesar.Decrypt(testing::ReadText(File("/dpr.jpeg"))).rfind("{\n    \"NextPrizeAt\": 0,\n", 0),
+              0u);
     const auto& units = holder->unitSynchronizer->GetAllUnits();
     ASSERT_FALSE(units.empty());
     for (auto& unit : units)

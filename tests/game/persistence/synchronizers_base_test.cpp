@@ -12,9 +12,9 @@
 #include "engine/scene/game_object.h"
 #include "game/persistence/abstract_data_synchronizer.h"
 #include "game/persistence/achievement_synchronizer.h"
+#include "game/persistence/caesar.h"
 #include "game/persistence/chests_synchronizer.h"
 #include "game/persistence/daily_prize_synchronizer.h"
-#include "game/persistence/caesar.h"
 #include "game/persistence/settings_synchronizer.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_diplomat.h"
@@ -121,9 +121,9 @@ TEST_F(Synchronizers, LoadInTheFixedOrder) {
             if (seen.empty() || seen.back() != s->Name()) seen.push_back(s->Name());
         });
     world->Adopt(std::move(object));
-    const std::vector<std::string> order7{"ShopDataSynchronizer",   "SettingsSynchronizer", "AchievementSynchronizer",
-                                          "ChestsSynchronizer",     "UnitSynchronizer",     "StatisticsSynchronizer",
-                                          "DailyPrizeSynchronizer"};
+    const std::vector<std::string> order7{
+        "ShopDataSynchronizer", "SettingsSynchronizer",   "AchievementSynchronizer", "ChestsSynchronizer",
+        "UnitSynchronizer",     "StatisticsSynchronizer", "DailyPrizeSynchronizer"};
     EXPECT_EQ(seen, order7);
     std::vector<std::string> listed;
     for (auto* s : holder->synchronizers) listed.push_back(s->Name());
@@ -185,7 +185,10 @@ TEST_F(Synchronizers, QualityLevelNamesMatchTheEnginesLevelsInTheRecordsLowerCas
         const char* picked;
         int level;
         const char* saved;
-    } cases[] = {{"medium", 1, "medium"}, {"Low", 0, "low"}, {"high", 2, "high"}, {"HIGH", 2, "high"},
+    } cases[] = {{"medium", 1, "medium"},
+                 {"Low", 0, "low"},
+                 {"high", 2, "high"},
+                 {"HIGH", 2, "high"},
                  {"Ultra", 2, "ultra"}};  // no such level: stored, the engine stays where it was
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picked);

@@ -81,7 +81,8 @@ TEST_F(ScreenLayout, TheResultPanelsIconsStandClearOfTheirCaptions) {
         SCOPED_TRACE(item);
         engine::GameObject* line = Find(item);
         ASSERT_TRUE(line);
-        Box icon = BoxOf(line->Find("Icon")), caption = BoxOf(line->Find("Caption")), value = BoxOf(line->Find("Value"));
+        Box icon = BoxOf(line->Find("Icon")), caption = BoxOf(line->Find("Caption")),
+            value = BoxOf(line->Find("Value"));
         EXPECT_FALSE(icon.Overlaps(caption)) << icon << " covers " << caption;
         EXPECT_FALSE(caption.Overlaps(value)) << caption << " runs into " << value;
     }
@@ -100,11 +101,13 @@ TEST_F(ScreenLayout, SplitScreenBarsTitleAndPauseButtonKeepApart) {
         Box title = BoxOf(Find("LevelLabel"));
         Box divider = BoxOf(Find("ScreenSplitter"));
         Box pause = BoxOf(Find("ButtonPause2"));
-        EXPECT_FALSE(pause.Overlaps(divider)) << "the pause button " << pause << " sits on the divider " << divider;
+        EXPECT_FALSE(pause.Overlaps(divider))
+            << "the pause button " << pause << " sits on the divider " << divider;
         EXPECT_FALSE(pause.Overlaps(title));
         for (game::PlayerView* view : {controller->Player1.Get(), controller->Player2.Get()}) {
             for (const char* bar : {"Canvas/HealthBar", "Canvas/ReloadBar", "Canvas/PowersBar"}) {
-                SCOPED_TRACE(std::string(view == controller->Player1.Get() ? "player 1 " : "player 2 ") + bar);
+                SCOPED_TRACE(std::string(view == controller->Player1.Get() ? "player 1 " : "player 2 ") +
+                             bar);
                 Box b = BoxOf(InView(view, bar));
                 EXPECT_FALSE(b.Overlaps(title)) << b << " runs under the title " << title;
                 EXPECT_FALSE(b.Overlaps(pause)) << b << " runs under the pause button " << pause;
@@ -119,10 +122,12 @@ TEST_F(ScreenLayout, EachPlayerHasAMarkerOfTheirOwn) {
     Frame(2);
     auto* controller = game::ControllerUI::Instance;
     ASSERT_TRUE(controller && controller->Player1 && controller->Player2);
-    auto* one = controller->Player1->playerOutline ? controller->Player1->playerOutline->GetComponent<engine::SpriteRenderer>()
-                                                   : nullptr;
-    auto* two = controller->Player2->playerOutline ? controller->Player2->playerOutline->GetComponent<engine::SpriteRenderer>()
-                                                   : nullptr;
+    auto* one = controller->Player1->playerOutline
+                    ? controller->Player1->playerOutline->GetComponent<engine::SpriteRenderer>()
+                    : nullptr;
+    auto* two = controller->Player2->playerOutline
+                    ? controller->Player2->playerOutline->GetComponent<engine::SpriteRenderer>()
+                    : nullptr;
     ASSERT_TRUE(one && two);
     EXPECT_FALSE(one->color == two->color) << "the two rings look alike";
     EXPECT_NE(one->sprite.path, two->sprite.path) << "the two rings have the same shape";

@@ -38,7 +38,8 @@ struct BattleStatistics : PlayFixture {
 TEST_F(BattleStatistics, APlayersKillsAndDeathsAndABossesDeathAreCountedAndSaved) {
     StartData();
     game::BattleForces forces({}, {game::Wave({game::UnitControlType::Easy, game::UnitControlType::Easy})});
-    StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Touch, game::InputScheme::Touch, forces);
+    StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Touch, game::InputScheme::Touch,
+              forces);
     Frame(3);
     ASSERT_TRUE(Player1Tank() && Red());
     const int player = Player1Tank()->ID;
@@ -66,8 +67,8 @@ TEST_F(BattleStatistics, APlayersKillsAndDeathsAndABossesDeathAreCountedAndSaved
 
 TEST_F(BattleStatistics, AComputerInThePlayersSeatCountsItsDeathsAsThePlayers) {
     StartData();
-    StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Computer, game::InputScheme::Touch,
-              OneIdleRed());
+    StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Computer,
+              game::InputScheme::Touch, OneIdleRed());
     Frame(3);
     game::UnitBody* seated = nullptr;
     for (auto& unit : game::BattleManager::GetMyTeam(1)->TeamList)

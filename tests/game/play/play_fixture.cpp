@@ -22,6 +22,8 @@
 #include "game/battle/respawn_manager.h"
 #include "game/battle/tank_factory.h"
 #include "game/battle/team.h"
+#include "game/control/idle_control.h"
+#include "game/control/input/player_input_core.h"
 #include "game/persistence/empty_encoding.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/progress_events.h"
@@ -29,8 +31,6 @@
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/persistence/unit_synchronizer.h"
-#include "game/control/input/player_input_core.h"
-#include "game/control/idle_control.h"
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"
 
@@ -80,9 +80,11 @@ void PlayFixture::SetUp() {
     game::AdsGreenhouse::Provider = ads;
     play = std::make_shared<PlayMinigame>();
     game = play;
-    for (auto kind : {game::UnitControlType::Easy, game::UnitControlType::Medium, game::UnitControlType::Hard})
+    for (auto kind :
+         {game::UnitControlType::Easy, game::UnitControlType::Medium, game::UnitControlType::Hard})
         idleComputers.push_back(std::make_unique<game::ScopedDriver>(
-            game::GameType::Tanks, kind, [](engine::GameObject& unit) { return unit.AddComponent<game::IdleControl>(); }));
+            game::GameType::Tanks, kind,
+            [](engine::GameObject& unit) { return unit.AddComponent<game::IdleControl>(); }));
 }
 
 game::BattleForces PlayFixture::OneIdleRed() {
@@ -166,8 +168,10 @@ int PlayFixture::Gems() const {
 void PlayFixture::SetGems(int gems) {
     auto* shop = game::SynchronizersBase::Instance->shopDataSynchronizer;
     int now = shop->gameProgressData.GetGems();
-    if (now > gems) shop->ReduceGems(now - gems);
-    else if (now < gems) shop->AddGems(gems - now);
+    if (now > gems)
+        shop->ReduceGems(now - gems);
+    else if (now < gems)
+        shop->AddGems(gems - now);
 }
 
 engine::GameObject* PlayFixture::Find(const std::string& name) const {

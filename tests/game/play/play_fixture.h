@@ -11,11 +11,11 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/engine.h"
+#include "game/battle/battle_fixture.h"
 #include "game/battle/battle_forces.h"
 #include "game/battle/game_enums.h"
-#include "game/control/input/player_input_settings.h"
-#include "game/battle/battle_fixture.h"
 #include "game/control/driver_registry.h"
+#include "game/control/input/player_input_settings.h"
 
 namespace engine {
 class GameObject;
@@ -55,7 +55,8 @@ protected:
     /// The save folder and its synchronizer holder (progress with 1900 coins and 75 gems).
     void StartData();
     /// The battle scene with its interface; seats as given. Nothing has stepped yet.
-    void StartPlay(game::GameMode mode, game::PlayerMode players, game::InputScheme p1 = game::InputScheme::Touch,
+    void StartPlay(game::GameMode mode, game::PlayerMode players,
+                   game::InputScheme p1 = game::InputScheme::Touch,
                    game::InputScheme p2 = game::InputScheme::Touch, game::BattleForces forces = {});
     /// Only the battle canvas, no battle (the result screen's own checks).
     void StartCanvasOnly();

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/joystick.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/camera_bounds_2d.h"
 #include "game/battle/controller_ui.h"
@@ -12,7 +13,6 @@
 #include "game/battle/universal_player_view.h"
 #include "game/control/input/player_seat.h"
 #include "game/control/input/tank_player_input.h"
-#include "engine/ui/joystick.h"
 #include "game/units/tank_body.h"
 #include "play_fixture.h"
 
@@ -107,7 +107,8 @@ TEST_F(ViewLending, OnePlayerGetsTheFullScreenViewAndTheOnePlayerButtons) {
     EXPECT_TRUE(Shown("ButtonPause1"));
     EXPECT_FALSE(Shown("ButtonPause2"));
     EXPECT_TRUE(controller->Player1->playerOutline && controller->Player1->predictingDot);
-    EXPECT_EQ(controller->Player1->playerOutline->GetParent(), tank->gameObject()) << "the outline rides on the unit";
+    EXPECT_EQ(controller->Player1->playerOutline->GetParent(), tank->gameObject())
+        << "the outline rides on the unit";
 }
 
 TEST_F(ViewLending, TwoPlayersGetLeftAndRightWhateverTheirSides) {
@@ -126,7 +127,8 @@ TEST_F(ViewLending, TwoPlayersGetLeftAndRightWhateverTheirSides) {
         auto others = PlayerTanks(oneTeam ? 1 : 2);
         ASSERT_TRUE(p1);
         ASSERT_EQ(others.size(), oneTeam ? 2u : 1u);
-        EXPECT_EQ(controller->Player1->target(), p1->gameObject()) << "player 1 is made first and takes the left view";
+        EXPECT_EQ(controller->Player1->target(), p1->gameObject())
+            << "player 1 is made first and takes the left view";
         EXPECT_EQ(controller->Player2->target(), others.back()->gameObject());
         EXPECT_TRUE(Shown("ScreenSplitter"));
         EXPECT_FALSE(Shown("ButtonPause1"));
@@ -141,8 +143,8 @@ TEST_F(ViewLending, AWatchedBattleHasNoViewsNoSplitterAndOnePauseButton) {
     sceneCamera->transform.SetPosition({12, -13});
     auto* cam = sceneCamera->AddComponent<engine::Camera>();
     cam->orthographicSize = 14;
-    StartPlay(GameMode::CustomBattle, PlayerMode::MultiLocal, game::InputScheme::Touch, game::InputScheme::Touch,
-              OneIdleRed());
+    StartPlay(GameMode::CustomBattle, PlayerMode::MultiLocal, game::InputScheme::Touch,
+              game::InputScheme::Touch, OneIdleRed());
     Frame(2);
     auto* controller = game::ControllerUI::Instance;
     ASSERT_TRUE(controller);
@@ -165,7 +167,8 @@ TEST_F(ViewLending, AComputerInThePlayersSeatKeepsTheTouchViewWhenAsked) {
         SetUp();
         game::PlayerInputSettings::UseComputerWithTouchViews();
         game::PlayerInputSettings::ComputerShowsSticks = sticks;
-        StartPlay(GameMode::Tutorial, PlayerMode::Single, game::InputScheme::Computer, game::InputScheme::Computer);
+        StartPlay(GameMode::Tutorial, PlayerMode::Single, game::InputScheme::Computer,
+                  game::InputScheme::Computer);
         Frame(2);
         auto* controller = game::ControllerUI::Instance;
         ASSERT_TRUE(controller && controller->Player1);

@@ -24,8 +24,8 @@ struct Respawn : PlayFixture {
     // A one-player custom battle against one idle tank, whose player has just died.
     void StartAndDie() {
         StartData();
-        StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Touch, game::InputScheme::Touch,
-                  OneIdleRed());
+        StartPlay(GameMode::CustomBattle, PlayerMode::Single, game::InputScheme::Touch,
+                  game::InputScheme::Touch, OneIdleRed());
         Frame(3);
         ASSERT_TRUE(Player1Tank());
         Player1Tank()->ReduceHP(1000, -1);

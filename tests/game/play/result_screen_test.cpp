@@ -88,19 +88,20 @@ TEST_F(ResultScreen, PaysWhatTheBattleEarnedAndMovesTheCampaignOnAVictoryOnly) {
         int campaign;
         int victories, defeats;
     } cases[] = {
-        {"one player wins", GameMode::Battle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelVictory", "ButtonNext", 2,
-         1, 0},
-        {"one player loses", GameMode::Battle, PlayerMode::Single, 2, 60, 0, 8, 11, "PanelDefeat", "ButtonRestart", 1,
-         0, 1},
-        {"two players win", GameMode::Battle, PlayerMode::Dual, 1, 120, 4, 46, 48, "PanelVictory", "ButtonNext", 2, 1,
-         0},
+        {"one player wins", GameMode::Battle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelVictory",
+         "ButtonNext", 2, 1, 0},
+        {"one player loses", GameMode::Battle, PlayerMode::Single, 2, 60, 0, 8, 11, "PanelDefeat",
+         "ButtonRestart", 1, 0, 1},
+        {"two players win", GameMode::Battle, PlayerMode::Dual, 1, 120, 4, 46, 48, "PanelVictory",
+         "ButtonNext", 2, 1, 0},
         {"custom battle", GameMode::CustomBattle, PlayerMode::Single, 1, 120, 4, 122, 156, "PanelBattleEnded",
          "ButtonNext", 1, 0, 0},
-        {"tutorial", GameMode::Tutorial, PlayerMode::Single, 2, 120, 4, 0, 0, "PanelDefeat", "ButtonRestart", 1, 0, 0},
-        {"a watched battle red won", GameMode::Battle, PlayerMode::MultiLocal, 2, 120, 4, 59, 61, "PanelBattleEnded",
-         "ButtonRestart", 1, 0, 0},
-        {"a watched battle blue won", GameMode::Battle, PlayerMode::MultiLocal, 1, 120, 4, 59, 61, "PanelBattleEnded",
-         "ButtonRestart", 1, 0, 0},
+        {"tutorial", GameMode::Tutorial, PlayerMode::Single, 2, 120, 4, 0, 0, "PanelDefeat", "ButtonRestart",
+         1, 0, 0},
+        {"a watched battle red won", GameMode::Battle, PlayerMode::MultiLocal, 2, 120, 4, 59, 61,
+         "PanelBattleEnded", "ButtonRestart", 1, 0, 0},
+        {"a watched battle blue won", GameMode::Battle, PlayerMode::MultiLocal, 1, 120, 4, 59, 61,
+         "PanelBattleEnded", "ButtonRestart", 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

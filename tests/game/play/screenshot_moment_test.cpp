@@ -1,12 +1,13 @@
 // The moment a battle picture is taken always comes, or the wait gives up with a reason.
 
+#include "game/battle/screenshot_moment.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_results.h"
 #include "game/battle/pause_manager.h"
-#include "game/battle/screenshot_moment.h"
 #include "game/battle/team.h"
 #include "game/units/unit_body.h"
 #include "play_fixture.h"

@@ -16,7 +16,9 @@ namespace {
 class TestSettingsAsset : public game::ScriptableSingleton<TestSettingsAsset> {
 public:
     int Value = 0;
-    static void Describe(engine::TypeDescriptor<TestSettingsAsset>& d) { d.Field("Value", &TestSettingsAsset::Value); }
+    static void Describe(engine::TypeDescriptor<TestSettingsAsset>& d) {
+        d.Field("Value", &TestSettingsAsset::Value);
+    }
 };
 REGISTER_ASSET(TestSettingsAsset);
 

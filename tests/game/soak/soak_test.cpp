@@ -129,7 +129,8 @@ void KeepSamples(const SoakRun& run) {
     const char* file = std::getenv("SKIRMISH_SOAK_SAMPLES");
     if (!file) return;
     std::ofstream out(file);
-    out << "battle,gameSeconds,frames,liveObjects,components,routines,unitBodies,poolCreated,poolAuthored,rssKb\n";
+    out << "battle,gameSeconds,frames,liveObjects,components,routines,unitBodies,poolCreated,poolAuthored,"
+           "rssKb\n";
     for (size_t i = 0; i < run.samples.size(); ++i) {
         const SimulationSample& s = run.samples[i];
         out << run.battleOf[i] << ',' << s.gameSeconds << ',' << s.frames << ',' << s.liveObjects << ','
@@ -152,7 +153,8 @@ TEST_F(Soak, SurvivalWithComputerSeatsKeepsObjectsPoolAndSavesSteady) {
     for (const SimulationSample& s : run.samples) {
         if (s.poolAuthored == 0) continue;
         size_t allowance = s.poolAuthored / 4 + 16;
-        EXPECT_LE(s.poolCreated, s.poolAuthored + allowance) << "pool past its authored copies at " << s.gameSeconds << " s";
+        EXPECT_LE(s.poolCreated, s.poolAuthored + allowance)
+            << "pool past its authored copies at " << s.gameSeconds << " s";
         if (s.poolCreated > s.poolAuthored + allowance) break;
     }
 
@@ -172,7 +174,8 @@ TEST_F(Soak, SurvivalWithComputerSeatsKeepsObjectsPoolAndSavesSteady) {
     double elapsed = 0.0;
     for (size_t i = 0; i < run.samples.size(); ++i) {
         const SimulationSample& s = run.samples[i];
-        if (i > 0 && run.battleOf[i] == run.battleOf[i - 1]) elapsed += s.gameSeconds - run.samples[i - 1].gameSeconds;
+        if (i > 0 && run.battleOf[i] == run.battleOf[i - 1])
+            elapsed += s.gameSeconds - run.samples[i - 1].gameSeconds;
         (elapsed < warm ? warmPeak : latePeak) = std::max(elapsed < warm ? warmPeak : latePeak, s.rssKb);
         peakObjects = std::max(peakObjects, s.liveObjects);
         peakUnits = std::max(peakUnits, s.unitBodies);
@@ -180,10 +183,11 @@ TEST_F(Soak, SurvivalWithComputerSeatsKeepsObjectsPoolAndSavesSteady) {
     if (std::getenv("SKIRMISH_SOAK_SECONDS") && latePeak > 0) {
         EXPECT_LE(latePeak, warmPeak + 4096) << "resident memory grew after the warm-up";
     }
-    std::printf("soak: %.0f s of game time in %d battle(s); objects peak %zu, units peak %zu; resident peak "
-                "%zu kB warm, %zu kB later; %zu log lines, most often: %s\n",
-                run.gameSeconds, run.battles, peakObjects, peakUnits, warmPeak, latePeak, run.logLines,
-                run.commonestLine.c_str());
+    std::printf(
+        "soak: %.0f s of game time in %d battle(s); objects peak %zu, units peak %zu; resident peak "
+        "%zu kB warm, %zu kB later; %zu log lines, most often: %s\n",
+        run.gameSeconds, run.battles, peakObjects, peakUnits, warmPeak, latePeak, run.logLines,
+        run.commonestLine.c_str());
 }
 
 }  // namespace

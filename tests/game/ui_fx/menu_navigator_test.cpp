@@ -1,12 +1,13 @@
 // Keyboard and controller use of the shipped main menu: the focus moves to the nearest control in
 // the direction pressed, Enter or A presses it, Escape or B goes back or closes a window.
 
+#include "game/ui_fx/menu_navigator.h"
+
 #include "../menus/menu_fixture.h"
 #include "engine/input/key_code.h"
 #include "engine/resources/template.h"
 #include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
-#include "game/ui_fx/menu_navigator.h"
 #include "game/ui_fx/scr_menu_slide.h"
 
 namespace game {
@@ -44,10 +45,10 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
         KeyCode key;
         const char* focused;
     };
-    const Move moves[] = {{KeyCode::RightArrow, "KindTanks"},   // the first press shows the focus, top left
-                          {KeyCode::RightArrow, "KindShips"},  {KeyCode::RightArrow, "KindSoldiers"},
+    const Move moves[] = {{KeyCode::RightArrow, "KindTanks"},  // the first press shows the focus, top left
+                          {KeyCode::RightArrow, "KindShips"},    {KeyCode::RightArrow, "KindSoldiers"},
                           {KeyCode::RightArrow, "KindSoldiers"},  // nothing further right
-                          {KeyCode::DownArrow, "Shop"},        {KeyCode::UpArrow, "KindShips"},
+                          {KeyCode::DownArrow, "Shop"},          {KeyCode::UpArrow, "KindShips"},
                           {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {
         Key(m.key);

@@ -1,5 +1,7 @@
 // The sliding menu camera: which panels stay on while it slides, and how it reaches a panel.
 
+#include "game/ui_fx/scr_menu_slide.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/game_info.h"
-#include "game/ui_fx/scr_menu_slide.h"
 
 namespace game {
 namespace {

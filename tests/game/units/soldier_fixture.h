@@ -17,7 +17,8 @@ namespace combat_test {
 
 inline std::shared_ptr<game::Soldier> MakeSoldierData(float hp = 60, float damage = 10,
                                                       game::ShootType shoot = game::ShootType::Default,
-                                                      float reload = 1.0f, float speed = 2, float rotate = 6) {
+                                                      float reload = 1.0f, float speed = 2,
+                                                      float rotate = 6) {
     auto s = std::make_shared<game::Soldier>();
     s->DisplayName = "Test Soldier";
     s->FileName = "TestSoldier";
@@ -59,8 +60,8 @@ struct SoldierFixture : CombatFixture {
         return driver;
     }
     /// A soldier with an idle driver unless withDriver is false.
-    game::SoldierBody* MakeSoldier(int team, engine::Vector2 position, std::shared_ptr<game::Soldier> data = nullptr,
-                                   bool withDriver = true) {
+    game::SoldierBody* MakeSoldier(int team, engine::Vector2 position,
+                                   std::shared_ptr<game::Soldier> data = nullptr, bool withDriver = true) {
         engine::GameObject* unit = world.Adopt(MakeSoldierTree("Soldier" + std::to_string(nextId)));
         unit->transform.SetPosition(position);
         unit->tag = "Team" + std::to_string(team);

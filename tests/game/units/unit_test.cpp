@@ -119,8 +119,8 @@ TEST(Unit, LoadFromJsonTakesEveryGoodFieldAndListsTheBadOnes) {
         int cards, level, hpLevel;
     } cases[] = {
         {"sound", full(cards, level, hp), "", 4, 2, 2},
-        {"ignored key wrong-typed", full(cards, level, hp).replace(full(cards, level, hp).find("4, \"HP"), 1, "\"x\""),
-         "", 4, 2, 2},
+        {"ignored key wrong-typed",
+         full(cards, level, hp).replace(full(cards, level, hp).find("4, \"HP"), 1, "\"x\""), "", 4, 2, 2},
         {"cards wrong-typed", full("\"CardsAmount\": \"many\", ", level, hp), "CardsAmount", 0, 2, 2},
         {"cards null", full("\"CardsAmount\": null, ", level, hp), "CardsAmount", 0, 2, 2},
         {"cards missing", full("", level, hp), "CardsAmount", 0, 2, 2},
@@ -129,8 +129,8 @@ TEST(Unit, LoadFromJsonTakesEveryGoodFieldAndListsTheBadOnes) {
         {"value not an object", full(cards, level, "3"), "HP", 4, 2, 0},
         {"value level a fraction", full(cards, level, R"({"SaveableValues": {"CurrentLevel": 1.5}})"),
          "HP.SaveableValues.CurrentLevel", 4, 2, 0},
-        {"value level missing", full(cards, level, R"({"SaveableValues": {}})"), "HP.SaveableValues.CurrentLevel", 4,
-         2, 0},
+        {"value level missing", full(cards, level, R"({"SaveableValues": {}})"),
+         "HP.SaveableValues.CurrentLevel", 4, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,7 +29,9 @@ struct SoldierDriverTest : SoldierFixture {
         EXPECT_EQ(ai->target.Get(), e);
         return ai;
     }
-    static engine::Rigidbody2D* Rb(game::ControlType* d) { return d->gameObject()->GetComponent<engine::Rigidbody2D>(); }
+    static engine::Rigidbody2D* Rb(game::ControlType* d) {
+        return d->gameObject()->GetComponent<engine::Rigidbody2D>();
+    }
 };
 
 }  // namespace
@@ -127,7 +129,8 @@ TEST_F(SoldierDriverTest, RedSoldiersLoseHealthAndDamageByCardLevelBlueOnesDoNot
         EXPECT_GE(ai->targetDetectionDelay, 0.7f);
         EXPECT_LE(ai->targetDetectionDelay, 1.3f);
         EXPECT_FLOAT_EQ(ai->RotationSpeed(), s.RotateSpeed.Value);
-        EXPECT_EQ(ai->Body->movementModule->moveSpeed, s.Speed.Value) << "the rescaled speed reaches the module";
+        EXPECT_EQ(ai->Body->movementModule->moveSpeed, s.Speed.Value)
+            << "the rescaled speed reaches the module";
     }
 }
 
@@ -172,7 +175,9 @@ struct SoldierBossTest : SoldierFixture {
         EXPECT_EQ(ai->Body.Get(), body);
         return ai;
     }
-    static engine::Rigidbody2D* Rb(game::ControlType* d) { return d->gameObject()->GetComponent<engine::Rigidbody2D>(); }
+    static engine::Rigidbody2D* Rb(game::ControlType* d) {
+        return d->gameObject()->GetComponent<engine::Rigidbody2D>();
+    }
 };
 
 }  // namespace

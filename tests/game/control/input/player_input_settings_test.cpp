@@ -22,7 +22,8 @@ TEST(PlayerInputSettings, ControlsChosenPerSeatWithControllersInSeatOrder) {
         {{"arrows", "touch"}, InputScheme::KeyboardArrows, InputScheme::Touch, -1, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.names.empty() ? "default" : c.names.front() + (c.names.size() > 1 ? "," + c.names[1] : ""));
+        SCOPED_TRACE(c.names.empty() ? "default"
+                                     : c.names.front() + (c.names.size() > 1 ? "," + c.names[1] : ""));
         SeatsReset reset;
         PlayerInputSettings::Reset();
         ASSERT_TRUE(PlayerInputSettings::UseControls(c.names));
@@ -36,9 +37,9 @@ TEST(PlayerInputSettings, ControlsChosenPerSeatWithControllersInSeatOrder) {
 TEST(PlayerInputSettings, UnknownControlsChangeNothing) {
     SeatsReset reset;
     PlayerInputSettings::Reset();
-    for (std::vector<std::string> names : {std::vector<std::string>{"keyboard", "joystick"},
-                                           std::vector<std::string>{"computer"},
-                                           std::vector<std::string>{"touch", "touch", "touch"}}) {
+    for (std::vector<std::string> names :
+         {std::vector<std::string>{"keyboard", "joystick"}, std::vector<std::string>{"computer"},
+          std::vector<std::string>{"touch", "touch", "touch"}}) {
         EXPECT_FALSE(PlayerInputSettings::UseControls(names));
         EXPECT_EQ(PlayerInputSettings::Seats[0], InputScheme::KeyboardMouse);
         EXPECT_EQ(PlayerInputSettings::Seats[1], InputScheme::KeyboardArrows);
