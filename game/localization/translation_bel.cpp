@@ -189,6 +189,17 @@ TranslationBel::TranslationBel() {
         {"Button.Close", "Закрыць"},
         {"Button.Skip", "Прапусціць"},
     };
+    localDict.AddGroup("Collection") = {
+        {"Button.Statistics", "Статыстыка"},
+        {"Label.Statistics", "Статыстыка"},
+        {"Label.NoCards", "Няма картак"},
+        {"Button.Upgrade", "Палепшыць"},
+        {"Label.RotateSpeed", "Паварот"},
+        {"Label.ReloadSpeed", "Перазарадка"},
+        {"Label.Price", "Цана палепшання"},
+        {"Label.GemsEarned", "Зароблена самацветаў"},
+        {"Label.Achievements", "Выканана дасягненняў"},
+    };
 }
 // clang-format on
 

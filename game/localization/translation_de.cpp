@@ -189,6 +189,17 @@ TranslationDe::TranslationDe() {
         {"Button.Close", "Schließen"},
         {"Button.Skip", "Überspringen"},
     };
+    localDict.AddGroup("Collection") = {
+        {"Button.Statistics", "Statistik"},
+        {"Label.Statistics", "Statistik"},
+        {"Label.NoCards", "Keine Karten"},
+        {"Button.Upgrade", "Verbessern"},
+        {"Label.RotateSpeed", "Wendigkeit"},
+        {"Label.ReloadSpeed", "Nachladen"},
+        {"Label.Price", "Upgrade-Preis"},
+        {"Label.GemsEarned", "Verdiente Edelsteine"},
+        {"Label.Achievements", "Erreichte Erfolge"},
+    };
 }
 // clang-format on
 

@@ -189,6 +189,17 @@ TranslationEn::TranslationEn() {
         {"Button.Close", "Close"},
         {"Button.Skip", "Skip"},
     };
+    localDict.AddGroup("Collection") = {
+        {"Button.Statistics", "Statistics"},
+        {"Label.Statistics", "Statistics"},
+        {"Label.NoCards", "No cards"},
+        {"Button.Upgrade", "Upgrade"},
+        {"Label.RotateSpeed", "Turn rate"},
+        {"Label.ReloadSpeed", "Reload"},
+        {"Label.Price", "Upgrade price"},
+        {"Label.GemsEarned", "Gems Earned"},
+        {"Label.Achievements", "Achievements Done"},
+    };
 }
 // clang-format on
 

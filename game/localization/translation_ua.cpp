@@ -189,6 +189,17 @@ TranslationUa::TranslationUa() {
         {"Button.Close", "Закрити"},
         {"Button.Skip", "Пропустити"},
     };
+    localDict.AddGroup("Collection") = {
+        {"Button.Statistics", "Статистика"},
+        {"Label.Statistics", "Статистика"},
+        {"Label.NoCards", "Немає карток"},
+        {"Button.Upgrade", "Покращити"},
+        {"Label.RotateSpeed", "Поворот"},
+        {"Label.ReloadSpeed", "Перезаряджання"},
+        {"Label.Price", "Ціна покращення"},
+        {"Label.GemsEarned", "Зароблено самоцвітів"},
+        {"Label.Achievements", "Виконано досягнень"},
+    };
 }
 // clang-format on
 

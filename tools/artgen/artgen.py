@@ -13,6 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cards  # noqa: E402
 import objects  # noqa: E402
 import ships  # noqa: E402
 import soldiers  # noqa: E402
@@ -54,6 +55,7 @@ def main():
         soldiers.build(sprite)
         world.build(sprite)
         objects.build(sprite)
+        cards.build(sprite)
     if args.only != "sprites":
         sounds.build(sound)
     print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")
