@@ -85,7 +85,7 @@ def card_template():
         button("UpgradeButton", ("Collection", "Button.Upgrade"), (0, -20), (200, 46), GREEN, font=24),
     ])
     locked = node("Locked", [stretch()], [
-        node("Shade", [stretch(), image(DARK)]),
+        node("Shade", [stretch(), image(DARK, "Sprites/UI/card_face")]),
         shared_icon("Lock", (0, 55), (90, 90), "lock"),
     ])
     return {"$type": "Template", "name": "InventoryCard", "components": [

@@ -116,7 +116,17 @@ void Card::Awake() {
 void Card::Init() {
     Render();
     RenderStats();
-    if (!isLocked) ShowStill();
+    if (isLocked)
+        HideStill();
+    else
+        ShowStill();
+}
+
+void Card::HideStill() {
+    engine::Image* place = UnitObjPlace.Get();
+    if (!place) return;
+    place->SetEnabled(false);
+    if (engine::GameObject* top = place->gameObject()->Find("Top")) top->SetActive(false);
 }
 
 void Card::ShowStill() {

@@ -80,6 +80,7 @@ public:
 
 private:
     void ShowStill();
+    void HideStill();
 };
 
 }  // namespace game

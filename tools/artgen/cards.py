@@ -59,7 +59,6 @@ def card_face(out):
     # Light so that a rarity's tint shows in its own colour; darker towards the foot.
     c = Canvas(256, 420)
     c.draw(Box(128, 210, 122, 204, 22), lambda x, y: grey(0.62 - 0.3 * y / 420), grey(1.0, 0.9), 4)
-    c.paint(Box(128, 34, 110, 4, 2), grey(1.0, 0.35))
     out("UI/card_face", c)
 
 
