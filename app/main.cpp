@@ -22,6 +22,7 @@
 #include "game/battle/respawn_manager.h"
 #include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/localization/translation.h"
 #include "game/localization/translation_manager.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/due_rewards.h"
@@ -178,6 +179,13 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     return result;
 }
 
+/// The language files are authored data like the rest: a broken one stops the start.
+bool LoadTranslations() {
+    std::vector<std::string> problems = game::Translation::Load(engine::Resources::Root());
+    for (const std::string& problem : problems) std::cerr << "skirmish: " << problem << "\n";
+    return problems.empty();
+}
+
 /// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
 /// not fought (a side never had a unit), 5 when the scenes could not be loaded.
 int RunSimulation(const Options& options, uint64_t seed) {
@@ -215,6 +223,7 @@ int main(int argc, char** argv) {
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    if (!LoadTranslations()) return kExitBrokenData;
 
     // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
     // record before the folder is this copy's alone.
