@@ -6,9 +6,11 @@
 
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/render/frame_builder.h"
 #include "engine/sdl/sdl_frame_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/menus/card.h"
 #include "game/menus/cards_scroll_loader.h"
 #include "game/menus/cards_scrolls_group.h"
@@ -77,6 +79,38 @@ TEST_F(TextureSharing, TwentyCardsLoadEachPictureOnce) {
     EXPECT_GE(draws["Sprites/UI/power_health"], 4);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+TEST(TextureUser, TakesTheTablesPictureOrNoneAndABadIndexIsNamed) {
+    engine::Engine world;
+    auto make = [&world](int id) {
+        engine::GameObject* o = world.CreateObject("Icon" + std::to_string(id));
+        o->AddComponent<engine::RectTransform>();
+        o->AddComponent<engine::Image>()->sprite = engine::SpriteHandle{"Sprites/UI/own", 1, 1};
+        o->AddComponent<TextureUser>()->TextureID = id;
+        return o->GetComponent<engine::Image>();
+    };
+    engine::Image* alone = make(0);
+    world.Step(0.02f);
+    EXPECT_TRUE(alone->sprite.IsEmpty()) << "no table: no picture";
+
+    auto* table = world.CreateObject("Table")->AddComponent<TextureFlyweight>();
+    table->textures = {engine::SpriteHandle{"Sprites/UI/a", 1, 1},
+                       engine::SpriteHandle{"Sprites/UI/b", 1, 1}};
+    ASSERT_EQ(TextureFlyweight::Instance, table);
+    auto* second = world.CreateObject("Second")->AddComponent<TextureFlyweight>();
+    EXPECT_EQ(TextureFlyweight::Instance, table) << "the first table wins";
+    engine::Image* b = make(1);
+    engine::Image* bad = make(5);
+    engine::LogCapture log;
+    world.Step(0.02f);
+    EXPECT_EQ(b->sprite.path, "Sprites/UI/b");
+    EXPECT_TRUE(bad->sprite.IsEmpty());
+    EXPECT_TRUE(log.Contains("no texture 5 (the table holds 2)")) << "the authoring fault is named";
+    world.Destroy(table->gameObject());
+    world.Step(0.02f);
+    EXPECT_EQ(TextureFlyweight::Instance, nullptr);
+    (void)second;
 }
 
 }  // namespace
