@@ -1,0 +1,31 @@
+// Fills the units' slots with the battle manager's answers, once, when the program starts.
+
+#include "game/battle/battle_manager.h"
+#include "game/battle/team.h"
+#include "game/units/unit_hooks.h"
+
+namespace game {
+namespace {
+
+const bool linked = [] {
+    UnitHooks::JoinTeam = &BattleManager::AddUnitToList;
+    UnitHooks::LeaveTeam = &BattleManager::RemoveUnitFromList;
+    UnitHooks::CreditKill = [](int shooterID, ControlType* victim) {
+        if (BattleManager* manager = BattleManager::Instance) manager->CreditKillForUnit(shooterID, victim);
+    };
+    UnitHooks::IsEnemy = &BattleManager::IsEnemy;
+    UnitHooks::AddCorpse = [](engine::GameObject* wreck) {
+        if (BattleManager* manager = BattleManager::Instance) manager->AddCorpse(wreck);
+    };
+    UnitHooks::TeamMembers = [](int teamNumber) -> const std::vector<engine::Ref<engine::GameObject>>* {
+        // A stale list after a scene change must not read past the team registry.
+        const auto& teams = BattleManager::AllTeams;
+        if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size()) || !teams[teamNumber])
+            return nullptr;
+        return &teams[teamNumber]->TeamList;
+    };
+    return true;
+}();
+
+}  // namespace
+}  // namespace game
