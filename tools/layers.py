@@ -28,8 +28,65 @@ LAYERS = [
     ("control/input", "player drivers: they read the player's devices and feed the battle's player views"),
 ]
 
-# Back edges kept on purpose: (including file, included file) -> why.
+# Back edges kept on purpose: (including file, included file) -> why. Each is a place where a
+# lower folder still reaches up; the check lets none be added.
+CATALOGUE = ("the unit catalogue and the rewards read and count unit records; they go behind the "
+             "records' interface when the save layer is reworked")
 KEPT = {
+    ("game/runtime/chests_container.cpp", "game/persistence/chest.h"):
+        "the resource container of the chest definitions reflects their type",
+    ("game/menus/popup_manager.cpp", "game/battle/scene_switch.h"):
+        "a popup's shop button opens the shop through the scene switch, which resumes game time",
+    ("game/menus/unit_card.cpp", "game/battle/unit_factory.h"):
+        "a card shows a still unit, which only the kind's factory builds",
+    ("game/persistence/achievement_system.cpp", "game/battle/battle_hooks.h"):
+        "the achievement system fills the battle's achievement slots",
+    ("game/persistence/achievement_system.cpp", "game/battle/battle_results.h"):
+        "the achievement system listens to the result screen's won and lost events",
+    ("game/persistence/achievement_system.cpp", "game/units/boss/boss_body.h"):
+        "the achievement system fills the bosses' killed-boss slot",
+    ("game/persistence/chest_loot_setup.cpp", "game/units/unit.h"): CATALOGUE,
+    ("game/persistence/chest_opening.cpp", "game/units/unit.h"): CATALOGUE,
+    ("game/persistence/due_rewards.cpp", "game/units/unit.h"): CATALOGUE,
+    ("game/persistence/game_initializer.cpp", "game/units/unit.h"): CATALOGUE,
+    ("game/persistence/save_manager.cpp", "game/units/unit.h"): CATALOGUE,
+    ("game/persistence/unit_synchronizer.cpp", "game/units/unit.h"): CATALOGUE,
+    ("game/persistence/units_manager.cpp", "game/units/ship.h"): CATALOGUE,
+    ("game/persistence/units_manager.cpp", "game/units/soldier.h"): CATALOGUE,
+    ("game/persistence/units_manager.cpp", "game/units/tank.h"): CATALOGUE,
+    ("game/persistence/units_manager.h", "game/units/card_type.h"): CATALOGUE,
+    ("game/units/sail_manager.cpp", "game/battle/battle_manager.h"):
+        "a ship's sails wear the flags of its team, which the battle's team objects carry",
+    ("game/units/sail_manager.cpp", "game/battle/ship_team.h"):
+        "a ship's sails wear the flags of its team, which the battle's team objects carry",
+    ("game/units/obstacles/dangerzone_destroyer.cpp", "game/battle/battle_hooks.h"):
+        "the train raises the battle's killed-by-train achievement slot",
+    ("game/units/obstacles/dangerzone_destroyer.cpp", "game/control/input/player_input_core.h"):
+        "the train tells a player's unit from a computer one by its driver",
+    ("game/units/power_ups/power_up.cpp", "game/battle/abstract_game_mode.h"):
+        "a power-up lying on the map counts in the battle mode's power-up tally",
+    ("game/units/power_ups/power_up_dropper.cpp", "game/battle/abstract_minigame.h"):
+        "a dropped power-up is sized for the current minigame",
+    ("game/units/power_ups/power_up_dropper.cpp", "game/battle/game_info.h"):
+        "a dropped power-up is sized for the current minigame",
+    ("game/control/idle_control.cpp", "game/units/unit_body.h"):
+        "the do-nothing driver holds its body like every driver",
+    ("game/control/turret_module.cpp", "game/units/cannon_body.h"):
+        "the turret module turns the body's cannon mounts",
+    ("game/battle/battle_manager_units.cpp", "game/control/input/player_seat.h"):
+        "a kill is a player's when the victim sat in a player's seat",
+    ("game/battle/battle_simulation.cpp", "game/control/input/player_input_settings.h"):
+        "a simulated battle puts computer drivers in the players' seats",
+    ("game/ui_fx/menu_navigator.cpp", "game/menus/abstract_popup.h"):
+        "the focus frame walks the buttons of the topmost popup",
+    ("game/ui_fx/menu_navigator.cpp", "game/menus/popup_manager.h"):
+        "the focus frame walks the buttons of the topmost popup",
+    ("game/ui_fx/menu_navigator.cpp", "game/menus/popup_window.h"):
+        "the focus frame walks the buttons of the topmost popup",
+    ("game/ui_fx/scr_menu_slide.cpp", "game/battle/game_info.h"):
+        "the main menu slides to the panel of the player mode chosen",
+    ("game/ui_fx/tween_boss_alert_group.cpp", "game/battle/battle_hooks.h"):
+        "the boss alert fills the battle's boss-alert slot",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -14,7 +14,7 @@ class ControlType;
 
 /// The units' links to the battle that holds them, so bodies, projectiles and computer drivers
 /// need not know the battle's types. The battle fills every slot once, when the program starts
-/// (battle/unit_links.cpp); an empty slot means no battle rules are linked in, and the caller
+/// (battle/layer_links.cpp); an empty slot means no battle rules are linked in, and the caller
 /// skips that work. Plain function pointers, so they are set before any other start-up code runs.
 struct UnitHooks {
     /// A body joins its team's list before its first frame.

@@ -10,9 +10,9 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/battle/game_info.h"
-#include "game/battle/spawn_template.h"
 #include "game/runtime/ranger.h"
 #include "game/runtime/resources_manager.h"
+#include "game/runtime/spawn_template.h"
 #include "game/units/power_ups/power_up.h"
 
 namespace game {

@@ -1,7 +1,11 @@
-// Fills the units' slots with the battle manager's answers, once, when the program starts.
+// Fills the lower layers' slots (units, computer drivers, scene listeners) with the battle's
+// answers, once, when the program starts.
 
 #include "game/battle/battle_manager.h"
+#include "game/battle/pause_manager.h"
 #include "game/battle/team.h"
+#include "game/persistence/units_manager.h"
+#include "game/runtime/go_to_level_up_listener.h"
 #include "game/units/unit_hooks.h"
 
 namespace game {
@@ -23,6 +27,10 @@ const bool linked = [] {
         if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size()) || !teams[teamNumber])
             return nullptr;
         return &teams[teamNumber]->TeamList;
+    };
+    GoToLevelUpListener::ReadPlayerLevel = &UnitsManager::PlayerLevel;
+    GoToLevelUpListener::RunGameTime = [] {
+        if (PauseManager::Instance) PauseManager::Instance->StopGame(false);
     };
     return true;
 }();
