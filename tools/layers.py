@@ -63,12 +63,6 @@ KEPT = {
         "the train raises the battle's killed-by-train achievement slot",
     ("game/units/obstacles/dangerzone_destroyer.cpp", "game/control/input/player_input_core.h"):
         "the train tells a player's unit from a computer one by its driver",
-    ("game/units/power_ups/power_up.cpp", "game/battle/abstract_game_mode.h"):
-        "a power-up lying on the map counts in the battle mode's power-up tally",
-    ("game/units/power_ups/power_up_dropper.cpp", "game/battle/abstract_minigame.h"):
-        "a dropped power-up is sized for the current minigame",
-    ("game/units/power_ups/power_up_dropper.cpp", "game/battle/game_info.h"):
-        "a dropped power-up is sized for the current minigame",
     ("game/control/idle_control.cpp", "game/units/unit_body.h"):
         "the do-nothing driver holds its body like every driver",
     ("game/control/turret_module.cpp", "game/units/cannon_body.h"):

@@ -1,7 +1,10 @@
 // Fills the lower layers' slots (units, computer drivers, scene listeners) with the battle's
 // answers, once, when the program starts.
 
+#include "game/battle/abstract_game_mode.h"
+#include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
+#include "game/battle/game_info.h"
 #include "game/battle/pause_manager.h"
 #include "game/battle/team.h"
 #include "game/persistence/units_manager.h"
@@ -27,6 +30,18 @@ const bool linked = [] {
         if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size()) || !teams[teamNumber])
             return nullptr;
         return &teams[teamNumber]->TeamList;
+    };
+    UnitHooks::CountPowerUp = [](int change) {
+        if (change > 0)
+            AbstractGameMode::AddPowerup();
+        else
+            AbstractGameMode::RemovePowerup();
+    };
+    UnitHooks::PowerUpScale = [](engine::Vector2& scale) {
+        auto minigame = GameInfo::GetCurrentGame();
+        if (!minigame) return false;
+        scale = minigame->PowerUpScale();
+        return true;
     };
     GoToLevelUpListener::ReadPlayerLevel = &UnitsManager::PlayerLevel;
     GoToLevelUpListener::RunGameTime = [] {

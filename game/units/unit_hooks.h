@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ struct UnitHooks {
     static void (*AddCorpse)(engine::GameObject* wreck);
     /// The scene objects listed for a team; nullptr when there is no such team.
     static const std::vector<engine::Ref<engine::GameObject>>* (*TeamMembers)(int teamNumber);
+    /// A power-up came to lie on the map (+1) or went (-1); the battle's mode counts them.
+    static void (*CountPowerUp)(int change);
+    /// Sets scale to the size of a dropped power-up in the current minigame; false (scale
+    /// untouched) when no minigame is being played.
+    static bool (*PowerUpScale)(engine::Vector2& scale);
 };
 
 }  // namespace game
