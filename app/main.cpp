@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets_location.h"
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -217,8 +218,7 @@ int main(int argc, char** argv) {
     // Unseeded runs still report their seed, so any battle can be fought again.
     uint64_t seed = options->seed ? *options->seed : std::random_device{}();
     engine::Random::InitState(seed);
-    engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot()
-                                                          : options->assetsDir);
+    engine::Resources::SetRoot(options->assetsDir.empty() ? app::DefaultAssetsDir() : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
     engine::Clock::SetOffset(options->clockOffset);
 
