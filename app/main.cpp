@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
             return kExitDataInUse;
         case game::DataLayer::Status::Unusable:
             std::cerr << "skirmish: " << dataProblem << "\n";
-            break;
+            return kExitFailed;
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;

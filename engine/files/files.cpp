@@ -77,8 +77,12 @@ std::string Files::PersistentDataPath() {
             path = "skirmish-data";
     }
     std::string error;
-    if (!DirectoryExists(path) && !CreateDirectory(path, &error))
+    // Said once per folder: every record asks for its path, and one line says it all.
+    static std::string reported;
+    if (!DirectoryExists(path) && !CreateDirectory(path, &error) && reported != path) {
+        reported = path;
         Debug::LogError(Debug::Format("Cannot create the data folder ", path, ": ", error));
+    }
     return path;
 }
 
@@ -253,5 +257,7 @@ bool Files::MoveAside(const std::string& path, std::string* movedTo, std::string
 bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 void Files::SetFaultHook(FaultHook hook) { state().faultHook = std::move(hook); }
+
+FileFault Files::InjectedFault(FileStep step, const std::string& path) { return FaultAt(step, path); }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ struct FileReadResult {
 };
 
 /// The steps of a sound write, at which a test may make the file system fail; Read is the
-/// opening of a whole-file read (an injected error stands for permission or I/O trouble).
-enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Read };
+/// opening of a whole-file read (an injected error stands for permission or I/O trouble); Remove
+/// is the removal of a finished journal.
+enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Read, Remove };
 
 /// An injected failure: the errno to report, or a crash that stops the write dead (nothing is
 /// cleaned up, as when the power goes).
@@ -68,6 +69,8 @@ public:
     /// makes that step fail. An empty function removes the hook.
     using FaultHook = std::function<FileFault(FileStep step, const std::string& path)>;
     static void SetFaultHook(FaultHook hook);
+    /// What the hook says of this step (nothing when no hook is set); for other sound writers.
+    static FileFault InjectedFault(FileStep step, const std::string& path);
 };
 
 /// Installs a fault hook for a scope (tests).

@@ -27,7 +27,7 @@ std::string AchievementSynchronizer::path() const { return SaveManager::Achievem
 void AchievementSynchronizer::Init() {
     achievementsArr = Catalogue ? Catalogue() : LoadAchievementFolder();
     for (auto& a : achievementsArr) a->saveable.Clear();
-    if (engine::Files::Exists(path())) return;
+    if (SaveManager::Exists(path())) return;
     achievementContainer = SetupContainer();
     SaveRecordFile(achievementContainer, path());
 }

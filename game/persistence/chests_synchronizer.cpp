@@ -35,7 +35,7 @@ void ChestsSynchronizer::Init() {
             engine::Debug::LogError(engine::Debug::Format("Chest ", chest->GetPath(), " repeats the ID ",
                                                           chest->saveable.ID,
                                                           "; the queue finds the first one"));
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }
@@ -90,9 +90,10 @@ void ChestsSynchronizer::InitTimeDiff() {
 
 bool ChestsSynchronizer::AddChest(const Chest& chest) {
     if (!data.AddChest(chest)) return false;
-    // Read back only what reached the file: a failed write keeps the chest in memory, and the
-    // next change writes it again.
-    if (SaveData()) Reload();
+    // A failed write keeps the chest in memory, and the next change writes it again; the slots
+    // are told either way (a read-back inside a change of several records would find the old file).
+    SaveData();
+    OnDataReloaded.Invoke();
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/chest.h"
 #include "game/persistence/chests_synchronizer.h"
 #include "game/persistence/prize_resource.h"
 #include "game/persistence/record_file.h"
+#include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizer_registry.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/persistence/u_date_time.h"
@@ -22,7 +24,7 @@ constexpr int PrizeCount = 7;
 std::string DailyPrizeSynchronizer::path() const { return SaveManager::DailyPrizeDataPath(); }
 
 void DailyPrizeSynchronizer::Init() {
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }
@@ -107,6 +109,14 @@ std::vector<std::shared_ptr<IPrizeable>> DailyPrizeSynchronizer::GetAllPrizes() 
 }
 
 std::shared_ptr<IPrizeable> DailyPrizeSynchronizer::GetPrizeIfReady() {
+    // The prize (coins, gems, a chest), the achievements it counts towards and the next date are
+    // one change: a crash never pays a prize without moving the date on, nor the other way round.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    SaveBatch collection{this};
+    if (holder)
+        collection.Add(holder->shopDataSynchronizer)
+            .Add(holder->chestsSynchronizer)
+            .Add(holder->achievementSynchronizer);
     if (IsTimeUp()) {
         data.PrizesTakenConsecutively = 0;
         SaveData();
