@@ -5,6 +5,7 @@
 #include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/chest.h"
 #include "game/persistence/chests_synchronizer.h"
+#include "game/persistence/clock_rule.h"
 #include "game/persistence/prize_resource.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -57,11 +58,12 @@ void DailyPrizeSynchronizer::BringIntoRange() {
     if (data.TimeSpan < 1) fix(data.TimeSpan, defaults.TimeSpan, "TimeSpan");
     if (data.MaxDays < 1 || data.MaxDays > PrizeCount) fix(data.MaxDays, defaults.MaxDays, "MaxDays");
     if (data.PrizesTakenConsecutively < 0) fix(data.PrizesTakenConsecutively, 0, "PrizesTakenConsecutively");
-    // Right after a collection the next prize is TimeSpan ahead; anything further ahead can only
-    // come from a clock set back or a file from elsewhere, and would lock the prize for as long.
-    const int64_t latest = int64_t(CurrentTime()) + data.TimeSpan;
-    if (int64_t(data.NextPrizeAt) > latest)
-        fix(data.NextPrizeAt, UDateTime::ClampToInt(latest), "NextPrizeAt");
+    // The last collection was TimeSpan before the next prize: the latest time this record has
+    // seen. A clock set back is waited out (the date stays); one more than a week behind it is a
+    // corrected clock, and the prize comes one TimeSpan from now.
+    const int64_t now = CurrentTime();
+    if (ClockRule::IsFarCorrection(int64_t(data.NextPrizeAt) - data.TimeSpan, now))
+        fix(data.NextPrizeAt, UDateTime::ClampToInt(now + data.TimeSpan), "NextPrizeAt");
     if (changed) SaveData();
 }
 

@@ -68,8 +68,8 @@ TEST_F(ChestQueue, TheTimerCatchesUpOnTheTimeTheGameWasClosed) {
     } cases[] = {
         {"400 s later", 400, 600},
         {"2000 s later", 2000, 0},
-        {"clock set back 100 s", -100, 1100},
-        {"clock set back a year: no more than the full time", -365LL * 86400, 3600},
+        {"clock set back 100 s: waited out", -100, 1000},
+        {"clock set back a year: a corrected clock, the chest starts over", -365LL * 86400, 3600},
         {"clock forward a year", 365LL * 86400, 0},
     };
     for (const Case& c : cases) {
