@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -12,11 +11,10 @@ bool ParseInt(const std::string& text, int64_t& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+// Plain decimal only, as ParseInt: no leading space or sign, no hex, nothing after the number.
 bool ParseDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
 }
 
 /// An argument as error lines quote it: its first 80 characters, so a huge one stays one line.

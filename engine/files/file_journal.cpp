@@ -149,7 +149,6 @@ bool Apply(const std::string& folder, const std::vector<JournalEntry>& entries, 
 
 }  // namespace journal
 
-
 bool FileJournal::IsSafePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
     size_t start = 0;
@@ -189,14 +188,16 @@ bool FileJournal::Decode(const std::string& bytes, std::vector<JournalEntry>& en
         return fail("cut short");
     size_t at = end + 4;
     uint64_t count = 0, sum = 0;
-    if (!journal::ReadNumber(text, at, ' ', count) || !journal::ReadNumber(text, at, '\n', sum) || at != text.size())
+    if (!journal::ReadNumber(text, at, ' ', count) || !journal::ReadNumber(text, at, '\n', sum) ||
+        at != text.size())
         return fail("cut short");
     if (journal::Checksum(text.substr(0, end)) != sum) return fail("its checksum does not match");
     std::vector<JournalEntry> read;
     at = journal::kHeader.size();
     while (at < end) {
         uint64_t pathSize = 0, contentSize = 0;
-        if (!journal::ReadNumber(text, at, ' ', pathSize) || !journal::ReadNumber(text, at, '\n', contentSize))
+        if (!journal::ReadNumber(text, at, ' ', pathSize) ||
+            !journal::ReadNumber(text, at, '\n', contentSize))
             return fail("an entry is malformed");
         if (at > end || pathSize > end - at || contentSize > end - at - pathSize ||
             at + pathSize + contentSize >= end)

@@ -101,6 +101,17 @@ bool Files::DirectoryExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Files::IsRegularFile(const std::string& path, std::string* why) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (why) *why = ErrorText(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    if (why) *why = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file (a FIFO, device or socket)";
+    return false;
+}
+
 bool Files::CreateDirectory(const std::string& path, std::string* error) {
     std::string clean = WithoutTrailingSlash(path);
     if (clean.empty() || DirectoryExists(clean)) return true;

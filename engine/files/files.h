@@ -44,6 +44,9 @@ public:
     static bool Exists(const std::string& path);
     static bool FileExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
+    /// A regular file (following links); otherwise why in why ("is a folder", "is not a regular
+    /// file (a FIFO, device or socket)", the error). Found without opening it.
+    static bool IsRegularFile(const std::string& path, std::string* why = nullptr);
     /// Creates a folder and its missing parents; true when it exists afterwards.
     static bool CreateDirectory(const std::string& path, std::string* error = nullptr);
 

@@ -6,7 +6,7 @@ namespace game {
 
 void ChestsData::Describe(engine::TypeDescriptor<ChestsData>& d) {
     d.Field("AllChests", &ChestsData::AllChests);
-    d.Field("Slots", &ChestsData::Slots).AtLeast(1);
+    d.Field("Slots", &ChestsData::Slots).AtLeast(1).AtMost(kMaxSlots);
     d.Field("timeLeft", &ChestsData::timeLeft).AtLeast(0);
     d.Field("lastSaved", &ChestsData::lastSaved);
 }

@@ -14,6 +14,8 @@ namespace game {
 class ChestsData {
 public:
     using Catalogue = std::vector<std::shared_ptr<Chest>>;
+    /// The most slots a queue may have; more is a damaged file.
+    static constexpr int kMaxSlots = 100;
 
     /// False when every slot is taken; the first chest in an empty queue starts its timer.
     bool AddChest(const Chest& chest);

@@ -57,7 +57,9 @@ void DailyPrizeSynchronizer::BringIntoRange() {
     DailyPrize defaults;
     if (data.TimeSpan < 1) fix(data.TimeSpan, defaults.TimeSpan, "TimeSpan");
     if (data.MaxDays < 1 || data.MaxDays > PrizeCount) fix(data.MaxDays, defaults.MaxDays, "MaxDays");
-    if (data.PrizesTakenConsecutively < 0) fix(data.PrizesTakenConsecutively, 0, "PrizesTakenConsecutively");
+    if (data.TimeSpan > DailyPrize::kMaxTimeSpan) fix(data.TimeSpan, defaults.TimeSpan, "TimeSpan");
+    if (data.PrizesTakenConsecutively < 0 || data.PrizesTakenConsecutively >= data.MaxDays)
+        fix(data.PrizesTakenConsecutively, 0, "PrizesTakenConsecutively");
     // The last collection was TimeSpan before the next prize: the latest time this record has
     // seen. A clock set back is waited out (the date stays); one more than a week behind it is a
     // corrected clock, and the prize comes one TimeSpan from now.
