@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/authored_data_check.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/content_list.h"
 #include "game/battle/respawn_manager.h"
@@ -215,6 +216,12 @@ int main(int argc, char** argv) {
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    // Broken authored data stops every mode alike, before any save file is read or written.
+    if (!game::AuthoredDataCheck::Passes(std::cerr)) {
+        std::cerr << "skirmish: the authored data in " << engine::Resources::Root()
+                  << " is broken (see above); no save file was read or written\n";
+        return kExitBrokenData;
+    }
 
     // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
     // record before the folder is this copy's alone.

@@ -51,7 +51,7 @@ bool SyncPath(const std::string& path, int flags) {
 }
 
 /// Replaces one file without flushing it: the journal still holds its content, and FlushAll
-/// makes every replaced file durable at once.
+/// makes the replaced files durable together, one folder flush for all of them.
 bool Replace(const std::string& target, const std::string& content, std::string& error) {
     if (FileFault fault = Files::InjectedFault(FileStep::Write, target); fault.crash || fault.error) {
         error = fault.crash ? "stopped" : ErrorText(fault.error);
@@ -91,17 +91,20 @@ bool Replace(const std::string& target, const std::string& content, std::string&
     return true;
 }
 
-/// Makes the replaced files and their renames durable. One flush of the file system costs what
-/// one file's does, where a flush per file and per folder would cost each of them.
+/// Makes the replaced files and their renames durable: each file, then each folder once. Past
+/// kFlushEach files (a first start's defaults) one flush of the whole file system is cheaper, though
+/// it also waits for other programs' writes, which is why a small change does not use it.
+constexpr size_t kFlushEach = 8;
+
 bool FlushAll(const std::string& folder, const std::vector<std::string>& written, std::string& error) {
     if (FileFault fault = Files::InjectedFault(FileStep::Sync, folder); fault.crash || fault.error) {
         error = fault.crash ? "stopped" : ErrorText(fault.error);
         return false;
     }
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        int synced = ::syncfs(fd);
-        ::close(fd);
+    if (written.size() > kFlushEach) {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int synced = fd >= 0 ? ::syncfs(fd) : -1;
+        if (fd >= 0) ::close(fd);
         if (synced == 0) return true;
     }
     std::set<std::string> folders;

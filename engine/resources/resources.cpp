@@ -198,9 +198,12 @@ std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
     std::error_code ec;
     auto consider = [&](const fs::directory_entry& e) {
         std::string fileName = e.path().filename().string();
-        if (fileName.starts_with(".") || !e.is_regular_file(ec)) return;
+        if (fileName.starts_with(".")) return;
         std::string ext = e.path().extension().string();
         if (!KnownExtension(ext)) return;
+        // A FIFO, a device or a folder under an authored file's name is listed all the same, so
+        // that loading it says what it is rather than the file going missing without a word.
+        if (!e.exists(ec)) return;
         std::string rel = e.path().lexically_relative(state().root).generic_string();
         fs::path r(rel);
         found.emplace_back(r.parent_path().generic_string(), r.stem().string(), ext);
