@@ -65,6 +65,18 @@ void Files::SetPersistentDataPath(std::string path) {
 }
 
 std::string Files::PersistentDataPath() {
+    std::string path = PersistentDataPathAsIs();
+    std::string error;
+    // Said once per folder: every record asks for its path, and one line says it all.
+    static std::string reported;
+    if (!DirectoryExists(path) && !CreateDirectory(path, &error) && reported != path) {
+        reported = path;
+        Debug::LogError(Debug::Format("Cannot create the data folder ", path, ": ", error));
+    }
+    return path;
+}
+
+std::string Files::PersistentDataPathAsIs() {
     std::string path = state().persistentPath;
     if (path.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -75,13 +87,6 @@ std::string Files::PersistentDataPath() {
             path = WithoutTrailingSlash(home) + "/.local/share/skirmish";
         else
             path = "skirmish-data";
-    }
-    std::string error;
-    // Said once per folder: every record asks for its path, and one line says it all.
-    static std::string reported;
-    if (!DirectoryExists(path) && !CreateDirectory(path, &error) && reported != path) {
-        reported = path;
-        Debug::LogError(Debug::Format("Cannot create the data folder ", path, ": ", error));
     }
     return path;
 }

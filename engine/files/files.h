@@ -40,6 +40,8 @@ public:
     static void SetPersistentDataPath(std::string path);
     /// The persistent data folder, without a trailing separator; created when missing.
     static std::string PersistentDataPath();
+    /// The same folder, never created (for tools that only look).
+    static std::string PersistentDataPathAsIs();
 
     static bool Exists(const std::string& path);
     static bool FileExists(const std::string& path);

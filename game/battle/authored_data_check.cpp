@@ -37,9 +37,8 @@ void Add(std::vector<std::string>& lines, const std::string& text) {
 
 void CheckKinds(std::vector<std::string>& lines) {
     for (const char* kind : {"tanks", "ships", "soldiers"}) {
-        std::ostream listing(nullptr);  // only the problems matter here
         std::ostringstream err;
-        PrintContentList(kind, listing, err);
+        CheckContent(kind, err);
         Add(lines, err.str());
     }
 }

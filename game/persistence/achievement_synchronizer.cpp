@@ -56,7 +56,12 @@ void AchievementSynchronizer::SaveProgress() {
 }
 
 AchievementContainer AchievementSynchronizer::SetupContainer() const {
-    return AchievementContainer{GetAchievementsData()};
+    AchievementContainer container{GetAchievementsData()};
+    // Progress of a definition this copy of the game does not have stays as it was saved, so it
+    // is there again when the definition is.
+    for (const AchievementSaveable& entry : achievementContainer.data)
+        if (!Find(entry.ID)) container.data.push_back(entry);
+    return container;
 }
 
 std::vector<AchievementSaveable> AchievementSynchronizer::GetAchievementsData() const {
