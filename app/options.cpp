@@ -92,12 +92,14 @@ std::string UsageText() {
            "                      most 100 units a side\n"
            "Exit codes:\n"
            "  0  the run ended (a simulated battle was fought to its end)\n"
-           "  1  another failure (a screenshot could not be written, ...)\n"
+           "  1  another failure (a screenshot could not be written, the data folder cannot be\n"
+           "     used, ...)\n"
            "  2  bad options\n"
            "  3  time ran out: --max-seconds of game time passed before the battle ended\n"
            "  4  not fought: a side of the simulated battle never had a unit (nothing is paid)\n"
-           "  5  broken data: an authored file (scene, unit definition, map) is missing or broken;\n"
-           "     when it is the first scene, no save file was read or written\n"
+           "  5  broken data: an authored file (scene, template, unit definition, map, item pool,\n"
+           "     chest, achievement) is missing, empty, duplicated or broken; no save file was\n"
+           "     read or written\n"
            "  6  another copy of the game is using the data folder\n";
 }
 
