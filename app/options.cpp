@@ -91,7 +91,7 @@ std::string UsageText() {
            "                      (default keyboard,arrows)\n"
            "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
            "                      (\"H:E\" is one hard blue tank against one easy red one); at\n"
-           "                      most 100 units a side\n"
+           "                      most 250 units a side\n"
            "Exit codes:\n"
            "  0  the run ended (a simulated battle was fought to its end)\n"
            "  1  another failure (a screenshot could not be written, ...)\n"
@@ -208,7 +208,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--forces") {
             if (!value()) return std::nullopt;
             if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
-            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 100 units a side");
+            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 250 units a side");
             o.forces = v;
             o.mode = "custom";
         } else if (a == "--language") {
