@@ -13,9 +13,11 @@
 // new), the shots, hits and deaths in it, the units alive at its start and end, and the
 // process's peak resident memory.
 //
-// SKIRMISH_BENCH_FRAMES changes the window's length, e.g. 0 to profile the preparation alone.
+// SKIRMISH_BENCH_FRAMES changes the window's length, e.g. 0 to profile the preparation alone;
+// SKIRMISH_BENCH_TRACE_ALLOCATIONS=1 writes the call stack of each allocation in the window.
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +43,7 @@
 #include "game/battle/game_info.h"
 #include "game/control/ai/ai_targets.h"
 #include "game/units/battlefield_tally.h"
+#include "game/units/controller_pool.h"
 #include "game/units/unit_body.h"
 
 namespace {
@@ -129,16 +132,37 @@ public:
     bool ended = false;
 };
 
-/// Where the busiest window of a battle starts, found once per kind and size.
+/// Where the busiest window of a battle starts, found once per kind and size, with what the
+/// scouting run saw in it and the copies each pool had made by its end.
 struct Window {
     int start = -1;
     std::string error;  // why there is none
+    int shots = 0, hits = 0;
+    std::map<std::string, int> poolCopies;
 };
 
-Window FindBusiestWindow(game::GameType kind, int units, int length) {
+/// The copies each pool of the battle has made so far.
+std::map<std::string, int> PoolCopies() {
+    std::map<std::string, int> copies;
+    if (game::ControllerPool* pool = game::ControllerPool::Instance)
+        for (auto& [tag, queue] : pool->AllPools) copies[tag] = pool->MadeCount(tag);
+    return copies;
+}
+
+/// Preparation: the pools start on the first frame, then grow to what a whole battle of the
+/// same seed needed, so the frames after build no copies.
+void GrowPools(const std::map<std::string, int>& copies) {
+    if (game::ControllerPool* pool = game::ControllerPool::Instance)
+        for (auto& [tag, n] : copies) pool->GrowTo(tag, n);
+}
+
+Window ScoutBusiestWindow(game::GameType kind, int units, int length,
+                          const std::map<std::string, int>& grow) {
     Battle battle(kind, units);
     if (!battle.ready) return {-1, "the battle scene could not be prepared"};
     std::vector<FrameTally> frames;
+    frames.push_back(battle.Step());
+    GrowPools(grow);
     while (int(frames.size()) < kScoutFrames && !battle.ended) frames.push_back(battle.Step());
     const int made =
         frames.empty() ? 0 : std::max_element(frames.begin(), frames.end(), [](auto& a, auto& b) {
@@ -179,7 +203,27 @@ Window FindBusiestWindow(game::GameType kind, int units, int length) {
                           frames[f].alive, made, f, game::KindName(kind));
             return {-1, why};
         }
-    return {bestStart, ""};
+    Window window{bestStart, ""};
+    for (int f = bestStart; f < bestStart + length; ++f) {
+        window.shots += frames[f].shots;
+        window.hits += frames[f].hits;
+    }
+    window.poolCopies = PoolCopies();
+    return window;
+}
+
+// Copies made early change the order of the world's objects and with it the course of the
+// battle, so the scouting run grows its pools as the timed run will, until they are enough.
+Window FindBusiestWindow(game::GameType kind, int units, int length) {
+    Window window;
+    for (int round = 0; round < 4; ++round) {
+        Window next = ScoutBusiestWindow(kind, units, length, window.poolCopies);
+        const bool enough = next.poolCopies == window.poolCopies;
+        for (auto& [tag, n] : window.poolCopies) next.poolCopies[tag] = std::max(next.poolCopies[tag], n);
+        window = std::move(next);
+        if (enough || window.start < 0) break;
+    }
+    return window;
 }
 
 const Window& BusiestWindow(game::GameType kind, int units, int length) {
@@ -211,11 +255,15 @@ void BM_SteadyBattle(benchmark::State& state, game::GameType kind) {
         }
         start = window.start;
         Battle battle(kind, units);
-        for (int f = 0; f < window.start; ++f) battle.Step();
+        battle.Step();
+        GrowPools(window.poolCopies);
+        for (int f = 1; f < window.start; ++f) battle.Step();
         ms.clear();
         sum = {};
         deaths = 0;
         aliveFirst = aliveLast = AliveUnits();
+        ::backtrace(nullptr, 0);  // loads the unwinder before the window, not inside it
+        bench::traceAllocations = std::getenv("SKIRMISH_BENCH_TRACE_ALLOCATIONS") != nullptr;
         const long long before = bench::allocations.load();
         for (int f = 0; f < length && !battle.ended; ++f) {
             const int shots = game::BattlefieldTally::ShotsFired, hits = game::BattlefieldTally::UnitsHit;
@@ -229,9 +277,14 @@ void BM_SteadyBattle(benchmark::State& state, game::GameType kind) {
             deaths += std::max(0, aliveLast - alive);
             aliveLast = alive;
         }
+        bench::traceAllocations = false;
         allocationsPerFrame = length ? double(bench::allocations.load() - before) / length : 0.0;
         if (battle.ended) {
             state.SkipWithError("the battle ended inside the window the scouting run found");
+            break;
+        }
+        if (sum.shots != window.shots || sum.hits != window.hits) {
+            state.SkipWithError("the timed battle went another way than the scouting run of the same seed");
             break;
         }
         state.SetIterationTime(Percentile(ms, 0.5) / 1000.0);

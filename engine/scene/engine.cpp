@@ -23,7 +23,7 @@ Engine::Engine() {
     physics = std::make_unique<PhysicsWorld>();
     // Scheduler entries for a busy battle made up front (shots, reloads and bursts each run a
     // routine), so that a battle reaching a new peak of them does not allocate mid-frame.
-    constexpr size_t kSpareTasks = 256;
+    constexpr size_t kSpareTasks = 1024;
     routines.reserve(kSpareTasks);
     sweptTasks.reserve(kSpareTasks);
     spareTasks.reserve(kSpareTasks);
