@@ -157,6 +157,9 @@ def start_scene():
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
             {"type": "TranslationManager"},
+            # Live for the whole run, so achievements count and chest timers run on every screen.
+            {"type": "AchievementSystem"},
+            {"type": "GlobalClock"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
             {"type": "Coroutiner"},
             {"type": "AdsGreenhouse"},
