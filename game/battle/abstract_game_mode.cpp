@@ -11,11 +11,11 @@
 #include "game/battle/custom_mode.h"
 #include "game/battle/game_info.h"
 #include "game/battle/game_type_names.h"
-#include "game/battle/spawn_template.h"
 #include "game/battle/survival_mode.h"
 #include "game/battle/team.h"
 #include "game/battle/tutorial_mode.h"
 #include "game/runtime/resources_manager.h"
+#include "game/runtime/spawn_template.h"
 #include "game/units/battlefield_tally.h"
 #include "game/units/power_ups/power_up_dropper.h"
 
