@@ -63,7 +63,8 @@ std::string UsageText() {
            "  --scene NAME        start in this scene instead of the first one\n"
            "  --seed N            seed the shared random source, so a run can be repeated\n"
            "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/skirmish)\n"
-           "  --assets DIR        authored data folder (default: the build's assets/)\n"
+           "  --assets DIR        authored data folder (default: the installed one, else the\n"
+           "                      build's assets/)\n"
            "  --list KIND         print the unit definitions and maps of tanks, ships or soldiers\n"
            "  --clock-offset S    move the clock the game reads by S seconds (negative: back), to\n"
            "                      check chest timers and the daily prize without waiting\n"
@@ -89,7 +90,7 @@ std::string UsageText() {
            "                      (default keyboard,arrows)\n"
            "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
            "                      (\"H:E\" is one hard blue tank against one easy red one); at\n"
-           "                      most 100 units a side\n"
+           "                      most 250 units a side\n"
            "Exit codes:\n"
            "  0  the run ended (a simulated battle was fought to its end)\n"
            "  1  another failure (a screenshot could not be written, the data folder cannot be\n"
@@ -208,7 +209,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--forces") {
             if (!value()) return std::nullopt;
             if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
-            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 100 units a side");
+            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 250 units a side");
             o.forces = v;
             o.mode = "custom";
         } else if (a == "--language") {

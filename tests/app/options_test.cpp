@@ -50,8 +50,9 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--max-seconds", "1e17"}, "at most 100000"},
         {{"--max-seconds", "inf"}, "at most 100000"},
         {{"--after-seconds", "1e9"}, "from 0 to 100000"},
-        {{"--forces", std::string(101, 'H') + ":E"}, "at most 100 units a side"},
-        {{"--forces", "E:" + std::string(50, 'M') + "/" + std::string(51, 'H')}, "at most 100 units a side"},
+        {{"--forces", std::string(251, 'H') + ":E"}, "at most 250 units a side"},
+        {{"--forces", "E:" + std::string(125, 'M') + "/" + std::string(126, 'H')},
+         "at most 250 units a side"},
         {{"--max-seconds", "abc"}, "positive number"},
         // Every number option reads one way: plain decimal, nothing before or after it.
         {{"--frames", "0x10"}, "from 0 to 10000000"},

@@ -4,6 +4,7 @@
 
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_results.h"
+#include "game/menus/card_upgrade.h"
 #include "game/persistence/achievement.h"
 #include "game/persistence/achievement_system.h"
 #include "game/persistence/chest_opening.h"
@@ -153,7 +154,7 @@ TEST_F(Achievements, EveryEventReachesTheCountersBoundToIt) {
          [](Achievements& t) {
              auto alpha = SynchronizersBase::Instance->unitSynchronizer->GetUnit("Alpha");
              alpha->CardsAmount = 10;
-             ASSERT_TRUE(alpha->UpgradeCard());
+             ASSERT_TRUE(CardUpgrade::Commit(*alpha));
          },
          {{"UpgradeCards1", 1}, {"UpgradeCards5", 1}, {"UpgradeCards15", 1}}},
         {"chest opened",
