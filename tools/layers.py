@@ -25,6 +25,8 @@ LAYERS = [
     ("menus", "popups and cards"),
     ("ads", "advertisements"),
     ("battle", "the battle, its modes, factories, views and the screens around it"),
+    ("menus/screens", "meta screens (inventory, chests, shop, prizes, achievements, settings): they read "
+                      "the unit catalogue and the battle's choices"),
     ("control/input", "player drivers: they read the player's devices and feed the battle's player views"),
 ]
 

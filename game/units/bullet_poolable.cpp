@@ -9,6 +9,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/runtime/ranger.h"
+#include "game/units/battlefield_tally.h"
 #include "game/units/controller_pool.h"
 #include "game/units/i_destroyable.h"
 #include "game/units/pool_dict.h"
@@ -27,6 +28,7 @@ void BulletPoolable::Awake() {
 }
 
 void BulletPoolable::OnSpawn() {
+    BattlefieldTally::ShotsFired += 1;
     damage = engine::Random::Range(0.9f * damage, 1.1f * damage);
     if (auto* body = rb.Get()) body->SetVelocity(transform().Up() * static_cast<float>(speed));
     isCrit = Varnok::Ranger::Chance(1.0f, 9.0f);
@@ -69,6 +71,7 @@ void BulletPoolable::Harm(engine::GameObject* other) {
     if (!body || body->ID == ownerID || !UnitHooks::IsEnemy ||
         !UnitHooks::IsEnemy(TeamNumber, body->TeamNumber))
         return;
+    BattlefieldTally::UnitsHit += 1;
     if (isCrit)
         body->CriticalReduceHP(2.0f * damage, ownerID);
     else
