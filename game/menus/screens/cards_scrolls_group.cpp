@@ -1,10 +1,10 @@
-#include "game/menus/cards_scrolls_group.h"
+#include "game/menus/screens/cards_scrolls_group.h"
 
 #include <algorithm>
 
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
-#include "game/menus/cards_scroll_loader.h"
+#include "game/menus/screens/cards_scroll_loader.h"
 
 namespace game {
 

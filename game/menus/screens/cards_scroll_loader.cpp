@@ -1,4 +1,4 @@
-#include "game/menus/cards_scroll_loader.h"
+#include "game/menus/screens/cards_scroll_loader.h"
 
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/abstract_minigame.h"
 #include "game/menus/card.h"
-#include "game/menus/cards_scrolls_group.h"
+#include "game/menus/screens/cards_scrolls_group.h"
 #include "game/persistence/units_manager.h"
 
 namespace game {

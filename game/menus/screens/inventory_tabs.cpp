@@ -1,4 +1,4 @@
-#include "game/menus/inventory_tabs.h"
+#include "game/menus/screens/inventory_tabs.h"
 
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
