@@ -19,11 +19,16 @@
 #include "game/battle/battle_mode.h"
 #include "game/battle/battle_results.h"
 #include "game/battle/game_info.h"
+#include "game/menus/card_upgrade.h"
 #include "game/persistence/achievement_system.h"
 #include "game/persistence/chest_opening.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/reward_fixture.h"
+#include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/statistics_synchronizer.h"
+#include "game/persistence/synchronizers_base.h"
+#include "game/persistence/unit_synchronizer.h"
+#include "game/units/unit.h"
 
 namespace game {
 namespace {
@@ -169,6 +174,23 @@ TEST_F(KilledCommit, AChestOpeningWithItsLoot) {
             ASSERT_NE(ChestOpening::OpenReadyChest().chest, nullptr);
         },
         {"snd.png", "gprgs.png"});
+}
+
+TEST_F(KilledCommit, ACardUpgradeWithItsPay) {
+    KillAtEveryStep(
+        [] {
+            std::shared_ptr<Unit> alpha = SynchronizersBase::Instance->unitSynchronizer->GetUnit("Alpha");
+            alpha->CardsAmount = 2;
+            ASSERT_TRUE(alpha->Save());
+            ShopDataSynchronizer& shop = *SynchronizersBase::Instance->shopDataSynchronizer;
+            shop.gameProgressData.AddCoins(100000);
+            ASSERT_TRUE(shop.SaveData());
+        },
+        [] {
+            std::shared_ptr<Unit> alpha = SynchronizersBase::Instance->unitSynchronizer->GetUnit("Alpha");
+            ASSERT_TRUE(CardUpgrade::Commit(*alpha));
+        },
+        {"gprgs.png", "Units/Alpha.vrkfx"});
 }
 
 TEST(FileJournal, ADamagedJournalIsNeverReplayed) {
