@@ -1,5 +1,8 @@
 #include "game/battle/pre_battle_level_info.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
@@ -7,6 +10,7 @@
 #include "engine/resources/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_forces.h"
 #include "game/battle/battle_stats.h"
 #include "game/battle/game_info.h"
 #include "game/battle/stage_group.h"
@@ -56,22 +60,45 @@ void PreBattleLevelInfo::Render() {
         if (ResourcesManager* assets = ResourcesManager::Instance())
             if (auto sprite = boss ? assets->ribbonRed : assets->ribbonBlue)
                 r->sprite = engine::SpriteHandle::From(*sprite);
-    if (engine::Text* t = coins.Get()) t->text = engine::Debug::Format(CountCoins());
-    if (engine::Text* t = gems.Get()) t->text = engine::Debug::Format(CountGems());
+    // An estimate, and said to be one: the same figure on every visit to the level.
+    if (engine::Text* t = coins.Get()) t->text = "≈ " + std::to_string(CountCoins());
+    if (engine::Text* t = gems.Get()) t->text = boss ? std::string("1–3") : std::string("0");
     if (StageGroup* s = stages.Get()) s->SetLevel(L);
 }
 
+namespace {
+// What a one-player victory of the selected level is expected to be made of: every red unit
+// destroyed, shared with the blue allies, at about this many seconds of battle per red unit.
+constexpr float kSecondsPerEnemy = 12.0f;
+// A victory's terms, as the result screen pays them.
+constexpr int kVictoryBonus = 20;
+constexpr float kVictoryKill = 15.0f;
+constexpr float kVictoryCoins = 1.3f;
+constexpr float kBossBonus = 1.15f;
+
+int UnitsIn(const std::vector<Wave>& waves) {
+    int n = 0;
+    for (const Wave& w : waves) n += int(w.UnitHardness.size());
+    return n;
+}
+}  // namespace
+
 int PreBattleLevelInfo::CountCoins() const {
+    const int L = GameInfo::GetSelectedGamelevel();
+    const BattleForces forces = GameInfo::GetLevelBattleForces(L);
+    const bool boss = isBossLevel();
+    const int red = UnitsIn(forces.Red) + (boss ? 1 : 0);
+    const int side = 1 + UnitsIn(forces.Blue);
+    const int kills = std::max(1, int(std::lround(float(red) / float(side))));
+    const int seconds = int(kSecondsPerEnemy * float(std::max(1, red)));
     BattleStats stats;
-    // Integers "from a to b" include both ends; the shared source excludes its upper bound.
-    stats.Coins = GameInfo::Level * engine::Random::Range(1, 3) + 30;
-    const int T = engine::Random::Range(35, 60);
-    const int K = engine::Random::Range(1, 3) + UnitsManager::PlayerLevel() % 10;
-    stats.AddCoins(T, K, 1.2f, 1.2f);
+    stats.Coins = kVictoryBonus;
+    if (boss) stats.Coins += int(float(stats.Coins) * kBossBonus);
+    stats.AddCoins(seconds, kills, kVictoryKill, kVictoryCoins);
     return stats.Coins;
 }
 
-int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? engine::Random::Range(1, 4) : 0; }
+int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? 2 : 0; }
 
 void PreSurvivalInfo::Describe(engine::TypeDescriptor<PreSurvivalInfo>&) {}
 REGISTER_COMPONENT(PreSurvivalInfo);

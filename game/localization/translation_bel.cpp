@@ -189,6 +189,41 @@ TranslationBel::TranslationBel() {
         {"Button.Close", "Закрыць"},
         {"Button.Skip", "Прапусціць"},
     };
+    localDict.AddGroup("Help") = {
+        {"Label.Controls", "Кіраванне"},
+        {"Button.Controls", "Кіраванне"},
+        {"Button.Back", "Назад"},
+        {"Label.Player1", "Гулец 1"},
+        {"Label.Player2", "Гулец 2"},
+        {"Label.Sandbox", "Пясочніца: без ворагаў і без узнагароды. Паспрабуй кіраванне; выхад — праз меню паўзы."},
+        {"Label.AllyFightsOn", "Твой атрад знішчаны. Саюзнік змагаецца далей: вы выйграеце ці прайграеце разам."},
+        {"Label.OutOfBattle", "Твой атрад знішчаны. Бой працягваецца без цябе."},
+        {"Label.Mouse.Drive", "W — рух наперад, A / D — паварот"},
+        {"Label.Mouse.Walk", "W A S D — хада"},
+        {"Label.Mouse.Fire", "Зацісні кнопку мышы, каб цэліцца, адпусці, каб страляць (Прабел — стрэл наперад)"},
+        {"Label.Mouse.Pause", "Esc — паўза"},
+        {"Label.Arrows.Drive", "Стрэлка ўверх — рух, улева / управа — паварот"},
+        {"Label.Arrows.Walk", "Стрэлкі — хада"},
+        {"Label.Arrows.Fire", "Зацісні правы Ctrl або Enter, каб цэліцца, адпусці, каб страляць"},
+        {"Label.Arrows.Pause", "Esc — паўза"},
+        {"Label.Pad.Drive", "Левы стык — рух і паварот"},
+        {"Label.Pad.Walk", "Левы стык — хада"},
+        {"Label.Pad.Fire", "Правы стык — прыцэл; заціснi і адпусці A, RB або RT, каб страляць"},
+        {"Label.Pad.Pause", "Start — паўза"},
+        {"Label.Touch.Drive", "Левы стык вядзе туды, куды паказвае"},
+        {"Label.Touch.Walk", "Левы стык — хада"},
+        {"Label.Touch.Fire", "Правы стык цэліцца, пакуль трымаеш; адпусці — стрэл"},
+        {"Label.Touch.Pause", "Кнопка II — паўза"},
+    };
+    localDict.AddGroup("Result") = {
+        {"Label.YourLevel", "Твой узровень"},
+        {"Label.Player1Wins", "Перамагае гулец 1!"},
+        {"Label.Player2Wins", "Перамагае гулец 2!"},
+        {"Label.BlueWins", "Перамагаюць сінія"},
+        {"Label.RedWins", "Перамагаюць чырвоныя"},
+        {"Label.WaveReached", "Дасягнута хвалі {0}"},
+        {"Label.BestWave", "рэкорд: хваля {0}"},
+    };
 }
 // clang-format on
 

@@ -189,6 +189,41 @@ TranslationDe::TranslationDe() {
         {"Button.Close", "Schließen"},
         {"Button.Skip", "Überspringen"},
     };
+    localDict.AddGroup("Help") = {
+        {"Label.Controls", "Steuerung"},
+        {"Button.Controls", "Steuerung"},
+        {"Button.Back", "Zurück"},
+        {"Label.Player1", "Spieler 1"},
+        {"Label.Player2", "Spieler 2"},
+        {"Label.Sandbox", "Sandkasten: keine Gegner, kein Preis. Probiere die Steuerung; Verlassen über das Pausenmenü."},
+        {"Label.AllyFightsOn", "Deine Einheit ist zerstört. Dein Verbündeter kämpft weiter: ihr gewinnt oder verliert gemeinsam."},
+        {"Label.OutOfBattle", "Deine Einheit ist zerstört. Die Schlacht geht ohne dich weiter."},
+        {"Label.Mouse.Drive", "W fährt, A / D lenken"},
+        {"Label.Mouse.Walk", "W A S D gehen"},
+        {"Label.Mouse.Fire", "Maustaste halten zum Zielen, loslassen zum Feuern (Leertaste feuert geradeaus)"},
+        {"Label.Mouse.Pause", "Esc pausiert"},
+        {"Label.Arrows.Drive", "Pfeil hoch fährt, Links / Rechts lenken"},
+        {"Label.Arrows.Walk", "Die Pfeiltasten gehen"},
+        {"Label.Arrows.Fire", "Strg rechts oder Enter halten zum Zielen, loslassen zum Feuern"},
+        {"Label.Arrows.Pause", "Esc pausiert"},
+        {"Label.Pad.Drive", "Linker Stick fährt und lenkt"},
+        {"Label.Pad.Walk", "Linker Stick geht"},
+        {"Label.Pad.Fire", "Rechter Stick zielt; A, RB oder RT halten und loslassen zum Feuern"},
+        {"Label.Pad.Pause", "Start pausiert"},
+        {"Label.Touch.Drive", "Linker Stick fährt, wohin er zeigt"},
+        {"Label.Touch.Walk", "Linker Stick geht"},
+        {"Label.Touch.Fire", "Rechter Stick zielt beim Halten, loslassen zum Feuern"},
+        {"Label.Touch.Pause", "Die Taste II pausiert"},
+    };
+    localDict.AddGroup("Result") = {
+        {"Label.YourLevel", "Dein Level"},
+        {"Label.Player1Wins", "Spieler 1 gewinnt!"},
+        {"Label.Player2Wins", "Spieler 2 gewinnt!"},
+        {"Label.BlueWins", "Die blaue Seite gewinnt"},
+        {"Label.RedWins", "Die rote Seite gewinnt"},
+        {"Label.WaveReached", "Welle {0} erreicht"},
+        {"Label.BestWave", "Bestwert: Welle {0}"},
+    };
 }
 // clang-format on
 

@@ -189,6 +189,41 @@ TranslationEn::TranslationEn() {
         {"Button.Close", "Close"},
         {"Button.Skip", "Skip"},
     };
+    localDict.AddGroup("Help") = {
+        {"Label.Controls", "Controls"},
+        {"Button.Controls", "Controls"},
+        {"Button.Back", "Back"},
+        {"Label.Player1", "Player 1"},
+        {"Label.Player2", "Player 2"},
+        {"Label.Sandbox", "Sandbox: no enemies, no prize. Try the controls; leave from the pause menu."},
+        {"Label.AllyFightsOn", "Your unit is destroyed. Your ally fights on: you win or lose together."},
+        {"Label.OutOfBattle", "Your unit is destroyed. The battle goes on without you."},
+        {"Label.Mouse.Drive", "W drives, A / D turn"},
+        {"Label.Mouse.Walk", "W A S D walk"},
+        {"Label.Mouse.Fire", "Hold the mouse button to aim, release to fire (Space fires ahead)"},
+        {"Label.Mouse.Pause", "Escape pauses"},
+        {"Label.Arrows.Drive", "Up arrow drives, Left / Right turn"},
+        {"Label.Arrows.Walk", "The arrows walk"},
+        {"Label.Arrows.Fire", "Hold Right Ctrl or Enter to aim ahead, release to fire"},
+        {"Label.Arrows.Pause", "Escape pauses"},
+        {"Label.Pad.Drive", "Left stick drives and steers"},
+        {"Label.Pad.Walk", "Left stick walks"},
+        {"Label.Pad.Fire", "Right stick aims; hold and release A, RB or RT to fire"},
+        {"Label.Pad.Pause", "Start pauses"},
+        {"Label.Touch.Drive", "Left stick drives where it points"},
+        {"Label.Touch.Walk", "Left stick walks"},
+        {"Label.Touch.Fire", "Right stick aims while held, let go to fire"},
+        {"Label.Touch.Pause", "The II button pauses"},
+    };
+    localDict.AddGroup("Result") = {
+        {"Label.YourLevel", "Your level"},
+        {"Label.Player1Wins", "Player 1 wins!"},
+        {"Label.Player2Wins", "Player 2 wins!"},
+        {"Label.BlueWins", "The blue side wins"},
+        {"Label.RedWins", "The red side wins"},
+        {"Label.WaveReached", "Wave {0} reached"},
+        {"Label.BestWave", "best: wave {0}"},
+    };
 }
 // clang-format on
 

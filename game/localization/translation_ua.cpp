@@ -189,6 +189,41 @@ TranslationUa::TranslationUa() {
         {"Button.Close", "Закрити"},
         {"Button.Skip", "Пропустити"},
     };
+    localDict.AddGroup("Help") = {
+        {"Label.Controls", "Керування"},
+        {"Button.Controls", "Керування"},
+        {"Button.Back", "Назад"},
+        {"Label.Player1", "Гравець 1"},
+        {"Label.Player2", "Гравець 2"},
+        {"Label.Sandbox", "Пісочниця: без ворогів і без нагороди. Спробуй керування; вихід — через меню паузи."},
+        {"Label.AllyFightsOn", "Твій загін знищено. Союзник б'ється далі: ви виграєте чи програєте разом."},
+        {"Label.OutOfBattle", "Твій загін знищено. Бій триває без тебе."},
+        {"Label.Mouse.Drive", "W — рух уперед, A / D — поворот"},
+        {"Label.Mouse.Walk", "W A S D — ходьба"},
+        {"Label.Mouse.Fire", "Затисни кнопку миші, щоб цілитися, відпусти, щоб стріляти (Пробіл — постріл уперед)"},
+        {"Label.Mouse.Pause", "Esc — пауза"},
+        {"Label.Arrows.Drive", "Стрілка вгору — рух, вліво / вправо — поворот"},
+        {"Label.Arrows.Walk", "Стрілки — ходьба"},
+        {"Label.Arrows.Fire", "Затисни правий Ctrl або Enter, щоб цілитися, відпусти, щоб стріляти"},
+        {"Label.Arrows.Pause", "Esc — пауза"},
+        {"Label.Pad.Drive", "Лівий стік — рух і поворот"},
+        {"Label.Pad.Walk", "Лівий стік — ходьба"},
+        {"Label.Pad.Fire", "Правий стік — приціл; затисни й відпусти A, RB або RT, щоб стріляти"},
+        {"Label.Pad.Pause", "Start — пауза"},
+        {"Label.Touch.Drive", "Лівий стік веде туди, куди вказує"},
+        {"Label.Touch.Walk", "Лівий стік — ходьба"},
+        {"Label.Touch.Fire", "Правий стік цілиться, поки тримаєш; відпусти — постріл"},
+        {"Label.Touch.Pause", "Кнопка II — пауза"},
+    };
+    localDict.AddGroup("Result") = {
+        {"Label.YourLevel", "Твій рівень"},
+        {"Label.Player1Wins", "Перемагає гравець 1!"},
+        {"Label.Player2Wins", "Перемагає гравець 2!"},
+        {"Label.BlueWins", "Перемагають сині"},
+        {"Label.RedWins", "Перемагають червоні"},
+        {"Label.WaveReached", "Досягнуто хвилі {0}"},
+        {"Label.BestWave", "рекорд: хвиля {0}"},
+    };
 }
 // clang-format on
 

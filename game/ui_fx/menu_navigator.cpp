@@ -17,6 +17,7 @@
 #include "game/menus/abstract_popup.h"
 #include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
+#include "game/ui_fx/navigation_scope.h"
 #include "game/ui_fx/scr_menu_slide.h"
 #include "game/ui_fx/ui_fx_manager.h"
 
@@ -24,6 +25,7 @@ namespace game {
 
 void MenuNavigator::Describe(engine::TypeDescriptor<MenuNavigator>& d) {
     d.Field("backButton", &MenuNavigator::backButton);
+    d.Field("scopedOnly", &MenuNavigator::scopedOnly);
 }
 REGISTER_COMPONENT(MenuNavigator);
 
@@ -70,6 +72,10 @@ std::vector<engine::Selectable*> MenuNavigator::Candidates() const {
     const engine::GameObject* within = nullptr;
     if (AbstractPopup* p = TopmostPopup())
         within = p->gameObject();
+    else if (NavigationScope* scope = ActiveScope())
+        within = scope->gameObject();
+    else if (scopedOnly)
+        return out;
     else if (scrMenuSlide* slide = scrMenuSlide::Instance)
         within = slide->targetPanel.Get();
     for (engine::Selectable* s : world->FindObjectsOfType<engine::Selectable>()) {
@@ -154,7 +160,28 @@ void MenuNavigator::Press() {
         sw->SetIsOn(!sw->isOn);
 }
 
-void MenuNavigator::Back() {
+NavigationScope* MenuNavigator::ActiveScope() const {
+    engine::Engine* world = engine::Engine::Current();
+    if (!world) return nullptr;
+    NavigationScope* front = nullptr;
+    for (NavigationScope* s : world->FindObjectsOfType<NavigationScope>())
+        if (s->IsActiveAndEnabled() && (!front || s->order >= front->order)) front = s;
+    return front;
+}
+
+void MenuNavigator::FollowScope() {
+    NavigationScope* scope = TopmostPopup() ? nullptr : ActiveScope();
+    if (scope == lastScope.Get()) return;
+    lastScope = scope;
+    if (!scope) return;
+    // A panel that comes up shows where the keys are at once, on its main control.
+    if (engine::Button* first = scope->FirstControl())
+        Focus(first);
+    else
+        focused = nullptr;
+}
+
+void MenuNavigator::Back(bool fromPad) {
     if (AbstractPopup* p = TopmostPopup()) {
         if (auto* w = dynamic_cast<PopupWindow*>(p)) {
             // Backing out of a window is declining it.
@@ -163,6 +190,13 @@ void MenuNavigator::Back() {
         p->Close();
         return;
     }
+    if (NavigationScope* scope = ActiveScope()) {
+        engine::Button* b =
+            fromPad && scope->padBackButton.Get() ? scope->padBackButton.Get() : scope->backButton.Get();
+        if (b && b->IsActiveAndEnabled() && b->IsInteractable()) b->Click();
+        return;
+    }
+    if (scopedOnly) return;
     if (engine::Button* b = backButton.Get(); b && b->IsActiveAndEnabled()) {
         b->Click();
         return;
@@ -180,6 +214,7 @@ void MenuNavigator::Update() {
     using engine::GamepadButton;
     using engine::Input;
     using engine::KeyCode;
+    FollowScope();
     engine::Vector2 dir{0, 0};
     if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp))
         dir = {0, 1};
@@ -210,12 +245,18 @@ void MenuNavigator::Update() {
         }
     }
     if (dir.x != 0 || dir.y != 0) MoveFocus(dir);
+    // Tab walks through every control: along the row, then down, then round to the top.
+    if (Input::GetKeyDown(KeyCode::Tab) && !MoveFocus({1, 0}) && !MoveFocus({0, -1})) {
+        focused = nullptr;
+        MoveFocus({1, 0});
+    }
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
         Input::GetGamepadButtonDown(0, GamepadButton::A))
         Press();
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace) ||
-        Input::GetGamepadButtonDown(0, GamepadButton::B))
-        Back();
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
+        Back(false);
+    else if (Input::GetGamepadButtonDown(0, GamepadButton::B))
+        Back(true);
 }
 
 }  // namespace game
