@@ -79,7 +79,7 @@ std::vector<engine::Selectable*> MenuNavigator::Candidates() const {
     else if (scrMenuSlide* slide = scrMenuSlide::Instance)
         within = slide->targetPanel.Get();
     for (engine::Selectable* s : world->FindObjectsOfType<engine::Selectable>()) {
-        if (!s->IsInteractable()) continue;
+        if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
         if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s)) continue;
         if (within && !IsUnderObject(s->gameObject(), within)) continue;
         out.push_back(s);
