@@ -157,6 +157,8 @@ def start_scene():
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
             {"type": "TranslationManager"},
+            {"type": "AchievementSystem"},
+            {"type": "GlobalClock"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
             {"type": "Coroutiner"},
             {"type": "AdsGreenhouse"},
@@ -168,6 +170,9 @@ def start_scene():
             {"type": "GlobalGameEventSystem"},
             {"type": "GameUnfocusListener"},
             {"type": "GoToLevelUpListener"},
+            {"type": "SceneFailureNotice",
+             "popup": {"popup": popup, "translate": False, "buttonExit": True, "buttonDecline": {"Exists": False},
+                       "buttonAccept": {"Exists": True}, "buttonAlternate": {"Exists": False}}},
         ],
     }
     return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},

@@ -214,6 +214,8 @@ TranslationBel::TranslationBel() {
         {"Label.Touch.Walk", "Левы стык — хада"},
         {"Label.Touch.Fire", "Правы стык цэліцца, пакуль трымаеш; адпусці — стрэл"},
         {"Label.Touch.Pause", "Кнопка II — паўза"},
+        {"Label.SceneFailed", "Гэты экран не атрымліваецца адкрыць"},
+        {"Label.SceneFailed.Desc", "Яго файл адсутнічае або пашкоджаны. Ты застаешся там, дзе быў; пераўсталяванне гульні гэта выправіць."},
     };
     localDict.AddGroup("Result") = {
         {"Label.YourLevel", "Твой узровень"},

@@ -214,6 +214,8 @@ TranslationDe::TranslationDe() {
         {"Label.Touch.Walk", "Linker Stick geht"},
         {"Label.Touch.Fire", "Rechter Stick zielt beim Halten, loslassen zum Feuern"},
         {"Label.Touch.Pause", "Die Taste II pausiert"},
+        {"Label.SceneFailed", "Dieser Bildschirm lässt sich nicht öffnen"},
+        {"Label.SceneFailed.Desc", "Seine Datei fehlt oder ist beschädigt. Du bleibst, wo du bist; eine Neuinstallation des Spiels behebt es."},
     };
     localDict.AddGroup("Result") = {
         {"Label.YourLevel", "Dein Level"},

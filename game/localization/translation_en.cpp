@@ -214,6 +214,8 @@ TranslationEn::TranslationEn() {
         {"Label.Touch.Walk", "Left stick walks"},
         {"Label.Touch.Fire", "Right stick aims while held, let go to fire"},
         {"Label.Touch.Pause", "The II button pauses"},
+        {"Label.SceneFailed", "This screen cannot be opened"},
+        {"Label.SceneFailed.Desc", "Its file is missing or damaged. You stay where you are; installing the game again mends it."},
     };
     localDict.AddGroup("Result") = {
         {"Label.YourLevel", "Your level"},

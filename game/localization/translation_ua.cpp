@@ -214,6 +214,8 @@ TranslationUa::TranslationUa() {
         {"Label.Touch.Walk", "Лівий стік — ходьба"},
         {"Label.Touch.Fire", "Правий стік цілиться, поки тримаєш; відпусти — постріл"},
         {"Label.Touch.Pause", "Кнопка II — пауза"},
+        {"Label.SceneFailed", "Цей екран не вдається відкрити"},
+        {"Label.SceneFailed.Desc", "Його файл відсутній або пошкоджений. Ти лишаєшся там, де був; перевстановлення гри це виправить."},
     };
     localDict.AddGroup("Result") = {
         {"Label.YourLevel", "Твій рівень"},
