@@ -36,6 +36,10 @@ bool IsUnderObject(const engine::GameObject* o, const engine::GameObject* root) 
     return false;
 }
 
+// The focus frame: bars this thick, this far outside the control (canvas units).
+constexpr float kFrameBar = 6.0f;
+constexpr float kFrameGap = 4.0f;
+
 AbstractPopup* TopmostPopup() {
     PopupManager* m = PopupManager::Instance;
     if (!m) return nullptr;
@@ -132,10 +136,28 @@ void MenuNavigator::Focus(engine::Selectable* s) {
     if (!frame) {
         frame = world->CreateObject("FocusFrame", s->gameObject());
         frame->AddComponent<engine::RectTransform>();
-        auto* image = frame->AddComponent<engine::Image>();
-        image->SetSprite("Sprites/UI/focus_frame");
-        image->color = {1.0f, 0.85f, 0.3f, 1.0f};
-        image->raycastTarget = false;
+        // Four thin bars just outside the control: the frame marks it without covering its
+        // label, whatever the control's size.
+        struct Bar {
+            const char* name;
+            engine::Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+        };
+        const Bar bars[] = {{"Top", {0, 1}, {1, 1}, {0, -kFrameBar}, {0, 0}},
+                            {"Bottom", {0, 0}, {1, 0}, {0, 0}, {0, kFrameBar}},
+                            {"Left", {0, 0}, {0, 1}, {0, 0}, {kFrameBar, 0}},
+                            {"Right", {1, 0}, {1, 1}, {-kFrameBar, 0}, {0, 0}}};
+        for (const Bar& b : bars) {
+            engine::GameObject* bar = world->CreateObject(b.name, frame);
+            auto* r = bar->AddComponent<engine::RectTransform>();
+            r->anchorMin = b.anchorMin;
+            r->anchorMax = b.anchorMax;
+            r->SetOffsetMin(b.offsetMin);
+            r->SetOffsetMax(b.offsetMax);
+            auto* image = bar->AddComponent<engine::Image>();
+            image->SetSprite("Sprites/UI/white");
+            image->color = {1.0f, 0.85f, 0.3f, 1.0f};
+            image->raycastTarget = false;
+        }
         focusFrame = frame;
     } else {
         frame->SetParent(s->gameObject(), false);
@@ -143,8 +165,8 @@ void MenuNavigator::Focus(engine::Selectable* s) {
     frame->SetAsLastSibling();
     if (auto* r = frame->GetComponent<engine::RectTransform>()) {
         r->Stretch();
-        r->SetOffsetMin({-8, -8});
-        r->SetOffsetMax({8, 8});
+        r->SetOffsetMin({-kFrameGap - kFrameBar, -kFrameGap - kFrameBar});
+        r->SetOffsetMax({kFrameGap + kFrameBar, kFrameGap + kFrameBar});
     }
 }
 
