@@ -1,21 +1,17 @@
 #include "game/battle/pre_battle_level_info.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/resources/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_forces.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/game_info.h"
 #include "game/battle/stage_group.h"
 #include "game/menus/menu_texts.h"
-#include "game/persistence/units_manager.h"
 #include "game/runtime/resources_manager.h"
 
 namespace game {
@@ -68,13 +64,15 @@ void PreBattleLevelInfo::Render() {
 
 namespace {
 // What a one-player victory of the selected level is expected to be made of: every red unit
-// destroyed, shared with the blue allies, at about this many seconds of battle per red unit.
-constexpr float kSecondsPerEnemy = 12.0f;
+// destroyed, the player's share of them as one of the blue side, at about this many seconds of
+// battle per red unit (campaign battles run 8 to 14).
+constexpr float kSecondsPerEnemy = 10.0f;
 // A victory's terms, as the result screen pays them.
 constexpr int kVictoryBonus = 20;
+constexpr float kBossBonus = 1.15f;
+constexpr float kCoinsPerSecond = 0.15f;
 constexpr float kVictoryKill = 15.0f;
 constexpr float kVictoryCoins = 1.3f;
-constexpr float kBossBonus = 1.15f;
 
 int UnitsIn(const std::vector<Wave>& waves) {
     int n = 0;
@@ -88,14 +86,12 @@ int PreBattleLevelInfo::CountCoins() const {
     const BattleForces forces = GameInfo::GetLevelBattleForces(L);
     const bool boss = isBossLevel();
     const int red = UnitsIn(forces.Red) + (boss ? 1 : 0);
-    const int side = 1 + UnitsIn(forces.Blue);
-    const int kills = std::max(1, int(std::lround(float(red) / float(side))));
-    const int seconds = int(kSecondsPerEnemy * float(std::max(1, red)));
-    BattleStats stats;
-    stats.Coins = kVictoryBonus;
-    if (boss) stats.Coins += int(float(stats.Coins) * kBossBonus);
-    stats.AddCoins(seconds, kills, kVictoryKill, kVictoryCoins);
-    return stats.Coins;
+    // The expected value, not one battle's draw: the player's share of the kills may be a part.
+    const float kills = float(red) / float(1 + UnitsIn(forces.Blue));
+    const float seconds = kSecondsPerEnemy * float(std::max(1, red));
+    int coins = kVictoryBonus;
+    if (boss) coins += int(float(coins) * kBossBonus);
+    return coins + int(kVictoryCoins * (seconds * kCoinsPerSecond + kVictoryKill * kills)) + 1;
 }
 
 int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? 2 : 0; }

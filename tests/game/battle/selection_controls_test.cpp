@@ -253,12 +253,12 @@ TEST_F(LevelPreview, TheCoinEstimateIsLabelledTheSameOnEveryVisitAndCloseToAVict
             EXPECT_EQ(shown, first) << "the same level shows the same estimate on every visit";
         }
         const int estimate = std::stoi(first.substr(std::string("≈ ").size()));
-        // Every red unit destroyed by the player and the allies, in a quick or a slow battle.
+        // Between a quick victory the allies won alone and a slow one whose every kill was the
+        // player's.
         BattleForces forces = GameInfo::GetLevelBattleForces(level);
         const int red = UnitsIn(forces.Red) + (level % 5 == 0 ? 1 : 0);
-        const int share = std::max(1, int(std::lround(float(red) / float(1 + UnitsIn(forces.Blue)))));
-        const int quick = VictoryPay(*world, level, 6 * red, share);
-        const int slow = VictoryPay(*world, level, 24 * red, red);
+        const int quick = VictoryPay(*world, level, 6 * red, 0);
+        const int slow = VictoryPay(*world, level, 20 * red, red);
         EXPECT_GE(estimate, quick);
         EXPECT_LE(estimate, slow);
     }
