@@ -208,7 +208,7 @@ TranslationBel::TranslationBel() {
         {"Label.Arrows.Pause", "Esc — паўза"},
         {"Label.Pad.Drive", "Левы стык — рух і паварот"},
         {"Label.Pad.Walk", "Левы стык — хада"},
-        {"Label.Pad.Fire", "Правы стык — прыцэл; заціснi і адпусці A, RB або RT, каб страляць"},
+        {"Label.Pad.Fire", "Правы стык — прыцэл; зацісні і адпусці A, RB або RT, каб страляць"},
         {"Label.Pad.Pause", "Start — паўза"},
         {"Label.Touch.Drive", "Левы стык вядзе туды, куды паказвае"},
         {"Label.Touch.Walk", "Левы стык — хада"},

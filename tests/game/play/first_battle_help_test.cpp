@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "game/battle/controls_hint.h"
+#include "game/control/input/controls_hint.h"
 #include "game/battle/downed_seat_notice.h"
 #include "game/battle/game_info.h"
 #include "game/battle/help_record.h"

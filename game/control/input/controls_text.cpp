@@ -1,4 +1,4 @@
-#include "game/battle/controls_text.h"
+#include "game/control/input/controls_text.h"
 
 #include "game/localization/translation_manager.h"
 

@@ -1,11 +1,11 @@
-#include "game/battle/controls_panel.h"
+#include "game/control/input/controls_panel.h"
 
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/battle/controls_text.h"
+#include "game/control/input/controls_text.h"
 #include "game/battle/game_info.h"
 
 namespace game {

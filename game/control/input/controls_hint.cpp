@@ -1,4 +1,4 @@
-#include "game/battle/controls_hint.h"
+#include "game/control/input/controls_hint.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/battle/controls_text.h"
+#include "game/control/input/controls_text.h"
 #include "game/battle/game_info.h"
 #include "game/battle/help_record.h"
 
