@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_forces.h"
+#include "game/battle/battle_pay.h"
 #include "game/battle/game_info.h"
 #include "game/battle/stage_group.h"
 #include "game/menus/menu_texts.h"
@@ -67,17 +68,20 @@ namespace {
 // destroyed, the player's share of them as one of the blue side, at about this many seconds of
 // battle per red unit (campaign battles run 8 to 14).
 constexpr float kSecondsPerEnemy = 10.0f;
-// A victory's terms, as the result screen pays them.
-constexpr int kVictoryBonus = 20;
-constexpr float kBossBonus = 1.15f;
-constexpr float kCoinsPerSecond = 0.15f;
-constexpr float kVictoryKill = 15.0f;
-constexpr float kVictoryCoins = 1.3f;
 
 int UnitsIn(const std::vector<Wave>& waves) {
     int n = 0;
     for (const Wave& w : waves) n += int(w.UnitHardness.size());
     return n;
+}
+
+// A victory's coins as the result screen pays them, for a whole number of the player's kills.
+int VictoryCoins(int seconds, int kills, bool boss) {
+    BattleStats earned;
+    earned.TimePlayed = seconds;
+    earned.VehiclesDestroyed = kills;
+    BattlePay::AddVictoryBonus(earned, boss);
+    return BattlePay::SingleVictory().Compute(earned).Coins;
 }
 }  // namespace
 
@@ -86,12 +90,15 @@ int PreBattleLevelInfo::CountCoins() const {
     const BattleForces forces = GameInfo::GetLevelBattleForces(L);
     const bool boss = isBossLevel();
     const int red = UnitsIn(forces.Red) + (boss ? 1 : 0);
-    // The expected value, not one battle's draw: the player's share of the kills may be a part.
+    const int seconds = int(kSecondsPerEnemy * float(std::max(1, red)));
+    // The expected value, not one battle's draw: the player's share of the kills is a fraction,
+    // so the pay of the whole numbers either side of it is weighed by how near each lies.
     const float kills = float(red) / float(1 + UnitsIn(forces.Blue));
-    const float seconds = kSecondsPerEnemy * float(std::max(1, red));
-    int coins = kVictoryBonus;
-    if (boss) coins += int(float(coins) * kBossBonus);
-    return coins + int(kVictoryCoins * (seconds * kCoinsPerSecond + kVictoryKill * kills)) + 1;
+    const int fewer = int(kills);
+    const float share = kills - float(fewer);
+    const float expected = float(VictoryCoins(seconds, fewer, boss)) * (1.0f - share) +
+                           float(VictoryCoins(seconds, fewer + 1, boss)) * share;
+    return int(expected + 0.5f);
 }
 
 int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? 2 : 0; }
