@@ -183,10 +183,8 @@ void MenuNavigator::Press() {
 }
 
 NavigationScope* MenuNavigator::ActiveScope() const {
-    engine::Engine* world = engine::Engine::Current();
-    if (!world) return nullptr;
     NavigationScope* front = nullptr;
-    for (NavigationScope* s : world->FindObjectsOfType<NavigationScope>())
+    for (NavigationScope* s : NavigationScope::All())
         if (s->IsActiveAndEnabled() && (!front || s->order >= front->order)) front = s;
     return front;
 }

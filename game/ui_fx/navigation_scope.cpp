@@ -15,6 +15,12 @@ void NavigationScope::Describe(engine::TypeDescriptor<NavigationScope>& d) {
 }
 REGISTER_COMPONENT(NavigationScope);
 
+std::vector<NavigationScope*> NavigationScope::all;
+
+void NavigationScope::Awake() { all.push_back(this); }
+
+void NavigationScope::OnDestroy() { std::erase(all, this); }
+
 engine::Button* NavigationScope::FirstControl() const {
     for (engine::Button* b : {firstFocus.Get(), secondFocus.Get()})
         if (b && b->IsActiveAndEnabled() && b->IsInteractable()) return b;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
@@ -27,9 +29,17 @@ public:
 
     /// The control to focus first: firstFocus when shown, else secondFocus, else none.
     engine::Button* FirstControl() const;
+    /// Every live scope, shown or not (a handful per scene), so the navigator need not search.
+    static const std::vector<NavigationScope*>& All() { return all; }
+
+    void Awake() override;
+    void OnDestroy() override;
 
     const char* TypeName() const override { return "NavigationScope"; }
     static void Describe(engine::TypeDescriptor<NavigationScope>& d);
+
+private:
+    static std::vector<NavigationScope*> all;
 };
 
 }  // namespace game
