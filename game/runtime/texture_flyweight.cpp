@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/sprite_codec.h"
 #include "engine/scene/game_object.h"
 
 namespace game {
