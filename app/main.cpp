@@ -49,6 +49,23 @@ bool StartScenes(engine::Engine& world, const std::string& requested) {
     return true;
 }
 
+/// The scenes a player meets first, checked before a window opens: the first scene and the one
+/// the player is shown (the main menu, the battle or the scene asked for). A broken one stops the
+/// start with its error rather than leaving a black window.
+bool OpeningScenesReadable(const Options& options, bool battleAsked) {
+    std::string shown = battleAsked ? "BattleScene" : options.scene.substr(0, options.scene.find('#'));
+    if (shown.empty()) shown = "MainMenu";
+    for (const std::string& name : {engine::SceneFiles::FirstScene(), shown}) {
+        if (name.empty()) return false;
+        if (!engine::SceneFiles::Check(name)) {
+            std::cerr << "skirmish: the scene '" << name.substr(0, 80)
+                      << "' could not be loaded (see the error above); no window was opened\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunHeadless(const Options& options) {
     engine::Engine world;
     if (!StartScenes(world, options.scene)) return kExitBrokenData;
@@ -156,6 +173,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
 
 /// The game in a window; without a display it says so and runs headless.
 int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
+    if (!OpeningScenesReadable(options, battleAsked)) return kExitBrokenData;
     engine::sdl::Window window;
     if (!window.Open()) {
         std::cerr << "skirmish: no display could be opened; running headless instead\n";

@@ -173,6 +173,9 @@ def start_scene():
             {"type": "GlobalGameEventSystem"},
             {"type": "GameUnfocusListener"},
             {"type": "GoToLevelUpListener"},
+            {"type": "SceneFailureNotice",
+             "popup": {"popup": popup, "translate": False, "buttonExit": True, "buttonDecline": {"Exists": False},
+                       "buttonAccept": {"Exists": True}, "buttonAlternate": {"Exists": False}}},
         ],
     }
     return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},
