@@ -109,6 +109,13 @@ rows = []
 def row(what, measured, goal, ok):
     rows.append((what, measured, goal, "yes" if ok else "**no**"))
 
+def spread(values):
+    """The middle of a list and how far its ends lie from it, in per cent."""
+    v = sorted(values)
+    mid = v[len(v) // 2]
+    return mid, (100.0 * (v[-1] - v[0]) / 2 / mid) if mid else 0.0
+
+
 physics_data = json.load(open(os.path.join(folder, "physics_bench.json")))
 context = physics_data.get("context", {})
 physics_runs = {}
@@ -139,18 +146,12 @@ for key in sorted(battle_runs, key=lambda k: int(k.split("/")[1])):
         row(f"Tank battle step, {key.split('/')[1]} tanks: game / bare Box2D, alternating x{len(reps)}",
             f"{ratio:.2f}x (±{sp:.0f}%; {g:.3f} / {r:.3f} ms)", "(for reference)", True)
 
-def spread(values):
-    """The middle of a list and how far its ends lie from it, in per cent."""
-    v = sorted(values)
-    mid = v[len(v) // 2]
-    return mid, (100.0 * (v[-1] - v[0]) / 2 / mid) if mid else 0.0
-
 steady_runs = {}
 for b in json.load(open(os.path.join(folder, "battle_steady_bench.json")))["benchmarks"]:
     if b.get("run_type") == "iteration" and "error_occurred" not in b:
         steady_runs.setdefault(b["run_name"].split("/iterations")[0], []).append(b)
-    elif b.get("error_occurred"):
-        row(b["run_name"], "failed: " + b.get("error_message", ""), "", False)
+    elif b.get("error_occurred") and not any(r[0] == b["run_name"].split("/iterations")[0] for r in rows):
+        row(b["run_name"].split("/iterations")[0], "failed: " + b.get("error_message", ""), "", False)
 for kind in ("tanks", "ships", "soldiers"):
     sizes = {}
     for key, reps in steady_runs.items():
