@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/authored_data_check.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/content_list.h"
 #include "game/battle/respawn_manager.h"
@@ -44,6 +45,23 @@ bool StartScenes(engine::Engine& world, const std::string& requested) {
     if (!requested.empty() && requested != first && !world.LoadSceneNow(requested)) {
         std::cerr << "skirmish: the scene '" << requested.substr(0, 80) << "' could not be loaded\n";
         return false;
+    }
+    return true;
+}
+
+/// The scenes a player meets first, checked before a window opens: the first scene and the one
+/// the player is shown (the main menu, the battle or the scene asked for). A broken one stops the
+/// start with its error rather than leaving a black window.
+bool OpeningScenesReadable(const Options& options, bool battleAsked) {
+    std::string shown = battleAsked ? "BattleScene" : options.scene.substr(0, options.scene.find('#'));
+    if (shown.empty()) shown = "MainMenu";
+    for (const std::string& name : {engine::SceneFiles::FirstScene(), shown}) {
+        if (name.empty()) return false;
+        if (!engine::SceneFiles::Check(name)) {
+            std::cerr << "skirmish: the scene '" << name.substr(0, 80)
+                      << "' could not be loaded (see the error above); no window was opened\n";
+            return false;
+        }
     }
     return true;
 }
@@ -155,6 +173,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
 
 /// The game in a window; without a display it says so and runs headless.
 int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
+    if (!OpeningScenesReadable(options, battleAsked)) return kExitBrokenData;
     engine::sdl::Window window;
     if (!window.Open()) {
         std::cerr << "skirmish: no display could be opened; running headless instead\n";
@@ -180,6 +199,14 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
 }
 
 /// The language files are authored data like the rest: a broken one stops the start.
+/// The authored data's checks (as --list makes them); each problem on stderr.
+bool CheckAuthoredData() {
+    if (game::AuthoredDataCheck::Passes(std::cerr)) return true;
+    std::cerr << "skirmish: the authored data in " << engine::Resources::Root()
+              << " is broken (see above); no save file was read or written\n";
+    return false;
+}
+
 bool LoadTranslations() {
     std::vector<std::string> problems = game::Translation::Load(engine::Resources::Root());
     for (const std::string& problem : problems) std::cerr << "skirmish: " << problem << "\n";
@@ -223,7 +250,8 @@ int main(int argc, char** argv) {
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
-    if (!LoadTranslations()) return kExitBrokenData;
+    // Broken authored data stops every mode alike, before any save file is read or written.
+    if (!CheckAuthoredData() || !LoadTranslations()) return kExitBrokenData;
 
     // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
     // record before the folder is this copy's alone.
@@ -236,7 +264,7 @@ int main(int argc, char** argv) {
             return kExitDataInUse;
         case game::DataLayer::Status::Unusable:
             std::cerr << "skirmish: " << dataProblem << "\n";
-            break;
+            return kExitFailed;
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;

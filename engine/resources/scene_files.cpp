@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/files/files.h"
 #include "engine/reflect/reflect.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_asset.h"
@@ -17,6 +18,18 @@ constexpr const char* kBuildList = "scenes/build.json";
 
 void SceneFiles::Install(Engine& world) {
     world.SetSceneLoader([](Engine& w, const std::string& name) { return Load(w, name); });
+    world.SetSceneChecker([](const std::string& name) { return Check(name); });
+}
+
+bool SceneFiles::Check(const std::string& name) {
+    auto scene = Resources::Load<SceneAsset>("scenes/" + name);
+    if (!scene) return false;
+    TemplateBuilder builder;
+    // Built and thrown away: the objects never join a world, so nothing of them runs.
+    std::vector<std::unique_ptr<GameObject>> roots = builder.BuildScene(*scene);
+    if (builder.Ok()) return true;
+    for (const std::string& line : builder.Errors()) Resources::ReportError(builder.FirstErrorFile(), line);
+    return false;
 }
 
 bool SceneFiles::Load(Engine& world, const std::string& name) {
@@ -36,12 +49,13 @@ bool SceneFiles::Load(Engine& world, const std::string& name) {
 
 std::vector<std::string> SceneFiles::BuildList() {
     std::string shown = Resources::DisplayName(kBuildList);
-    std::ifstream in(std::filesystem::path(Resources::Root()) / kBuildList);
-    if (!in) {
-        Resources::ReportError(shown, shown + ": missing: the list of scenes cannot be read");
+    FileReadResult file = Files::ReadAll((std::filesystem::path(Resources::Root()) / kBuildList).string());
+    if (!file.Ok()) {
+        Resources::ReportError(shown, shown + (file.NotFound() ? ": missing" : ": " + file.error) +
+                                          ": the list of scenes cannot be read");
         return {};
     }
-    Json list = Json::parse(in, nullptr, false);
+    Json list = Json::parse(file.text, nullptr, false);
     std::vector<std::string> names;
     if (!list.is_discarded() && list.is_array())
         for (const Json& n : list)

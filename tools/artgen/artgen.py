@@ -14,6 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cards  # noqa: E402
 import icons  # noqa: E402
 import objects  # noqa: E402
 import ships  # noqa: E402
@@ -66,6 +67,7 @@ def main():
         soldiers.build(sprite)
         world.build(sprite)
         objects.build(sprite)
+        cards.build(sprite)
     if args.only in (None, "sounds"):
         sounds.build(sound)
     if args.only in (None, "icons"):
