@@ -8,8 +8,8 @@ Each map keeps inside its kind's path-finding grid, has walls round its edge, th
 suit it: glass, cracking walls, barrels, and on two tank maps a railway with its trains.
 
 A map is written only when it has no traps: every spawner has room for a wave of the kind's largest
-unit (the boss included) around it and every drop point room for that unit to reach it, clear of
-every obstacle and inside the edge walls, and the edge walls are thick enough that no push takes a
+unit (the boss included) around it, every drop point and every point the bosses roam to room for
+that unit to reach it, clear of every obstacle and inside the edge walls, and the edge walls are thick enough that no push takes a
 unit through them (`check`). A map that breaks this stops the run with the map and point named.
 """
 import json
@@ -31,6 +31,9 @@ GAME_TYPE = {"Tanks": 0, "Ships": 1, "Soldiers": 2}
 
 # Units are placed up to this far from their spawner (the battle manager's spawn range).
 SPAWN_RANGE = 2.5
+# Bosses roam between the whole-numbered points of this area (x from 8 to 17, y from -4 to 3, in
+# world units): on every map each of them must be open water or ground a boss can reach.
+BOSS_AREA = (8, 17, -4, 3)
 # Edge walls reach this far out beyond their drawn inner strip: a body shoved into them meets
 # metres of wall, not a thin line it can be pushed across.
 EDGE_DEPTH = 4.0
@@ -109,8 +112,15 @@ def reach(o):
     return 0.0
 
 
+def near_boss_ground(x, y, r):
+    """Whether an object of radius r at (x, y) would stand in the way of a roaming boss."""
+    x0, x1, y0, y1 = BOSS_AREA
+    dx, dy = max(x0 - x, 0.0, x - x1), max(y0 - y, 0.0, y - y1)
+    return math.hypot(dx, dy) < r + 1.6
+
+
 def spot_is_free(m, x, y, r, gap=0.8, spawner_gap=6.0):
-    if not m.clear_of_spawners(x, y, spawner_gap):
+    if not m.clear_of_spawners(x, y, spawner_gap) or near_boss_ground(x, y, r):
         return False
     if any(math.hypot(x - px, y - py) < r + 2.0 for px, py in m.drops):
         return False
@@ -263,6 +273,8 @@ def check(m):
             raise SystemExit(f"mapgen: {m.name}: the {wall.lower()} edge wall is missing or thinner than {EDGE_DEPTH}")
     points = [(key, x, y, SPAWN_RANGE + room) for key, (x, y) in m.spawners.items()]
     points += [(f"Drop {i + 1}", x, y, room + 0.3) for i, (x, y) in enumerate(m.drops)]
+    x0, x1, y0, y1 = BOSS_AREA
+    points += [(f"the boss area's point", x, y, room) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)]
     for key, x, y, need in points:
         for name, shape in shapes:
             if shape and distance_to(shape, x, y) < need:
@@ -319,7 +331,7 @@ class Map:
             tries += 1
             x = self.rng.uniform(self.left + 3, self.right - 3)
             y = self.rng.uniform(self.bottom + 3, self.top - 3)
-            if not self.clear_of_spawners(x, y, margin):
+            if not self.clear_of_spawners(x, y, margin) or near_boss_ground(x, y, 1.6):
                 continue
             if any(math.hypot(x - px, y - py) < spacing for px, py in placed):
                 continue
@@ -376,8 +388,9 @@ def tanks():
     m.edge_walls()
     m.drops = [(m.cx, m.cy), (m.cx - 12, m.cy + 12), (m.cx + 12, m.cy - 12)]
     # A broken line of walls across the middle, with three gaps to fight through.
-    for i, y in enumerate([m.cy + 16, m.cy + 6, m.cy - 6, m.cy - 16]):
-        m.obstacles.append(box(f"Centre Wall {i + 1}", m.cx + (2 if i % 2 else -2), y, 1.2, 5.5))
+    # The northern piece stands off the line, west of the ground the boss roams.
+    for i, y in enumerate([m.cy + 16, m.cy + 4.5, m.cy - 6.5, m.cy - 17]):
+        m.obstacles.append(box(f"Centre Wall {i + 1}", m.cx + (-7 if i == 0 else 2 if i % 2 else -2), y, 1.2, 5.5))
     m.scatter(10, lambda i, x, y: box(f"Crate {i}", x, y, 1.6, 1.6, m.rng.choice([0, 15, 30, 45]),
                                       look="Sprites/Obstacles/crate"))
     m.scatter(6, lambda i, x, y: circle(f"Rock {i}", x, y, m.rng.uniform(0.9, 1.6), "Sprites/Obstacles/rock"))
@@ -410,7 +423,7 @@ def tanks():
     m.drops = [(m.cx, m.cy), (m.cx, m.cy - 14), (m.cx, m.cy + 14)]
     # Four city blocks round a central square.
     for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
-        m.obstacles.append(box(f"Block {i + 1}", m.cx + dx * 11, m.cy + dy * 11, 12, 9,
+        m.obstacles.append(box(f"Block {i + 1}", m.cx + dx * 12.5, m.cy + dy * 11, 12, 9,
                                look="Sprites/Obstacles/building"))
     m.scatter(8, lambda i, x, y: box(f"Barrier {i}", x, y, 2.4, 0.8, m.rng.choice([0, 90]),
                                      look="Sprites/Obstacles/barrier"), spacing=4)
@@ -418,7 +431,7 @@ def tanks():
     objects = random.Random("Crossroads objects")
     railway(m, m.cy - 5)
     for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
-        bx, by = m.cx + dx * 11, m.cy + dy * 11
+        bx, by = m.cx + dx * 12.5, m.cy + dy * 11
         for k, off in enumerate((-3.2, 3.2)):
             x, y = bx + off, by - dy * 4.9
             others = [o for o in m.obstacles if not o["name"].startswith(("Edge ", "Block "))]
@@ -460,8 +473,9 @@ def ships():
     # the headlands fill the north and south of the map.
     m.spawners["SpawnerOutsider"] = (m.cx, m.cy + 5)
     # Two headlands narrow the middle into a strait.
-    m.obstacles.append(box("North Headland", m.cx, m.top - 8, 14, 14, look="Sprites/Obstacles/land"))
-    m.obstacles.append(box("South Headland", m.cx, m.bottom + 8, 14, 14, look="Sprites/Obstacles/land"))
+    # The northern one stays clear of the water the flagship roams; the southern one reaches further.
+    m.obstacles.append(box("North Headland", m.cx, m.top - 3.5, 14, 7, look="Sprites/Obstacles/land"))
+    m.obstacles.append(box("South Headland", m.cx, m.bottom + 9, 14, 18, look="Sprites/Obstacles/land"))
     m.scatter(4, lambda i, x, y: circle(f"Islet {i}", x, y, 1.5, "Sprites/Obstacles/island"), margin=10, spacing=10)
     objects = random.Random("Strait objects")
     scatter_objects(m, 3, lambda n, x, y: barrel(f"Powder Keg {n}", x, y), 0.55, objects, group=3, step=1.8)
@@ -503,12 +517,12 @@ def soldiers():
     vx, vy, hw, hh = m.cx, m.cy - 8.5, 6.0, 3.5
     house(m, "Villa", vx, vy, hw, hh, 2.4)
     house(m, "Shed", m.cx - 9, m.cy + 9, 2.5, 2.0, 1.6)
-    for i, (x, y, w, h) in enumerate([(m.cx, m.cy + 4.5, 0.6, 5), (m.cx - 8, m.cy - 1, 4, 0.6),
+    for i, (x, y, w, h) in enumerate([(m.cx, m.cy + 3.4, 0.6, 3), (m.cx - 8, m.cy - 1, 4, 0.6),
                                       (m.cx + 8, m.cy + 1, 4, 0.6), (m.cx + 8, m.cy + 10, 0.6, 4)]):
         m.obstacles.append(box(f"Garden Wall {i + 1}", x, y, w, h, look="Sprites/Obstacles/house_wall"))
     m.scatter(22, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/bush"),
               margin=5, spacing=3)
-    keep_clear = [(vx, vy, hw + 1.5, hh + 1.5), (m.cx - 9, m.cy + 9, 4, 3.5), (m.cx, m.cy + 4.5, 1.5, 4),
+    keep_clear = [(vx, vy, hw + 1.5, hh + 1.5), (m.cx - 9, m.cy + 9, 4, 3.5), (m.cx, m.cy + 3.4, 1.5, 2.5),
                   (m.cx - 8, m.cy - 1, 3.5, 1.5), (m.cx + 8, m.cy + 1, 3.5, 1.5), (m.cx + 8, m.cy + 10, 1.5, 3.5)]
     m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Bush") and near_any(o, keep_clear))]
     # Barrels by the sheds.
@@ -520,9 +534,10 @@ def soldiers():
     m = Map("Soldiers", "Warehouse", "Sprites/Ground/concrete", [0.7, 0.7, 0.7, 1])
     arena(m)
     m.edge_walls()
-    # Three aisles of shelves across the hall, crate stacks between them.
+    # Three aisles of shelves across the hall (the northern ones leave the middle open), crate
+    # stacks between them.
     for row, y in enumerate((m.cy - 7, m.cy, m.cy + 7)):
-        for col, x in enumerate((m.cx - 9, m.cx + 9) if row == 1 else (m.cx - 9, m.cx, m.cx + 9)):
+        for col, x in enumerate((m.cx - 9, m.cx + 9) if row else (m.cx - 9, m.cx, m.cx + 9)):
             m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5.5, 1.2, look="Sprites/Obstacles/crate"))
     for i, (x, y) in enumerate([(m.cx, m.cy + 3.5), (m.cx - 4.5, m.cy - 3.5), (m.cx + 4.5, m.cy - 3.5)]):
         m.obstacles.append(box(f"Crate Stack {i + 1}", x, y, 1.2, 3, look="Sprites/Obstacles/crate"))

@@ -192,6 +192,12 @@ std::string SimulationReport::ToJson() const {
     for (int t = 0; t < 3; ++t)
         for (const auto& [name, tally] : units[t]) tallies[sides[t]][name] = {tally.made, tally.kills};
     j["units"] = tallies;
+    if (!leftAt.empty()) {
+        nlohmann::ordered_json left = nlohmann::ordered_json::array();
+        for (const Left& l : leftAt)
+            left.push_back({l.name, l.team, std::round(l.x * 10.0f) / 10.0f, std::round(l.y * 10.0f) / 10.0f});
+        j["leftAt"] = left;
+    }
     if (!noContest.empty()) j["noContest"] = noContest;
     j["unitsMade"] = {{"outsiders", unitsMade[0]}, {"blue", unitsMade[1]}, {"red", unitsMade[2]}};
     j["unitsLeft"] = {{"outsiders", unitsLeft[0]}, {"blue", unitsLeft[1]}, {"red", unitsLeft[2]}};
@@ -303,6 +309,11 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
         engine::Debug::LogError("The battle scene could not be prepared");
     }
     report.ended = ended;
+    if (!ended)
+        for (UnitBody* body : world.FindObjectsOfType<UnitBody>()) {
+            engine::Vector2 p = body->transform().GetPosition();
+            report.leftAt.push_back({TallyName(*body), body->TeamNumber, p.x, p.y});
+        }
     report.level = GameInfo::Level;
     report.winner = GameInfo::battleStats.TeamWinner;
     report.timePlayed = GameInfo::battleStats.TimePlayed;

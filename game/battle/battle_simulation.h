@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/battle/game_enums.h"
 
@@ -59,6 +60,14 @@ struct SimulationReport {
     bool bossReached = false;
     /// Per side (outsiders, blue, red): per definition (the boss as "Boss"), units and kills.
     std::map<std::string, UnitTally> units[3];
+    /// When time ran out: where the units still alive stood (definition, side, x, y), to find a
+    /// unit stuck on the map.
+    struct Left {
+        std::string name;
+        int team;
+        float x, y;
+    };
+    std::vector<Left> leftAt;
     int unitsMade[3] = {0, 0, 0};
     int unitsLeft[3] = {0, 0, 0};
     /// Power-ups a body took, and obstacles that broke, fell or blew up.

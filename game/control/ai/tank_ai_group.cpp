@@ -102,7 +102,7 @@ engine::GameObject* TankAIGroup::FindTarget() {
     AICore::FindTarget();
     if (HasTarget()) {
         if (destinationSetter) destinationSetter->target = target.Get();
-        GeneratePath(target->transform.GetPosition());
+        GeneratePath(RouteGoal(*target.Get()));
     }
     return target.Get();
 }

@@ -52,7 +52,7 @@ engine::GameObject* WarAIGroup::FindTarget() {
     AICore::FindTarget();
     if (HasTarget()) {
         if (destinationSetter) destinationSetter->target = target.Get();
-        GeneratePath(target->transform.GetPosition());
+        GeneratePath(RouteGoal(*target.Get()));
     }
     return target.Get();
 }
