@@ -274,7 +274,9 @@ def check(m):
     points = [(key, x, y, SPAWN_RANGE + room) for key, (x, y) in m.spawners.items()]
     points += [(f"Drop {i + 1}", x, y, room + 0.3) for i, (x, y) in enumerate(m.drops)]
     x0, x1, y0, y1 = BOSS_AREA
-    points += [(f"the boss area's point", x, y, room) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)]
+    # A route ends a path-finder node short of an obstacle: a point the boss roams to needs that
+    # much more room, or the boss presses on the obstacle for ever and its hunters find no route.
+    points += [(f"the boss area's point", x, y, room + 1.0) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)]
     for key, x, y, need in points:
         for name, shape in shapes:
             if shape and distance_to(shape, x, y) < need:
@@ -389,7 +391,7 @@ def tanks():
     m.drops = [(m.cx, m.cy), (m.cx - 12, m.cy + 12), (m.cx + 12, m.cy - 12)]
     # A broken line of walls across the middle, with three gaps to fight through.
     # The northern piece stands off the line, west of the ground the boss roams.
-    for i, y in enumerate([m.cy + 16, m.cy + 4.5, m.cy - 6.5, m.cy - 17]):
+    for i, y in enumerate([m.cy + 16, m.cy + 4, m.cy - 7, m.cy - 17]):
         m.obstacles.append(box(f"Centre Wall {i + 1}", m.cx + (-7 if i == 0 else 2 if i % 2 else -2), y, 1.2, 5.5))
     m.scatter(10, lambda i, x, y: box(f"Crate {i}", x, y, 1.6, 1.6, m.rng.choice([0, 15, 30, 45]),
                                       look="Sprites/Obstacles/crate"))
@@ -423,7 +425,7 @@ def tanks():
     m.drops = [(m.cx, m.cy), (m.cx, m.cy - 14), (m.cx, m.cy + 14)]
     # Four city blocks round a central square.
     for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
-        m.obstacles.append(box(f"Block {i + 1}", m.cx + dx * 12.5, m.cy + dy * 11, 12, 9,
+        m.obstacles.append(box(f"Block {i + 1}", m.cx + dx * 13.2, m.cy + dy * 11, 12, 9,
                                look="Sprites/Obstacles/building"))
     m.scatter(8, lambda i, x, y: box(f"Barrier {i}", x, y, 2.4, 0.8, m.rng.choice([0, 90]),
                                      look="Sprites/Obstacles/barrier"), spacing=4)
@@ -431,7 +433,7 @@ def tanks():
     objects = random.Random("Crossroads objects")
     railway(m, m.cy - 5)
     for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
-        bx, by = m.cx + dx * 12.5, m.cy + dy * 11
+        bx, by = m.cx + dx * 13.2, m.cy + dy * 11
         for k, off in enumerate((-3.2, 3.2)):
             x, y = bx + off, by - dy * 4.9
             others = [o for o in m.obstacles if not o["name"].startswith(("Edge ", "Block "))]
@@ -473,8 +475,9 @@ def ships():
     # the headlands fill the north and south of the map.
     m.spawners["SpawnerOutsider"] = (m.cx, m.cy + 5)
     # Two headlands narrow the middle into a strait.
-    # The northern one stays clear of the water the flagship roams; the southern one reaches further.
-    m.obstacles.append(box("North Headland", m.cx, m.top - 3.5, 14, 7, look="Sprites/Obstacles/land"))
+    # The northern one stands west of the water the flagship roams and of its drift north-east
+    # when a route runs out; the southern one reaches further.
+    m.obstacles.append(box("North Headland", m.cx - 11, m.top - 3.5, 10, 7, look="Sprites/Obstacles/land"))
     m.obstacles.append(box("South Headland", m.cx, m.bottom + 9, 14, 18, look="Sprites/Obstacles/land"))
     m.scatter(4, lambda i, x, y: circle(f"Islet {i}", x, y, 1.5, "Sprites/Obstacles/island"), margin=10, spacing=10)
     objects = random.Random("Strait objects")
@@ -488,7 +491,7 @@ def arena(m):
     m.cx, m.cy, m.w, m.h = 13.0, -10.0, 46.0, 34.0
     m.spawners = {"SpawnerBlue": (m.left + 6, m.cy), "SpawnerRed": (m.right - 6, m.cy),
                   "SpawnerOutsider": (m.cx, m.top - 6)}
-    m.drops = [(m.cx, m.cy), (m.cx - 10, m.cy + 9), (m.cx + 10, m.cy - 9)]
+    m.drops = [(m.cx, m.cy - 1.5), (m.cx - 10, m.cy + 9), (m.cx + 10, m.cy - 9)]
 
 
 def house(m, label, x, y, hw, hh, door, t=0.6, look="Sprites/Obstacles/house_wall"):
@@ -516,13 +519,13 @@ def soldiers():
     # and garden walls between the squads, short enough to go round.
     vx, vy, hw, hh = m.cx, m.cy - 8.5, 6.0, 3.5
     house(m, "Villa", vx, vy, hw, hh, 2.4)
-    house(m, "Shed", m.cx - 9, m.cy + 9, 2.5, 2.0, 1.6)
-    for i, (x, y, w, h) in enumerate([(m.cx, m.cy + 3.4, 0.6, 3), (m.cx - 8, m.cy - 1, 4, 0.6),
+    house(m, "Shed", m.cx - 10, m.cy + 9, 2.5, 2.0, 1.6)
+    for i, (x, y, w, h) in enumerate([(m.cx, m.cy + 2.9, 0.6, 3), (m.cx - 8, m.cy - 1, 4, 0.6),
                                       (m.cx + 8, m.cy + 1, 4, 0.6), (m.cx + 8, m.cy + 10, 0.6, 4)]):
         m.obstacles.append(box(f"Garden Wall {i + 1}", x, y, w, h, look="Sprites/Obstacles/house_wall"))
     m.scatter(22, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/bush"),
               margin=5, spacing=3)
-    keep_clear = [(vx, vy, hw + 1.5, hh + 1.5), (m.cx - 9, m.cy + 9, 4, 3.5), (m.cx, m.cy + 3.4, 1.5, 2.5),
+    keep_clear = [(vx, vy, hw + 1.5, hh + 1.5), (m.cx - 10, m.cy + 9, 4, 3.5), (m.cx, m.cy + 2.9, 1.5, 2.5),
                   (m.cx - 8, m.cy - 1, 3.5, 1.5), (m.cx + 8, m.cy + 1, 3.5, 1.5), (m.cx + 8, m.cy + 10, 1.5, 3.5)]
     m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Bush") and near_any(o, keep_clear))]
     # Barrels by the sheds.
@@ -537,9 +540,9 @@ def soldiers():
     # Three aisles of shelves across the hall (the northern ones leave the middle open), crate
     # stacks between them.
     for row, y in enumerate((m.cy - 7, m.cy, m.cy + 7)):
-        for col, x in enumerate((m.cx - 9, m.cx + 9) if row else (m.cx - 9, m.cx, m.cx + 9)):
+        for col, x in enumerate((m.cx - 10, m.cx + 10) if row else (m.cx - 9, m.cx, m.cx + 9)):
             m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5.5, 1.2, look="Sprites/Obstacles/crate"))
-    for i, (x, y) in enumerate([(m.cx, m.cy + 3.5), (m.cx - 4.5, m.cy - 3.5), (m.cx + 4.5, m.cy - 3.5)]):
+    for i, (x, y) in enumerate([(m.cx, m.cy + 2.8), (m.cx - 4.5, m.cy - 3.5), (m.cx + 4.5, m.cy - 3.5)]):
         m.obstacles.append(box(f"Crate Stack {i + 1}", x, y, 1.2, 3, look="Sprites/Obstacles/crate"))
     # Fuel barrels between the shelves.
     objects = random.Random("Warehouse objects")
@@ -550,12 +553,12 @@ def soldiers():
     m = Map("Soldiers", "Park", "Sprites/Ground/grass", [0.5, 0.8, 0.45, 1])
     arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    m.obstacles.append(circle("Fountain", m.cx, m.cy + 3, 2.0, "Sprites/Obstacles/fountain"))
+    m.obstacles.append(circle("Fountain", m.cx, m.cy + 2.2, 2.0, "Sprites/Obstacles/fountain"))
     m.scatter(24, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/tree"),
               margin=5, spacing=3.5)
     m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Tree") and
                                                   math.hypot(o["position"][0] - m.cx,
-                                                             o["position"][1] - m.cy - 3) < 3.8)]
+                                                             o["position"][1] - m.cy - 2.2) < 3.8)]
     # Glass pavilions and the gardeners' barrels.
     objects = random.Random("Park objects")
     scatter_objects(m, 2, lambda n, x, y: glass(f"Pavilion Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects,
