@@ -57,22 +57,29 @@ float AICore::SqrDistanceTo(const engine::GameObject* t) const {
     return (t->transform.GetPosition() - transform().GetPosition()).SqrMagnitude();
 }
 
-engine::Vector2 AICore::RouteGoal(const engine::GameObject& t) const {
+engine::Vector2 AICore::RouteGoal(const engine::GameObject& t) {
+    // Closer than this to a power-up that is still there, the detour has failed.
+    constexpr float ReachedSqr = 1.5f * 1.5f;
     const engine::Vector2 own = transform().GetPosition();
     const engine::Vector2 goal = t.transform.GetPosition();
     engine::Engine* world = engine::Engine::Current();
     if (!world || (goal - own).SqrMagnitude() <= attackDistance * attackDistance) return goal;
-    engine::Vector2 best = goal;
+    engine::GameObject* best = nullptr;
     float bestSqr = powerUpDetour * powerUpDetour;
     for (PowerUp* power : world->FindObjectsOfType<PowerUp>()) {
-        engine::Vector2 p = power->transform().GetPosition();
-        float d = (p - own).SqrMagnitude();
-        if (d < bestSqr) {
+        engine::GameObject* object = power->gameObject();
+        float d = (object->transform.GetPosition() - own).SqrMagnitude();
+        if (object != passedPowerUp.Get() && d < bestSqr) {
             bestSqr = d;
-            best = p;
+            best = object;
         }
     }
-    return best;
+    if (!best) return goal;
+    if (bestSqr < ReachedSqr) {
+        passedPowerUp = best;
+        return goal;
+    }
+    return best->transform.GetPosition();
 }
 
 bool AICore::HasTarget() const { return AITargets::IsPresent(target.Get()); }

@@ -42,6 +42,9 @@ public:
     bool checkData = true;
     /// World units: a power-up this close is worth a detour while the target is out of reach.
     float powerUpDetour = 8.0f;
+    /// The last power-up a detour reached but did not take (a route ends a little short of its
+    /// goal); skipped from then on, so the unit never waits beside it for ever.
+    engine::Ref<engine::GameObject> passedPowerUp;
 
     /// Runs one target search and answers the target.
     virtual engine::GameObject* FindTarget();
@@ -58,7 +61,8 @@ public:
     bool HasTarget() const;
     /// Where the route should lead: the nearest power-up within powerUpDetour while t is farther
     /// than attackDistance (so computer units take power-ups on their way), else t itself.
-    engine::Vector2 RouteGoal(const engine::GameObject& t) const;
+    /// A power-up the route reached without the unit touching it is not sought again.
+    engine::Vector2 RouteGoal(const engine::GameObject& t);
     /// The periodic target search.
     engine::Routine DetectTarget();
 
