@@ -195,7 +195,8 @@ std::string SimulationReport::ToJson() const {
     if (!leftAt.empty()) {
         nlohmann::ordered_json left = nlohmann::ordered_json::array();
         for (const Left& l : leftAt)
-            left.push_back({l.name, l.team, std::round(l.x * 10.0f) / 10.0f, std::round(l.y * 10.0f) / 10.0f});
+            left.push_back(
+                {l.name, l.team, std::round(l.x * 10.0f) / 10.0f, std::round(l.y * 10.0f) / 10.0f});
         j["leftAt"] = left;
     }
     if (!noContest.empty()) j["noContest"] = noContest;
