@@ -56,7 +56,7 @@ constexpr int64_t kMaxFrames = 10000000;
 constexpr int64_t kMaxLevel = 10000;
 constexpr double kMaxSeconds = 100000.0;
 /// Units a custom battle side may have at most (each letter of --forces is one).
-constexpr int64_t kMaxUnitsASide = 100;
+constexpr int64_t kMaxUnitsASide = 250;
 /// Battles one --seeds run may fight.
 constexpr uint64_t kMaxSeedRange = 1000000;
 /// Card and player levels a simulated seat may be given.

@@ -9,6 +9,8 @@ deterministic, so regenerating changes only what the code changed.
 import json
 import os
 
+import menugen_collection
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -157,6 +159,9 @@ def start_scene():
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
             {"type": "TranslationManager"},
+            # Live for the whole run, so achievements count and chest timers run on every screen.
+            {"type": "AchievementSystem"},
+            {"type": "GlobalClock"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
             {"type": "Coroutiner"},
             {"type": "AdsGreenhouse"},
@@ -205,6 +210,8 @@ def main_menu():
         b["children"][0]["components"][1]["color"] = TEAM_TINT
         b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
         main_children.append(b)
+    main_children += menugen_collection.main_menu_buttons()
+    main_children.append(menugen_collection.player_strip("Canvas/Main/PlayerData", (0, 325)))
     main_children.append(button("Shop", ("Menu", "Button.Shop"), (0, -275), (260, 76), BRASS,
                                 [{"type": "ButtonGotoScene", "SceneName": "ShopMenu"}], font=30))
 
@@ -361,6 +368,7 @@ def selection_scene():
         node("Player2Spot", [rect((430, 0), (0, 0))], []),
         unit_selector("Player2", ("UnitSelect", "Label.Player2"), 430, RED),
         sides, fight,
+        menugen_collection.compact_strip("Canvas/PlayerData", (-455, -300)),
     ], extra=[
         {"type": "UnitSelectionManager", "cardPrefab": {"asset": "UI Source/Menus/UnitCard"},
          "mapPrefab": {"asset": "UI Source/Menus/MapCard"}, "player1": {"ref": "Canvas/Player1"},
@@ -453,8 +461,9 @@ def main():
     write("UI Source/Menus/UnitCard.json", unit_card())
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())
+    menugen_collection.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
-        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"]) + "\n")
+        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] + menugen_collection.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 

@@ -20,9 +20,6 @@ void ShipBossAI::FixedUpdate() {
         body->RotateGuns(t);
         body->Shoot();
     }
-    // With its route sailed the flagship waits for the next one: sailing on along a fixed heading
-    // would run it aground on the coast north-east of its waters, where it stays for good.
-    if (WaypointsLeft() <= 0) return;
     if (body->rotateModule) body->rotateModule->rotate(GetPathDotDir());
     if (body->movementModule) body->movementModule->Move();
 }
