@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/files/files.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/folder_snapshot.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
@@ -97,6 +99,10 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
     settings.maxSeconds = options.maxSeconds;
     settings.seed = seed;
     settings.forces = options.forces;
+    settings.unit = options.unit;
+    settings.map = options.map;
+    settings.cardLevel = options.cardLevel;
+    settings.playerLevel = options.playerLevel;
     return settings;
 }
 
@@ -228,6 +234,33 @@ int RunSimulation(const Options& options, uint64_t seed) {
     return report.ended ? kExitEnded : kExitTimeRanOut;
 }
 
+/// One battle per seed of --seeds, each from the save as it was before the first: one JSON line
+/// each. Exit 0 when every battle was fought (each line says how it ended), 5 on broken data.
+int RunSimulationBatch(const Options& options) {
+    engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
+    engine::FolderSnapshot save;
+    std::string problem;
+    if (!save.Take(engine::Files::PersistentDataPath(), {engine::FolderLock::kFileName}, &problem)) {
+        std::cerr << "skirmish: the save could not be kept for the batch: " << problem << "\n";
+        return kExitFailed;
+    }
+    for (uint64_t seed = *options.firstSeed; seed <= *options.lastSeed; ++seed) {
+        if (!save.Restore(&problem)) {
+            std::cerr << "skirmish: the save could not be put back: " << problem << "\n";
+            return kExitFailed;
+        }
+        engine::Random::InitState(seed);
+        game::SimulationReport report = game::RunSimulation(SettingsOf(options, seed));
+        std::cout << report.ToJson() << "\n";
+        if (report.brokenData) {
+            std::cerr << "skirmish: " << report.error << "\n";
+            return kExitBrokenData;
+        }
+    }
+    std::cout.flush();
+    return kExitEnded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,7 +301,8 @@ int main(int argc, char** argv) {
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;
-    if (options->simulate) return RunSimulation(*options, seed);
+    if (options->simulate)
+        return options->firstSeed ? RunSimulationBatch(*options) : RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
     return RunWindowed(*options, seed, BattleAsked(args));

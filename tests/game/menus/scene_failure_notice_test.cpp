@@ -5,6 +5,7 @@
 
 #include "engine/ui/text.h"
 #include "game/localization/translation_manager.h"
+#include "game/menus/abstract_popup.h"
 #include "game/menus/popup_manager.h"
 #include "menu_fixture.h"
 
