@@ -82,6 +82,8 @@ std::string UsageText() {
            "  --players 0|1|2     human seats (default 1)\n"
            "  --max-seconds T     give up after T seconds of game time (default 1800, at most 100000)\n"
            "  --revive gems       a simulated player who dies revives for gems\n"
+           "  --ads ok|fail|skip  the desktop's stand-in advertisements pay at once, never load, or\n"
+           "                      close before the reward (default: the player watches or skips)\n"
            "  --screenshot FILE   render the battle frame (or the --scene's) at --after-seconds T to a\n"
            "                      PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5, at most 100000)\n"
@@ -219,6 +221,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");
             o.revive = v;
+        } else if (a == "--ads") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"ok", "fail", "skip"})) return bad("ok, fail or skip");
+            o.ads = v;
         } else {
             error = "unknown option " + Quoted(a) + " (see --help)";
             return std::nullopt;

@@ -38,6 +38,8 @@ struct Options {
     /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
     std::vector<std::string> controls;
     std::string revive;  // "" or "gems"
+    /// How the stand-in advertisements end: "" (as the player chooses), "ok", "fail" or "skip".
+    std::string ads;
     /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
     std::string forces;
 };

@@ -79,22 +79,14 @@ void UnitCard::Init() {
     if (engine::Text* t = level.Get())
         t->text = engine::Debug::Format(MenuTexts::Translate("Custom", "Label.Level"), " ", unit->Level + 1);
     if (engine::Image* i = picture.Get()) {
-        auto sprite = CardPictureOf(*unit);
-        engine::SpriteHandle handle = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
-        // Ship definitions leave their hull to the ship template; its picture is named after the ship.
-        if (handle.IsEmpty() && dynamic_cast<const Ship*>(unit))
-            if (engine::SpriteHandle named =
-                    engine::SpriteHandle::Load("Sprites/Ships/" + unit->FileName + "_hull");
-                named.found)
-                handle = named;
+        engine::SpriteHandle handle = PictureOf(*unit);
         i->sprite = handle;
         i->preserveAspect = true;
         i->SetEnabled(handle.found);
     }
     if (engine::Image* i = pictureTop.Get()) {
-        auto sprite = CardPictureTopOf(*unit);
-        i->sprite = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
-        i->gameObject()->SetActive(bool(sprite));
+        i->sprite = PictureTopOf(*unit);
+        i->gameObject()->SetActive(!i->sprite.IsEmpty());
     }
     const UpgradableValue* hp = nullptr;
     const UpgradableValue* dmg = nullptr;
@@ -106,6 +98,25 @@ void UnitCard::Init() {
     if (engine::Text* t = damage.Get())
         t->text = dmg ? engine::Debug::Format(int(dmg->Value)) : std::string();
 }
+
+engine::SpriteHandle UnitCard::PictureOf(const Unit& unit) {
+    auto sprite = CardPictureOf(unit);
+    engine::SpriteHandle handle = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
+    // Ship definitions leave their hull to the ship template; its picture is named after the ship.
+    if (handle.IsEmpty() && dynamic_cast<const Ship*>(&unit))
+        if (engine::SpriteHandle named =
+                engine::SpriteHandle::Load("Sprites/Ships/" + unit.FileName + "_hull");
+            named.found)
+            handle = named;
+    return handle;
+}
+
+engine::SpriteHandle UnitCard::PictureTopOf(const Unit& unit) {
+    auto sprite = CardPictureTopOf(unit);
+    return sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
+}
+
+engine::Color UnitCard::RarityColorOf(const Unit& unit) { return RarityLookOf(unit.cardType).color; }
 
 void UnitCard::HideUpgradeInfo() {
     if (engine::GameObject* o = upgradeInfo.Get()) o->SetActive(false);
