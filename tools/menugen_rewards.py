@@ -51,7 +51,7 @@ def main_menu_children():
                          {"type": "AchievementsButton", "Notification": {"ref": "Canvas/Main/Achievements/Badge"},
                           "Count": {"ref": "Canvas/Main/Achievements/Badge/Count"}}],
                         [badge("Badge", (46, 66), count=True)])
-    daily = side("Daily", ("Menu", "Button.Daily"), 570, "Sprites/UI/gem",
+    daily = side("Daily", ("Rewards", "Button.Daily"), 570, "Sprites/UI/gem",
                  [{"type": "DailyPrizeButton", "Notification": {"ref": "Canvas/Main/Daily/Badge"}},
                   {"type": "DailyPrizeInit"}],
                  [badge("Badge", (46, 66))])
@@ -163,9 +163,9 @@ def achievement_item():
             label("Counter", None, (200, 0), (120, 44), 22, WHITE),
             node("RewardIcon", [rect((292, 0), (30, 30)), image(WHITE, aspect=True)]),
             label("Reward", None, (345, 0), (64, 44), 22, SAND, "MiddleLeft"),
-            state("InProgress", ("Achievement", "Label.InProgress"), GREY, False),
-            state("Claim", ("Achievement", "Button.Claim"), GREEN, True),
-            state("Claimed", ("Achievement", "Label.Claimed"), DARK, False),
+            state("InProgress", ("Rewards", "Label.InProgress"), GREY, False),
+            state("Claim", ("Rewards", "Button.Claim"), GREEN, True),
+            state("Claimed", ("Rewards", "Label.Claimed"), DARK, False),
         ]}
 
 
@@ -235,7 +235,7 @@ def shop_scene():
         resource("BoxOfGems", 180, -220, "BoxOfGems", 1, "Coins", 1600, 30),
         resource("ChestOfGems", 420, -220, "ChestOfGems", 1, "Coins", 5000, 100),
     ])
-    captions = [label(f"Caption{key}", ("Shop", f"Label.{key}"), (-530, y), (200, 60), 28, SAND, "MiddleLeft",
+    captions = [label(f"Caption{key}", ("Shop" if key == "Chests" else "Rewards", f"Label.{key}"), (-530, y), (200, 60), 28, SAND, "MiddleLeft",
                       wrap=True)
                 for key, y in (("Chests", 160), ("Coins", -30), ("Gems", -220))]
     balance = node("Balance", [rect((420, 310), (380, 60)),
@@ -269,7 +269,7 @@ def one_play_scene():
                                      "chest": {"ref": "Canvas/ChestOpen/Chest"},
                                      "chestName": {"ref": "Canvas/ChestOpen/ChestName"},
                                      "rotateEffect": {"ref": "Canvas/ChestOpen/Rays"}, "source": SOUNDS["prize"]}], [
-        label("Title", ("Chests", "Label.YourPrizes"), (0, 270), (900, 80), 56, SAND, outline=3),
+        label("Title", ("Rewards", "Label.YourPrizes"), (0, 270), (900, 80), 56, SAND, outline=3),
         node("Rays", [rect((0, 10), (620, 620)), image([1, 0.9, 0.6, 0.16], "Sprites/UI/star", aspect=True)]),
         node("Chest", [rect((0, 20), (240, 200)), image(WHITE, aspect=True)]),
         label("ChestName", None, (0, -120), (600, 60), 36, WHITE, outline=2),
@@ -281,8 +281,8 @@ def one_play_scene():
                                     "labelCoins": {"ref": "Canvas/NewLevel/Coins/Amount"},
                                     "labelGems": {"ref": "Canvas/NewLevel/Gems/Amount"},
                                     "player": SOUNDS["success"]}], [
-        label("Title", ("Popup", "Label.LevelUp"), (0, 270), (900, 80), 60, SAND, outline=3),
-        label("Hint", ("Popup", "Label.NewLevel"), (0, 200), (900, 50), 28, MUTED, bold=False),
+        label("Title", ("Rewards", "Label.LevelUp"), (0, 270), (900, 80), 60, SAND, outline=3),
+        label("Hint", ("Rewards", "Label.NewLevel"), (0, 200), (900, 50), 28, MUTED, bold=False),
         node("Star", [rect((0, 40), (240, 240)), image(BRASS, "Sprites/UI/star", aspect=True)],
              [label("Level", None, (0, -8), (200, 100), 72, WHITE, outline=3)]),
         node("Coins", [rect((-130, -150), (220, 70))], [

@@ -23,7 +23,6 @@ TranslationBel::TranslationBel() {
         {"Label.Rate", "Ацаніць"},
         {"Label.MoreGames", "Больш гульняў"},
         {"Label.About", "Пра гульню"},
-        {"Button.Daily", "Штодзённы прыз"},
     };
     localDict.AddGroup("Inventory") = {
         {"Button.Back", "Інвентар"},
@@ -39,7 +38,6 @@ TranslationBel::TranslationBel() {
         {"Chest.Lazurite", "Лазурытавы куфар"},
         {"Chest.Sapphire", "Сапфіравы куфар"},
         {"Label.Empty", "Пуста"},
-        {"Label.YourPrizes", "Вашы прызы"},
     };
     localDict.AddGroup("Games") = {
         {"Button.Back", "Мінігульні"},
@@ -71,8 +69,6 @@ TranslationBel::TranslationBel() {
         {"Product.BoxOfGems", "Скрынка самацветаў"},
         {"Product.ChestOfGems", "Куфар самацветаў"},
         {"Product.UniversalPack", "Універсальны набор"},
-        {"Label.Coins", "Манеты"},
-        {"Label.Gems", "Самацветы"},
     };
     localDict.AddGroup("Modes") = {
         {"Button.Back", "Рэжымы гульні"},
@@ -129,10 +125,6 @@ TranslationBel::TranslationBel() {
         {"Name.SpendCoins50000", "Патраць 50000 манет"},
         {"Name.SpendGems100", "Патраць 100 самацветаў"},
         {"Name.SpendGems300", "Патраць 300 самацветаў"},
-        {"Label.ToClaim", "Прызоў да атрымання:"},
-        {"Label.InProgress", "Працягваецца"},
-        {"Button.Claim", "Забраць"},
-        {"Label.Claimed", "Атрымана"},
     };
     localDict.AddGroup("Statistics") = {
         {"UnitsKilled", "Знішчана адзінак"},
@@ -162,15 +154,6 @@ TranslationBel::TranslationBel() {
         {"InfoLabel.NotEnoughCoins", "Ты не можаш гэта купіць, бо не хапае манет. Купі набор або паглядзі рэкламу, каб адразу атрымаць манеты."},
         {"TopLabel.NotEnoughGems", "Не хапае самацветаў!"},
         {"InfoLabel.NotEnoughGems", "Ты не можаш гэта купіць, бо не хапае самацветаў. Купі набор або паглядзі рэкламу, каб адразу атрымаць самацветы."},
-        {"Label.NextPrizeIn", "Наступны прыз праз"},
-        {"TopLabel.Bought", "Пакупка зроблена!"},
-        {"InfoLabel.Bought", "Пакупка дададзена да вашага рахунку."},
-        {"TopLabel.AdFailed", "Няма рэкламы"},
-        {"InfoLabel.AdFailed", "Зараз не атрымліваецца паказаць рэкламу. Паспрабуйце пазней."},
-        {"TopLabel.AdSkipped", "Рэклама прапушчана"},
-        {"InfoLabel.AdSkipped", "Рэкламу закрылі да канца, таму ўзнагароды няма."},
-        {"Label.LevelUp", "Новы ўзровень!"},
-        {"Label.NewLevel", "Вы дасягнулі новага ўзроўню. Вось ваш прыз:"},
     };
     localDict.AddGroup("Battle") = {
         {"Label.CustomBattle", "Свая бітва"},
@@ -205,6 +188,25 @@ TranslationBel::TranslationBel() {
         {"Label.RewardEarned", "Узнагарода атрымана"},
         {"Button.Close", "Закрыць"},
         {"Button.Skip", "Прапусціць"},
+    };
+    localDict.AddGroup("Rewards") = {
+        {"Button.Daily", "Штодзённы прыз"},
+        {"Label.YourPrizes", "Вашы прызы"},
+        {"Label.Coins", "Манеты"},
+        {"Label.Gems", "Самацветы"},
+        {"Label.ToClaim", "Прызоў да атрымання:"},
+        {"Label.InProgress", "Працягваецца"},
+        {"Button.Claim", "Забраць"},
+        {"Label.Claimed", "Атрымана"},
+        {"Label.NextPrizeIn", "Наступны прыз праз"},
+        {"TopLabel.Bought", "Пакупка зроблена!"},
+        {"InfoLabel.Bought", "Пакупка дададзена да вашага рахунку."},
+        {"TopLabel.AdFailed", "Няма рэкламы"},
+        {"InfoLabel.AdFailed", "Зараз не атрымліваецца паказаць рэкламу. Паспрабуйце пазней."},
+        {"TopLabel.AdSkipped", "Рэклама прапушчана"},
+        {"InfoLabel.AdSkipped", "Рэкламу закрылі да канца, таму ўзнагароды няма."},
+        {"Label.LevelUp", "Новы ўзровень!"},
+        {"Label.NewLevel", "Вы дасягнулі новага ўзроўню. Вось ваш прыз:"},
     };
 }
 // clang-format on

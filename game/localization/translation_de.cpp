@@ -23,7 +23,6 @@ TranslationDe::TranslationDe() {
         {"Label.Rate", "Bewerten"},
         {"Label.MoreGames", "Weitere Spiele"},
         {"Label.About", "Über das Spiel"},
-        {"Button.Daily", "Tagesbonus"},
     };
     localDict.AddGroup("Inventory") = {
         {"Button.Back", "Inventar"},
@@ -39,7 +38,6 @@ TranslationDe::TranslationDe() {
         {"Chest.Lazurite", "Lasurittruhe"},
         {"Chest.Sapphire", "Saphirtruhe"},
         {"Label.Empty", "Leer"},
-        {"Label.YourPrizes", "Deine Preise"},
     };
     localDict.AddGroup("Games") = {
         {"Button.Back", "Minispiele"},
@@ -71,8 +69,6 @@ TranslationDe::TranslationDe() {
         {"Product.BoxOfGems", "Kiste Edelsteine"},
         {"Product.ChestOfGems", "Truhe Edelsteine"},
         {"Product.UniversalPack", "Universalpaket"},
-        {"Label.Coins", "Münzen"},
-        {"Label.Gems", "Edelsteine"},
     };
     localDict.AddGroup("Modes") = {
         {"Button.Back", "Spielmodi"},
@@ -129,10 +125,6 @@ TranslationDe::TranslationDe() {
         {"Name.SpendCoins50000", "Gib 50000 Münzen aus"},
         {"Name.SpendGems100", "Gib 100 Edelsteine aus"},
         {"Name.SpendGems300", "Gib 300 Edelsteine aus"},
-        {"Label.ToClaim", "Abholbare Preise:"},
-        {"Label.InProgress", "Läuft"},
-        {"Button.Claim", "Abholen"},
-        {"Label.Claimed", "Abgeholt"},
     };
     localDict.AddGroup("Statistics") = {
         {"UnitsKilled", "Besiegte Einheiten"},
@@ -162,15 +154,6 @@ TranslationDe::TranslationDe() {
         {"InfoLabel.NotEnoughCoins", "Du kannst das nicht kaufen, weil dir Münzen fehlen. Kaufe ein Paket oder sieh dir Werbung an, um sofort Münzen zu bekommen."},
         {"TopLabel.NotEnoughGems", "Nicht genug Edelsteine!"},
         {"InfoLabel.NotEnoughGems", "Du kannst das nicht kaufen, weil dir Edelsteine fehlen. Kaufe ein Paket oder sieh dir Werbung an, um sofort Edelsteine zu bekommen."},
-        {"Label.NextPrizeIn", "Nächster Preis in"},
-        {"TopLabel.Bought", "Kauf abgeschlossen!"},
-        {"InfoLabel.Bought", "Dein Kauf wurde deinem Konto gutgeschrieben."},
-        {"TopLabel.AdFailed", "Keine Werbung"},
-        {"InfoLabel.AdFailed", "Gerade kann keine Werbung gezeigt werden. Bitte versuche es später noch einmal."},
-        {"TopLabel.AdSkipped", "Werbung übersprungen"},
-        {"InfoLabel.AdSkipped", "Die Werbung wurde vor dem Ende geschlossen, daher gibt es keine Belohnung."},
-        {"Label.LevelUp", "Stufe aufgestiegen!"},
-        {"Label.NewLevel", "Du hast eine neue Stufe erreicht. Hier ist dein Preis:"},
     };
     localDict.AddGroup("Battle") = {
         {"Label.CustomBattle", "Eigene Schlacht"},
@@ -205,6 +188,25 @@ TranslationDe::TranslationDe() {
         {"Label.RewardEarned", "Belohnung erhalten"},
         {"Button.Close", "Schließen"},
         {"Button.Skip", "Überspringen"},
+    };
+    localDict.AddGroup("Rewards") = {
+        {"Button.Daily", "Tagesbonus"},
+        {"Label.YourPrizes", "Deine Preise"},
+        {"Label.Coins", "Münzen"},
+        {"Label.Gems", "Edelsteine"},
+        {"Label.ToClaim", "Abholbare Preise:"},
+        {"Label.InProgress", "Läuft"},
+        {"Button.Claim", "Abholen"},
+        {"Label.Claimed", "Abgeholt"},
+        {"Label.NextPrizeIn", "Nächster Preis in"},
+        {"TopLabel.Bought", "Kauf abgeschlossen!"},
+        {"InfoLabel.Bought", "Dein Kauf wurde deinem Konto gutgeschrieben."},
+        {"TopLabel.AdFailed", "Keine Werbung"},
+        {"InfoLabel.AdFailed", "Gerade kann keine Werbung gezeigt werden. Bitte versuche es später noch einmal."},
+        {"TopLabel.AdSkipped", "Werbung übersprungen"},
+        {"InfoLabel.AdSkipped", "Die Werbung wurde vor dem Ende geschlossen, daher gibt es keine Belohnung."},
+        {"Label.LevelUp", "Stufe aufgestiegen!"},
+        {"Label.NewLevel", "Du hast eine neue Stufe erreicht. Hier ist dein Preis:"},
     };
 }
 // clang-format on

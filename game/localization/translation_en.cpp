@@ -23,7 +23,6 @@ TranslationEn::TranslationEn() {
         {"Label.Rate", "Rate"},
         {"Label.MoreGames", "More Games"},
         {"Label.About", "About"},
-        {"Button.Daily", "Daily prize"},
     };
     localDict.AddGroup("Inventory") = {
         {"Button.Back", "Inventory"},
@@ -39,7 +38,6 @@ TranslationEn::TranslationEn() {
         {"Chest.Lazurite", "Lazurite Chest"},
         {"Chest.Sapphire", "Sapphire Chest"},
         {"Label.Empty", "Empty"},
-        {"Label.YourPrizes", "Your prizes"},
     };
     localDict.AddGroup("Games") = {
         {"Button.Back", "Minigames"},
@@ -71,8 +69,6 @@ TranslationEn::TranslationEn() {
         {"Product.BoxOfGems", "Box Of Gems"},
         {"Product.ChestOfGems", "Chest Of Gems"},
         {"Product.UniversalPack", "Universal Pack"},
-        {"Label.Coins", "Coins"},
-        {"Label.Gems", "Gems"},
     };
     localDict.AddGroup("Modes") = {
         {"Button.Back", "Game Modes"},
@@ -129,10 +125,6 @@ TranslationEn::TranslationEn() {
         {"Name.SpendCoins50000", "Spend 50000 coins"},
         {"Name.SpendGems100", "Spend 100 gems"},
         {"Name.SpendGems300", "Spend 300 gems"},
-        {"Label.ToClaim", "Prizes to claim:"},
-        {"Label.InProgress", "In progress"},
-        {"Button.Claim", "Claim"},
-        {"Label.Claimed", "Claimed"},
     };
     localDict.AddGroup("Statistics") = {
         {"UnitsKilled", "Units Killed"},
@@ -162,15 +154,6 @@ TranslationEn::TranslationEn() {
         {"InfoLabel.NotEnoughCoins", "You can't buy this thing because lack of coins. Buy pack or watch ads to get coins immediately."},
         {"TopLabel.NotEnoughGems", "Not enough gems!"},
         {"InfoLabel.NotEnoughGems", "You can't buy this thing because lack of gems. Buy pack or watch ads to get gems immediately."},
-        {"Label.NextPrizeIn", "Next prize in"},
-        {"TopLabel.Bought", "Purchase complete!"},
-        {"InfoLabel.Bought", "Your purchase has been added to your account."},
-        {"TopLabel.AdFailed", "No advertisement"},
-        {"InfoLabel.AdFailed", "No advertisement can be shown right now. Please try again later."},
-        {"TopLabel.AdSkipped", "Advertisement skipped"},
-        {"InfoLabel.AdSkipped", "The advertisement was closed before its end, so there is no reward."},
-        {"Label.LevelUp", "Level up!"},
-        {"Label.NewLevel", "You have reached a new level. Here is your prize:"},
     };
     localDict.AddGroup("Battle") = {
         {"Label.CustomBattle", "Custom Battle"},
@@ -205,6 +188,25 @@ TranslationEn::TranslationEn() {
         {"Label.RewardEarned", "Reward earned"},
         {"Button.Close", "Close"},
         {"Button.Skip", "Skip"},
+    };
+    localDict.AddGroup("Rewards") = {
+        {"Button.Daily", "Daily prize"},
+        {"Label.YourPrizes", "Your prizes"},
+        {"Label.Coins", "Coins"},
+        {"Label.Gems", "Gems"},
+        {"Label.ToClaim", "Prizes to claim:"},
+        {"Label.InProgress", "In progress"},
+        {"Button.Claim", "Claim"},
+        {"Label.Claimed", "Claimed"},
+        {"Label.NextPrizeIn", "Next prize in"},
+        {"TopLabel.Bought", "Purchase complete!"},
+        {"InfoLabel.Bought", "Your purchase has been added to your account."},
+        {"TopLabel.AdFailed", "No advertisement"},
+        {"InfoLabel.AdFailed", "No advertisement can be shown right now. Please try again later."},
+        {"TopLabel.AdSkipped", "Advertisement skipped"},
+        {"InfoLabel.AdSkipped", "The advertisement was closed before its end, so there is no reward."},
+        {"Label.LevelUp", "Level up!"},
+        {"Label.NewLevel", "You have reached a new level. Here is your prize:"},
     };
 }
 // clang-format on

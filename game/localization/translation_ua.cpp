@@ -23,7 +23,6 @@ TranslationUa::TranslationUa() {
         {"Label.Rate", "Оцінити"},
         {"Label.MoreGames", "Більше ігор"},
         {"Label.About", "Про гру"},
-        {"Button.Daily", "Щоденний приз"},
     };
     localDict.AddGroup("Inventory") = {
         {"Button.Back", "Інвентар"},
@@ -39,7 +38,6 @@ TranslationUa::TranslationUa() {
         {"Chest.Lazurite", "Лазуритова скриня"},
         {"Chest.Sapphire", "Сапфірова скриня"},
         {"Label.Empty", "Порожньо"},
-        {"Label.YourPrizes", "Ваші призи"},
     };
     localDict.AddGroup("Games") = {
         {"Button.Back", "Мініігри"},
@@ -71,8 +69,6 @@ TranslationUa::TranslationUa() {
         {"Product.BoxOfGems", "Коробка самоцвітів"},
         {"Product.ChestOfGems", "Скриня самоцвітів"},
         {"Product.UniversalPack", "Універсальний набір"},
-        {"Label.Coins", "Монети"},
-        {"Label.Gems", "Самоцвіти"},
     };
     localDict.AddGroup("Modes") = {
         {"Button.Back", "Режими гри"},
@@ -129,10 +125,6 @@ TranslationUa::TranslationUa() {
         {"Name.SpendCoins50000", "Витрать 50000 монет"},
         {"Name.SpendGems100", "Витрать 100 самоцвітів"},
         {"Name.SpendGems300", "Витрать 300 самоцвітів"},
-        {"Label.ToClaim", "Призів до отримання:"},
-        {"Label.InProgress", "Триває"},
-        {"Button.Claim", "Забрати"},
-        {"Label.Claimed", "Отримано"},
     };
     localDict.AddGroup("Statistics") = {
         {"UnitsKilled", "Знищено одиниць"},
@@ -162,15 +154,6 @@ TranslationUa::TranslationUa() {
         {"InfoLabel.NotEnoughCoins", "Ти не можеш це купити, бо бракує монет. Купи набір або переглянь рекламу, щоб одразу отримати монети."},
         {"TopLabel.NotEnoughGems", "Не вистачає самоцвітів!"},
         {"InfoLabel.NotEnoughGems", "Ти не можеш це купити, бо бракує самоцвітів. Купи набір або переглянь рекламу, щоб одразу отримати самоцвіти."},
-        {"Label.NextPrizeIn", "Наступний приз через"},
-        {"TopLabel.Bought", "Покупку здійснено!"},
-        {"InfoLabel.Bought", "Покупку додано до вашого рахунку."},
-        {"TopLabel.AdFailed", "Немає реклами"},
-        {"InfoLabel.AdFailed", "Зараз не вдається показати рекламу. Спробуйте пізніше."},
-        {"TopLabel.AdSkipped", "Рекламу пропущено"},
-        {"InfoLabel.AdSkipped", "Рекламу закрито до кінця, тому винагороди немає."},
-        {"Label.LevelUp", "Новий рівень!"},
-        {"Label.NewLevel", "Ви досягли нового рівня. Ось ваш приз:"},
     };
     localDict.AddGroup("Battle") = {
         {"Label.CustomBattle", "Власна битва"},
@@ -205,6 +188,25 @@ TranslationUa::TranslationUa() {
         {"Label.RewardEarned", "Нагороду отримано"},
         {"Button.Close", "Закрити"},
         {"Button.Skip", "Пропустити"},
+    };
+    localDict.AddGroup("Rewards") = {
+        {"Button.Daily", "Щоденний приз"},
+        {"Label.YourPrizes", "Ваші призи"},
+        {"Label.Coins", "Монети"},
+        {"Label.Gems", "Самоцвіти"},
+        {"Label.ToClaim", "Призів до отримання:"},
+        {"Label.InProgress", "Триває"},
+        {"Button.Claim", "Забрати"},
+        {"Label.Claimed", "Отримано"},
+        {"Label.NextPrizeIn", "Наступний приз через"},
+        {"TopLabel.Bought", "Покупку здійснено!"},
+        {"InfoLabel.Bought", "Покупку додано до вашого рахунку."},
+        {"TopLabel.AdFailed", "Немає реклами"},
+        {"InfoLabel.AdFailed", "Зараз не вдається показати рекламу. Спробуйте пізніше."},
+        {"TopLabel.AdSkipped", "Рекламу пропущено"},
+        {"InfoLabel.AdSkipped", "Рекламу закрито до кінця, тому винагороди немає."},
+        {"Label.LevelUp", "Новий рівень!"},
+        {"Label.NewLevel", "Ви досягли нового рівня. Ось ваш приз:"},
     };
 }
 // clang-format on

@@ -103,7 +103,7 @@ void AchievementScrollGroup::TurnPage(int step) {
 
 void AchievementScrollGroup::ShowUnclaimed() {
     if (engine::Text* t = unclaimedLabel.Get())
-        t->text = MenuTexts::Translate("Achievement", "Label.ToClaim") + " " +
+        t->text = MenuTexts::Translate("Rewards", "Label.ToClaim") + " " +
                   std::to_string(AchievementsButton::CountUntakenPrizes());
 }
 

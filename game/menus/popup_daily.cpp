@@ -148,7 +148,8 @@ void PopupDaily::ShowCountdown() {
     t->gameObject()->SetActive(!due || collected);
     if (!daily) return;
     const int left = daily->data.NextPrizeAt - daily->CurrentTime();
-    t->text = MenuTexts::Translate("Popup", "Label.NextPrizeIn") + " " + SlotItem::Dial(left > 0 ? left : 0);
+    t->text =
+        MenuTexts::Translate("Rewards", "Label.NextPrizeIn") + " " + SlotItem::Dial(left > 0 ? left : 0);
 }
 
 void PopupDaily::Update() { ShowCountdown(); }

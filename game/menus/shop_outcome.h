@@ -5,8 +5,7 @@
 namespace game {
 
 /// The shop's outcome windows: bought, not enough coins or gems, advertisement failed or skipped,
-/// no room for a chest. Each is a window of the popup manager with one OK button; its texts are
-/// keys of the "Popup" group.
+/// no room for a chest. Each is a window of the popup manager with one OK button.
 class ShopOutcome {
 public:
     /// Shows the window titled "TopLabel.<what>" with "InfoLabel.<what>"; nothing without a popup

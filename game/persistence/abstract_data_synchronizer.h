@@ -39,6 +39,8 @@ protected:
         savePending = true;
         return true;
     }
+    /// A batch is open: a save now only notes the write, so the file still holds the old record.
+    bool SaveHeld() const { return batchDepth > 0; }
 
 private:
     friend class SaveBatch;

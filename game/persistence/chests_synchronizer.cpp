@@ -91,8 +91,9 @@ void ChestsSynchronizer::InitTimeDiff() {
 bool ChestsSynchronizer::AddChest(const Chest& chest) {
     if (!data.AddChest(chest)) return false;
     // Read back only what reached the file: a failed write keeps the chest in memory, and the
-    // next change writes it again.
-    if (SaveData()) Reload();
+    // next change writes it again. Inside a batch nothing reached it yet, and reading it back
+    // would drop the chest.
+    if (SaveData() && !SaveHeld()) Reload();
     return true;
 }
 
