@@ -164,6 +164,7 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
     game::PlayerInputSettings::UseControls(options.controls);
+    if (options.autopilot) game::PlayerInputSettings::UseComputerWithTouchViews();
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
     auto standIn = std::make_shared<game::StandInAdsProvider>();
     standIn->outcome = game::StandInAdsProvider::OutcomeNamed(options.ads);

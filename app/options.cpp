@@ -88,6 +88,8 @@ std::string UsageText() {
            "                      PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5, at most 100000)\n"
            "  --touch             touch drivers with on-screen sticks\n"
+           "  --autopilot         in a window, computer drivers play the players' seats (a scripted\n"
+           "                      walk through a battle and its rewards)\n"
            "  --controls A[,B]    each player's controls: keyboard (W A D, mouse, Space), arrows\n"
            "                      (arrow keys, Right Ctrl or Enter), gamepad or touch\n"
            "                      (default keyboard,arrows)\n"
@@ -221,6 +223,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");
             o.revive = v;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
         } else if (a == "--ads") {
             if (!value()) return std::nullopt;
             if (!OneOf(v, {"ok", "fail", "skip"})) return bad("ok, fail or skip");

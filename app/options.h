@@ -35,6 +35,8 @@ struct Options {
     double afterSeconds = 5.0;
 
     bool touch = false;
+    /// Computer drivers in the players' seats of a windowed run.
+    bool autopilot = false;
     /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
     std::vector<std::string> controls;
     std::string revive;  // "" or "gems"

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
@@ -16,6 +18,7 @@
 #include "game/localization/translation_manager.h"
 #include "game/menus/achievement_item.h"
 #include "game/menus/one_play_chest_open.h"
+#include "game/menus/one_play_scene_switch.h"
 #include "game/menus/popup_daily.h"
 #include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
@@ -27,6 +30,7 @@
 #include "game/persistence/daily_prize_synchronizer.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
+#include "game/ui_fx/menu_navigator.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
@@ -384,6 +388,58 @@ TEST(RewardTexts, TheDialAndTheProgressCounterReadAsThePlayerExpects) {
         EXPECT_EQ(game::AchievementItem::Counter(progress, 10.0f).rfind(start, 0), 0u);
         EXPECT_NE(game::AchievementItem::Counter(progress, 10.0f).find("/ 10"), std::string::npos);
     }
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+/// Every control of a reward screen can be reached with the arrows alone, from the first focus.
+class RewardNavigation : public RewardScreens {
+protected:
+    std::vector<std::string> Unreached() {
+        game::MenuNavigator* nav = world->FindObjectOfType<game::MenuNavigator>();
+        if (!nav) return {"<no navigator>"};
+        std::vector<engine::Selectable*> all = nav->Candidates();
+        nav->focused.Reset();
+        nav->MoveFocus({1, 0});
+        std::set<engine::Selectable*> seen;
+        std::vector<engine::Selectable*> todo;
+        if (engine::Selectable* first = nav->focused.Get()) todo.push_back(first);
+        while (!todo.empty()) {
+            engine::Selectable* s = todo.back();
+            todo.pop_back();
+            if (!seen.insert(s).second) continue;
+            for (engine::Vector2 d : {engine::Vector2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                nav->focused = s;
+                if (nav->MoveFocus(d))
+                    if (engine::Selectable* next = nav->focused.Get()) todo.push_back(next);
+            }
+        }
+        std::vector<std::string> missing;
+        for (engine::Selectable* s : all)
+            if (!seen.count(s)) missing.push_back(s->gameObject()->Path());
+        return missing;
+    }
+};
+
+TEST_F(RewardNavigation, TheArrowsReachEveryControlOfEveryRewardScreen) {
+    Boot();
+    EXPECT_EQ(Unreached(), std::vector<std::string>{}) << "the daily panel";
+    TakeDailyPrize();
+    ASSERT_TRUE(Chests().AddChest(*Wooden()));
+    GoTo("MainMenu");
+    EXPECT_EQ(Unreached(), std::vector<std::string>{}) << "the main menu with a chest";
+    for (const char* scene : {"ShopMenu", "Achievements"}) {
+        GoTo(scene);
+        ASSERT_EQ(world->ActiveSceneName(), scene);
+        EXPECT_EQ(Unreached(), std::vector<std::string>{}) << scene;
+    }
+    ASSERT_TRUE(game::OnePlaySceneSwitch::ChooseRoomNamed("NewLevel"));
+    GoTo("OnePlayScene");
+    EXPECT_EQ(Unreached(), std::vector<std::string>{}) << "the level-up room";
 }
 
 }  // namespace
