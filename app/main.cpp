@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets_location.h"
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -16,13 +17,15 @@
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/authored_data_check.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/content_list.h"
 #include "game/battle/respawn_manager.h"
 #include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/localization/translation.h"
 #include "game/localization/translation_manager.h"
-#include "game/menus/one_play_scene_switch.h"
+#include "game/menus/screens/one_play_scene_switch.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/due_rewards.h"
 #include "game/ui_fx/scr_menu_slide.h"
@@ -183,6 +186,21 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     return result;
 }
 
+/// The language files are authored data like the rest: a broken one stops the start.
+/// The authored data's checks (as --list makes them); each problem on stderr.
+bool CheckAuthoredData() {
+    if (game::AuthoredDataCheck::Passes(std::cerr)) return true;
+    std::cerr << "skirmish: the authored data in " << engine::Resources::Root()
+              << " is broken (see above); no save file was read or written\n";
+    return false;
+}
+
+bool LoadTranslations() {
+    std::vector<std::string> problems = game::Translation::Load(engine::Resources::Root());
+    for (const std::string& problem : problems) std::cerr << "skirmish: " << problem << "\n";
+    return problems.empty();
+}
+
 /// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
 /// not fought (a side never had a unit), 5 when the scenes could not be loaded.
 int RunSimulation(const Options& options, uint64_t seed) {
@@ -215,12 +233,13 @@ int main(int argc, char** argv) {
     // Unseeded runs still report their seed, so any battle can be fought again.
     uint64_t seed = options->seed ? *options->seed : std::random_device{}();
     engine::Random::InitState(seed);
-    engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot()
-                                                          : options->assetsDir);
+    engine::Resources::SetRoot(options->assetsDir.empty() ? app::DefaultAssetsDir() : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    // Broken authored data stops every mode alike, before any save file is read or written.
+    if (!CheckAuthoredData() || !LoadTranslations()) return kExitBrokenData;
 
     // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
     // record before the folder is this copy's alone.
@@ -233,7 +252,7 @@ int main(int argc, char** argv) {
             return kExitDataInUse;
         case game::DataLayer::Status::Unusable:
             std::cerr << "skirmish: " << dataProblem << "\n";
-            break;
+            return kExitFailed;
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;

@@ -10,6 +10,8 @@ import json
 import os
 import sys
 
+import menugen_collection
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -158,6 +160,7 @@ def start_scene():
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
             {"type": "TranslationManager"},
+            # Live for the whole run, so achievements count and chest timers run on every screen.
             {"type": "AchievementSystem"},
             {"type": "GlobalClock"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
@@ -209,6 +212,8 @@ def main_menu():
         b["children"][0]["components"][1]["color"] = TEAM_TINT
         b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
         main_children.append(b)
+    main_children += menugen_collection.main_menu_buttons()
+    main_children.append(menugen_collection.player_strip("Canvas/Main/PlayerData", (0, 325)))
     main_children += menugen_rewards.main_menu_children()
 
     modes = [("Battle", "Campaign"), ("CustomBattle", "Custom"), ("Survival", "Survival"), ("Tutorial", "Tutorial")]
@@ -364,6 +369,7 @@ def selection_scene():
         node("Player2Spot", [rect((430, 0), (0, 0))], []),
         unit_selector("Player2", ("UnitSelect", "Label.Player2"), 430, RED),
         sides, fight,
+        menugen_collection.compact_strip("Canvas/PlayerData", (-455, -300)),
     ], extra=[
         {"type": "UnitSelectionManager", "cardPrefab": {"asset": "UI Source/Menus/UnitCard"},
          "mapPrefab": {"asset": "UI Source/Menus/MapCard"}, "player1": {"ref": "Canvas/Player1"},
@@ -442,9 +448,10 @@ def main():
     write("UI Source/Menus/UnitCard.json", unit_card())
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())
+    menugen_collection.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
         f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] +
-                           menugen_rewards.SCENES) + "\n")
+                           menugen_collection.SCENES + menugen_rewards.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 

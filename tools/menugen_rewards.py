@@ -102,7 +102,7 @@ def item_prize():
         {"type": "ItemPrize", "Name": {"ref": "Name"}, "amount": {"ref": "Amount"},
          "UnitObjPlace": {"ref": "Picture"}, "UnitObjTop": {"ref": "Picture/Top"}, "Background": {"ref": "Background"}}],
         "children": [
-            node("Background", [stretch(), image(CARD, "Sprites/UI/panel")]),
+            node("Background", [stretch(), image(WHITE, "Sprites/UI/panel")]),
             node("Inner", [stretch(6), image(PANEL, "Sprites/UI/panel")]),
             node("Picture", [rect((0, 25), (120, 120)), image(TEAM_TINT, aspect=True)],
                  [node("Top", [stretch(), image(TEAM_TINT, aspect=True)])]),
@@ -126,7 +126,7 @@ def popup_daily():
         label("Title", ("Popup", "Label.DailyLoginBonus"), (0, 190), (760, 64), 40, SAND, outline=2),
         button("Close", "", (420, 195), (56, 56), RED, icon="Sprites/UI/close", icon_size=(32, 32)),
         node("Days", [rect((0, 35), (880, 170))], tiles),
-        node("Mark", [rect((-18, -18), (34, 34), (1, 1)), image(WHITE, "Sprites/UI/check", aspect=True)]),
+        node("Mark", [rect((-18, -64), (34, 34), (1, 1)), image(WHITE, "Sprites/UI/check", aspect=True)]),
         button("Collect", ("Popup", "Button.Collect"), (0, -165), (300, 76), GREEN, font=32),
         label("Countdown", None, (0, -165), (760, 60), 30, SAND),
     ])

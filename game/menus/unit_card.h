@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
-#include "engine/render/sprite_handle.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -42,12 +40,6 @@ public:
     /// Fills the card from its unit.
     void Init();
     void HideUpgradeInfo();
-    /// The card's picture of a unit (hull or body) and what is drawn over it (turret or gun; none
-    /// for ships); empty handles when the definition has none.
-    static engine::SpriteHandle PictureOf(const Unit& unit);
-    static engine::SpriteHandle PictureTopOf(const Unit& unit);
-    /// The colour that marks a card's rarity.
-    static engine::Color RarityColorOf(const Unit& unit);
 
     const char* TypeName() const override { return "UnitCard"; }
     static void Describe(engine::TypeDescriptor<UnitCard>& d);

@@ -1,6 +1,5 @@
 #include "game/units/ship_body.h"
 
-#include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
@@ -8,7 +7,6 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/engine.h"
-#include "game/battle/battle_manager.h"
 #include "game/control/control_type.h"
 #include "game/control/force_move_module.h"
 #include "game/control/rotate_module.h"
@@ -19,6 +17,7 @@
 #include "game/units/pool_dict.h"
 #include "game/units/sail_manager.h"
 #include "game/units/ship.h"
+#include "game/units/unit_hooks.h"
 
 namespace game {
 
@@ -88,19 +87,7 @@ void ShipBody::GatherCannons() {
     turretModule = std::make_unique<TurretModule>(std::move(cannons), OpponentTeamsNumbers, 0.0f);
 }
 
-void ShipBody::Shoot() {
-    if (!Reloaded || IsDead()) return;
-    if (shootModule) shootModule->Shoot();
-    Reloaded = false;
-    StartCoroutine(GunReloading());
-}
-
-engine::Routine ShipBody::GunReloading() {
-    co_await engine::WaitForSeconds(GetReloadSpeed());
-    Reloaded = true;
-}
-
-float ShipBody::GetReloadSpeed() const { return ShipData ? ShipData->ReloadSpeed.Value : 0.0f; }
+ShootModule* ShipBody::Gun() const { return shootModule.get(); }
 
 void ShipBody::SetTrails(bool on) {
     if (waveTrails.empty())
@@ -111,20 +98,6 @@ void ShipBody::SetTrails(bool on) {
             trail->emitting = on;
             if (!on) trail->Clear();
         }
-}
-
-void ShipBody::ReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, false); }
-
-void ShipBody::CriticalReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, true); }
-
-void ShipBody::TakeDamage(float damage, int shooterID, bool isCrit) {
-    // A ship already sinking this frame takes no more hits: no second credit, no second wreck.
-    if (IsDead() || !ShipData) return;
-    ShipData->HP.Value -= damage;
-    OnDamageReceived.Invoke(damage);
-    OnUIStatsChanged.Invoke();
-    ShowDamagePopup(static_cast<int>(damage), isCrit);
-    DeathCheck(shooterID);
 }
 
 void ShipBody::DeathCheck(int shooterID) {
@@ -139,12 +112,9 @@ void ShipBody::DeathCheck(int shooterID) {
         SetHealthState(HealthState::Low);
     } else if (h <= 0.0f) {
         if (!Die(shooterID)) return;
-        if (ControllerPool* pool = ControllerPool::Instance)
-            if (engine::GameObject* boom = pool->Spawn(ControllerPool::Explosion, transform().GetPosition(),
-                                                       transform().GetRotation(), 0))
-                boom->transform.localScale = {ShipExplosionScale, ShipExplosionScale};
+        Explode(ShipExplosionScale);
         ExplodeShip();
-        if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
+        DestroyBody();
     }
 }
 
@@ -181,36 +151,12 @@ engine::GameObject* ShipBody::ExplodeShip() {
         picture->color = {hull->color.r * 0.35f, hull->color.g * 0.35f, hull->color.b * 0.35f, 0.8f};
     }
     picture->sortingOrder = ShipWreckOrder;
-    if (BattleManager* manager = BattleManager::Instance) manager->AddCorpse(wreck);
+    if (UnitHooks::AddCorpse) UnitHooks::AddCorpse(wreck);
     return wreck;
 }
 
-bool ShipBody::SetMaxHealth() {
-    if (!ShipData) return false;
-    ShipData->HP.RecountValue();
+void ShipBody::OnHealthRestored() {
     if (ShipData->HP.Value > fullHP) fullHP = ShipData->HP.Value;
-    OnPowerPickedUp.Invoke(PowerType::FullHP, 1.0f);
-    OnUIStatsChanged.Invoke();
-    return true;
-}
-
-bool ShipBody::Set2XDamage() {
-    if (!ShipData) return false;
-    ShipData->Damage.RecountValue();
-    float doubled = ShipData->Damage.Value * 2.0f;
-    ShipData->Damage.Value = doubled;
-    if (shootModule) shootModule->damage = doubled;
-    OnPowerPickedUp.Invoke(PowerType::DoubleDamage, DoubleDamageSeconds);
-    if (doubleDamageRoutine) StopCoroutine(doubleDamageRoutine);
-    doubleDamageRoutine = StartCoroutine(DoubleDamageTimer());
-    return true;
-}
-
-engine::Routine ShipBody::DoubleDamageTimer() {
-    co_await engine::WaitForSeconds(DoubleDamageSeconds);
-    doubleDamageRoutine = 0;
-    ShipData->Damage.RecountValue();
-    if (shootModule) shootModule->damage = ShipData->Damage.Value;
 }
 
 void ShipBody::Describe(engine::TypeDescriptor<ShipBody>& d) {

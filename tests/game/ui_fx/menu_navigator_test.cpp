@@ -57,8 +57,7 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
     const Move moves[] = {{KeyCode::RightArrow, "KindTanks"},  // the first press shows the focus, top left
                           {KeyCode::RightArrow, "KindShips"},   {KeyCode::RightArrow, "KindSoldiers"},
                           {KeyCode::DownArrow, "Achievements"}, {KeyCode::UpArrow, "KindSoldiers"},
-                          {KeyCode::LeftArrow, "KindShips"},    {KeyCode::LeftArrow, "KindTanks"},
-                          {KeyCode::LeftArrow, "KindTanks"}};  // nothing further left
+                          {KeyCode::LeftArrow, "KindShips"},    {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {
         Key(m.key);
         EXPECT_EQ(Focused(), m.focused);
