@@ -219,8 +219,7 @@ def shop_scene():
     pack["children"][2]["children"][0]["components"][1]["text"] = "+200"
     pack["children"][2]["children"][1]["components"][1]["text"] = "+2"
     pack["children"][2]["children"].append(
-        node("GemIcon", [rect((-14, -14), (24, 24)), image(WHITE, "Sprites/UI/gem", aspect=True)]))
-    pack["children"][2]["children"][1]["components"][0]["anchoredPosition"] = [18, -14]
+        node("GemIcon", [rect((-8, -14), (24, 24)), image(WHITE, "Sprites/UI/gem", aspect=True)]))
     items = node("Items", [rect((0, 0), (1280, 720))], [
         chest("Wooden", -300, "Wooden", "Coins", 150),
         chest("WoodenAd", -60, "Wooden", "Ads", 0),
@@ -315,7 +314,7 @@ def achievements_scene():
         node("Background", [stretch(), image(BG)]),
         label("Title", ("Menu", "Button.Rewards"), (0, 310), (560, 70), 44, SAND, outline=2),
         mg.back_button([{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], ("Games", "Button.Back"), (-480, 310)),
-        label("Unclaimed", None, (470, 310), (320, 50), 24, SAND),
+        fitted(label("Unclaimed", None, (470, 310), (300, 50), 24, SAND)),
         group,
     ], extra=[{"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}}])
     return scene([camera(), canvas])
