@@ -279,7 +279,9 @@ def one_play_scene():
                                    {"type": "OnePlayLevelUp", "roomType": 1, "labelLevel": {"ref": "Canvas/NewLevel/Star/Level"},
                                     "labelCoins": {"ref": "Canvas/NewLevel/Coins/Amount"},
                                     "labelGems": {"ref": "Canvas/NewLevel/Gems/Amount"},
-                                    "player": SOUNDS["success"]}], [
+                                    "player": SOUNDS["success"]},
+                                   # Now and then a full-screen advertisement follows a level-up.
+                                   {"type": "ShowInterstitial", "chance": 30}], [
         label("Title", ("Rewards", "Label.LevelUp"), (0, 270), (900, 80), 60, SAND, outline=3),
         label("Hint", ("Rewards", "Label.NewLevel"), (0, 200), (900, 50), 28, MUTED, bold=False),
         node("Star", [rect((0, 40), (240, 240)), image(BRASS, "Sprites/UI/star", aspect=True)],
