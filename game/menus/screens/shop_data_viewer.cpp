@@ -16,34 +16,17 @@ void ShopDataViewer::Describe(engine::TypeDescriptor<ShopDataViewer>& d) {
 }
 REGISTER_COMPONENT(ShopDataViewer);
 
-namespace {
-ShopDataSynchronizer* ViewedShop() {
-    SynchronizersBase* holder = SynchronizersBase::Instance;
-    return holder ? holder->shopDataSynchronizer : nullptr;
-}
-}  // namespace
-
 void ShopDataViewer::Start() {
-    if (ShopDataSynchronizer* s = ViewedShop()) {
-        engine::Ref<ShopDataViewer> self(this);
-        token = s->OnDataChanged.AddListener([self] {
-            if (ShopDataViewer* v = self.Get()) v->Render();
-        });
-    }
-    Render();
-}
-
-void ShopDataViewer::OnDestroy() {
-    if (ShopDataSynchronizer* s = token ? ViewedShop() : nullptr) s->OnDataChanged.RemoveListener(token);
-    token = 0;
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    SetSynchronizer(holder ? holder->shopDataSynchronizer : nullptr);
 }
 
 void ShopDataViewer::Render() {
-    ShopDataSynchronizer* s = ViewedShop();
+    auto* shop = dynamic_cast<ShopDataSynchronizer*>(synchronizer);
     if (engine::Text* t = coins.Get())
-        t->text = s ? std::to_string(s->gameProgressData.GetCoins()) : std::string();
+        t->text = shop ? std::to_string(shop->gameProgressData.GetCoins()) : std::string();
     if (engine::Text* t = gems.Get())
-        t->text = s ? std::to_string(s->gameProgressData.GetGems()) : std::string();
+        t->text = shop ? std::to_string(shop->gameProgressData.GetGems()) : std::string();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
-#include "engine/scene/component.h"
+#include "game/menus/abstract_data_viewer.h"
 
 namespace engine {
 class Text;
@@ -10,20 +10,16 @@ class Text;
 
 namespace game {
 
-/// The player's coins and gems on a screen, redrawn after every change of the progress record.
-class ShopDataViewer : public engine::Component {
+/// The player's coins and gems on the shop, redrawn after every change of the progress record.
+class ShopDataViewer : public AbstractDataViewer {
 public:
     engine::Ref<engine::Text> coins;
     engine::Ref<engine::Text> gems;
 
-    void Render();
+    void Render() override;
     void Start() override;
-    void OnDestroy() override;
     const char* TypeName() const override { return "ShopDataViewer"; }
     static void Describe(engine::TypeDescriptor<ShopDataViewer>& d);
-
-private:
-    int token = 0;
 };
 
 }  // namespace game
