@@ -158,7 +158,7 @@ def achievement_item():
          "ColTextCompleted": [0.45, 0.9, 0.5, 1], "ColTextUncompleted": WHITE, "successSound": SOUNDS["success"]}],
         "children": [
             node("Icon", [rect((-522, 0), (44, 44)), image(SAND, aspect=True)]),
-            fitted(label("Name", None, (-290, 0), (400, 50), 22, WHITE, "MiddleLeft")),
+            fitted(label("Name", None, (-300, 0), (380, 50), 22, WHITE, "MiddleLeft")),
             bar,
             label("Counter", None, (200, 0), (120, 44), 22, WHITE),
             node("RewardIcon", [rect((292, 0), (30, 30)), image(WHITE, aspect=True)]),
