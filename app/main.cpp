@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/files/files.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/folder_snapshot.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
@@ -50,6 +52,23 @@ bool StartScenes(engine::Engine& world, const std::string& requested) {
     return true;
 }
 
+/// The scenes a player meets first, checked before a window opens: the first scene and the one
+/// the player is shown (the main menu, the battle or the scene asked for). A broken one stops the
+/// start with its error rather than leaving a black window.
+bool OpeningScenesReadable(const Options& options, bool battleAsked) {
+    std::string shown = battleAsked ? "BattleScene" : options.scene.substr(0, options.scene.find('#'));
+    if (shown.empty()) shown = "MainMenu";
+    for (const std::string& name : {engine::SceneFiles::FirstScene(), shown}) {
+        if (name.empty()) return false;
+        if (!engine::SceneFiles::Check(name)) {
+            std::cerr << "skirmish: the scene '" << name.substr(0, 80)
+                      << "' could not be loaded (see the error above); no window was opened\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunHeadless(const Options& options) {
     engine::Engine world;
     if (!StartScenes(world, options.scene)) return kExitBrokenData;
@@ -81,6 +100,10 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
     settings.maxSeconds = options.maxSeconds;
     settings.seed = seed;
     settings.forces = options.forces;
+    settings.unit = options.unit;
+    settings.map = options.map;
+    settings.cardLevel = options.cardLevel;
+    settings.playerLevel = options.playerLevel;
     return settings;
 }
 
@@ -159,6 +182,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
 
 /// The game in a window; without a display it says so and runs headless.
 int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
+    if (!OpeningScenesReadable(options, battleAsked)) return kExitBrokenData;
     engine::sdl::Window window;
     if (!window.Open()) {
         std::cerr << "skirmish: no display could be opened; running headless instead\n";
@@ -216,6 +240,33 @@ int RunSimulation(const Options& options, uint64_t seed) {
     return report.ended ? kExitEnded : kExitTimeRanOut;
 }
 
+/// One battle per seed of --seeds, each from the save as it was before the first: one JSON line
+/// each. Exit 0 when every battle was fought (each line says how it ended), 5 on broken data.
+int RunSimulationBatch(const Options& options) {
+    engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
+    engine::FolderSnapshot save;
+    std::string problem;
+    if (!save.Take(engine::Files::PersistentDataPath(), {engine::FolderLock::kFileName}, &problem)) {
+        std::cerr << "skirmish: the save could not be kept for the batch: " << problem << "\n";
+        return kExitFailed;
+    }
+    for (uint64_t seed = *options.firstSeed; seed <= *options.lastSeed; ++seed) {
+        if (!save.Restore(&problem)) {
+            std::cerr << "skirmish: the save could not be put back: " << problem << "\n";
+            return kExitFailed;
+        }
+        engine::Random::InitState(seed);
+        game::SimulationReport report = game::RunSimulation(SettingsOf(options, seed));
+        std::cout << report.ToJson() << "\n";
+        if (report.brokenData) {
+            std::cerr << "skirmish: " << report.error << "\n";
+            return kExitBrokenData;
+        }
+    }
+    std::cout.flush();
+    return kExitEnded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,7 +307,8 @@ int main(int argc, char** argv) {
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;
-    if (options->simulate) return RunSimulation(*options, seed);
+    if (options->simulate)
+        return options->firstSeed ? RunSimulationBatch(*options) : RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
     return RunWindowed(*options, seed, BattleAsked(args));

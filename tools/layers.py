@@ -15,7 +15,7 @@ import sys
 
 # Lowest first. A folder (or a subfolder named on its own) may use the ones before it.
 LAYERS = [
-    ("runtime", "scene-wide services: event system, coroutines, resources and sounds containers"),
+    ("runtime", "scene-wide services, the shared enumerations and the battle's hook slots"),
     ("persistence", "records and their save files, synchronizers, achievements, chests; no units"),
     ("localization", "text tables and their lookup, labels that follow the language"),
     ("control", "movement parts of a body (move, rotate, turret, line of fire) and the driver base"),
@@ -41,8 +41,6 @@ KEPT = {
         "a popup's shop button opens the shop through the scene switch, which resumes game time",
     ("game/menus/unit_card.cpp", "game/battle/unit_factory.h"):
         "a card shows a still unit, which only the kind's factory builds",
-    ("game/persistence/achievement_system.cpp", "game/battle/battle_hooks.h"):
-        "the achievement system fills the battle's achievement slots",
     ("game/persistence/achievement_system.cpp", "game/battle/battle_results.h"):
         "the achievement system listens to the result screen's won and lost events",
     ("game/persistence/achievement_system.cpp", "game/units/boss/boss_body.h"):
@@ -61,8 +59,6 @@ KEPT = {
         "a ship's sails wear the flags of its team, which the battle's team objects carry",
     ("game/units/sail_manager.cpp", "game/battle/ship_team.h"):
         "a ship's sails wear the flags of its team, which the battle's team objects carry",
-    ("game/units/obstacles/dangerzone_destroyer.cpp", "game/battle/battle_hooks.h"):
-        "the train raises the battle's killed-by-train achievement slot",
     ("game/units/obstacles/dangerzone_destroyer.cpp", "game/control/input/player_input_core.h"):
         "the train tells a player's unit from a computer one by its driver",
     ("game/control/idle_control.cpp", "game/units/unit_body.h"):
@@ -81,8 +77,6 @@ KEPT = {
         "the focus frame walks the buttons of the topmost popup",
     ("game/ui_fx/scr_menu_slide.cpp", "game/battle/game_info.h"):
         "the main menu slides to the panel of the player mode chosen",
-    ("game/ui_fx/tween_boss_alert_group.cpp", "game/battle/battle_hooks.h"):
-        "the boss alert fills the battle's boss-alert slot",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

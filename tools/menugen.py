@@ -175,6 +175,9 @@ def start_scene():
             {"type": "GameUnfocusListener"},
             {"type": "GoToLevelUpListener"},
             {"type": "OnePlaySceneSwitch"},
+            {"type": "SceneFailureNotice",
+             "popup": {"popup": popup, "translate": False, "buttonExit": True, "buttonDecline": {"Exists": False},
+                       "buttonAccept": {"Exists": True}, "buttonAlternate": {"Exists": False}}},
         ],
     }
     return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},

@@ -91,21 +91,13 @@ bool Replace(const std::string& target, const std::string& content, std::string&
     return true;
 }
 
-/// Makes the replaced files and their renames durable: each file, then each folder once. Past
-/// kFlushEach files (a first start's defaults) one flush of the whole file system is cheaper, though
-/// it also waits for other programs' writes, which is why a small change does not use it.
-constexpr size_t kFlushEach = 8;
-
+/// Makes the replaced files and their renames durable: each file, then each folder once. (One
+/// flush of the whole file system would be a single call, but it also waits for every other
+/// program's writes, which can stall the game for seconds.)
 bool FlushAll(const std::string& folder, const std::vector<std::string>& written, std::string& error) {
     if (FileFault fault = Files::InjectedFault(FileStep::Sync, folder); fault.crash || fault.error) {
         error = fault.crash ? "stopped" : ErrorText(fault.error);
         return false;
-    }
-    if (written.size() > kFlushEach) {
-        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int synced = fd >= 0 ? ::syncfs(fd) : -1;
-        if (fd >= 0) ::close(fd);
-        if (synced == 0) return true;
     }
     std::set<std::string> folders;
     for (const std::string& path : written) {
