@@ -202,7 +202,9 @@ TEST_F(RewardScreens, TheChestAdvertisementClearsTheTimerAndAFailedOneChangesNot
         EXPECT_EQ(Chests().GetTimeLeft() <= 0, c.ready);
         EXPECT_EQ(Shown("Canvas/Main/Chests/Slot0/ReadyBottom"), c.ready);
         EXPECT_EQ(Shown("Canvas/Main/ChestsBadge/Badge"), c.ready);
-        if (!c.ready) EXPECT_GE(Chests().GetTimeLeft(), before - 2) << "only the clock's seconds went";
+        if (!c.ready) {
+            EXPECT_GE(Chests().GetTimeLeft(), before - 2) << "only the clock's seconds went";
+        }
     }
 }
 
