@@ -27,6 +27,7 @@
 #include "game/control/input/player_input_settings.h"
 #include "game/localization/translation.h"
 #include "game/localization/translation_manager.h"
+#include "game/menus/screens/one_play_scene_switch.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/due_rewards.h"
 #include "game/ui_fx/scr_menu_slide.h"
@@ -133,8 +134,10 @@ bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed
         panel = scene.substr(hash + 1);
         scene.resize(hash);
     }
+    // The one-play scene's "panels" are its rooms: the switch picks one before the scene loads.
+    const bool room = !panel.empty() && game::OnePlaySceneSwitch::ChooseRoomNamed(panel);
     if (!world.LoadSceneNow(scene)) return false;
-    if (panel.empty()) return true;
+    if (panel.empty() || room) return true;
     world.Step(engine::Time::fixedDeltaTime);
     game::scrMenuSlide* slide = game::scrMenuSlide::Instance;
     engine::GameObject* target = nullptr;
@@ -188,8 +191,11 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
     game::PlayerInputSettings::UseControls(options.controls);
+    if (options.autopilot) game::PlayerInputSettings::UseComputerWithTouchViews();
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
-    game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
+    auto standIn = std::make_shared<game::StandInAdsProvider>();
+    standIn->outcome = game::StandInAdsProvider::OutcomeNamed(options.ads);
+    game::AdsGreenhouse::Provider = standIn;
     int result = 0;
     {
         engine::Engine world;

@@ -93,6 +93,8 @@ std::string UsageText() {
            "  --players 0|1|2     human seats (default 1)\n"
            "  --max-seconds T     give up after T seconds of game time (default 1800, at most 100000)\n"
            "  --revive gems       a simulated player who dies revives for gems\n"
+           "  --ads ok|fail|skip  the desktop's stand-in advertisements pay at once, never load, or\n"
+           "                      close before the reward (default: the player watches or skips)\n"
            "  --seeds A..B        fight one battle per seed from A to B (at most 1000000) in this\n"
            "                      process, each from the save as it was, one JSON line each\n"
            "  --unit NAME         the seats' unit (default: the best card of the kind the save owns)\n"
@@ -104,6 +106,8 @@ std::string UsageText() {
            "                      PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5, at most 100000)\n"
            "  --touch             touch drivers with on-screen sticks\n"
+           "  --autopilot         in a window, computer drivers play the players' seats (a scripted\n"
+           "                      walk through a battle and its rewards)\n"
            "  --controls A[,B]    each player's controls: keyboard (W A D, mouse, Space), arrows\n"
            "                      (arrow keys, Right Ctrl or Enter), gamepad or touch\n"
            "                      (default keyboard,arrows)\n"
@@ -256,6 +260,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");
             o.revive = v;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--ads") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"ok", "fail", "skip"})) return bad("ok, fail or skip");
+            o.ads = v;
         } else {
             error = "unknown option " + Quoted(a) + " (see --help)";
             return std::nullopt;

@@ -44,9 +44,13 @@ struct Options {
     double afterSeconds = 5.0;
 
     bool touch = false;
+    /// Computer drivers in the players' seats of a windowed run.
+    bool autopilot = false;
     /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
     std::vector<std::string> controls;
     std::string revive;  // "" or "gems"
+    /// How the stand-in advertisements end: "" (as the player chooses), "ok", "fail" or "skip".
+    std::string ads;
     /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
     std::string forces;
 };

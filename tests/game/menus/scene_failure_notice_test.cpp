@@ -20,6 +20,10 @@ TEST_F(SceneFailure, AScreenThatCannotBeOpenedLeavesTheMenuWithAMessage) {
         TearDown();
         SetUp();
         Boot();
+        // The first start's daily prize panel is put aside first.
+        for (auto& w : PopupManager::Instance->activeWindows)
+            if (AbstractPopup* p = w.Get()) p->Close();
+        Step();
         TranslationManager::ChangeLanguage(language);
         world->LoadScene("NoSuchScreen");
         Step(2);
