@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/files/files.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/folder_snapshot.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
@@ -25,6 +27,7 @@
 #include "game/control/input/player_input_settings.h"
 #include "game/localization/translation.h"
 #include "game/localization/translation_manager.h"
+#include "game/menus/screens/one_play_scene_switch.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/due_rewards.h"
 #include "game/ui_fx/scr_menu_slide.h"
@@ -97,6 +100,10 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
     settings.maxSeconds = options.maxSeconds;
     settings.seed = seed;
     settings.forces = options.forces;
+    settings.unit = options.unit;
+    settings.map = options.map;
+    settings.cardLevel = options.cardLevel;
+    settings.playerLevel = options.playerLevel;
     return settings;
 }
 
@@ -127,8 +134,10 @@ bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed
         panel = scene.substr(hash + 1);
         scene.resize(hash);
     }
+    // The one-play scene's "panels" are its rooms: the switch picks one before the scene loads.
+    const bool room = !panel.empty() && game::OnePlaySceneSwitch::ChooseRoomNamed(panel);
     if (!world.LoadSceneNow(scene)) return false;
-    if (panel.empty()) return true;
+    if (panel.empty() || room) return true;
     world.Step(engine::Time::fixedDeltaTime);
     game::scrMenuSlide* slide = game::scrMenuSlide::Instance;
     engine::GameObject* target = nullptr;
@@ -182,8 +191,11 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     engine::sdl::InstallAudioDevice();
     if (options.touch) game::PlayerInputSettings::UseTouch();
     game::PlayerInputSettings::UseControls(options.controls);
+    if (options.autopilot) game::PlayerInputSettings::UseComputerWithTouchViews();
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
-    game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
+    auto standIn = std::make_shared<game::StandInAdsProvider>();
+    standIn->outcome = game::StandInAdsProvider::OutcomeNamed(options.ads);
+    game::AdsGreenhouse::Provider = standIn;
     int result = 0;
     {
         engine::Engine world;
@@ -228,6 +240,33 @@ int RunSimulation(const Options& options, uint64_t seed) {
     return report.ended ? kExitEnded : kExitTimeRanOut;
 }
 
+/// One battle per seed of --seeds, each from the save as it was before the first: one JSON line
+/// each. Exit 0 when every battle was fought (each line says how it ended), 5 on broken data.
+int RunSimulationBatch(const Options& options) {
+    engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
+    engine::FolderSnapshot save;
+    std::string problem;
+    if (!save.Take(engine::Files::PersistentDataPath(), {engine::FolderLock::kFileName}, &problem)) {
+        std::cerr << "skirmish: the save could not be kept for the batch: " << problem << "\n";
+        return kExitFailed;
+    }
+    for (uint64_t seed = *options.firstSeed; seed <= *options.lastSeed; ++seed) {
+        if (!save.Restore(&problem)) {
+            std::cerr << "skirmish: the save could not be put back: " << problem << "\n";
+            return kExitFailed;
+        }
+        engine::Random::InitState(seed);
+        game::SimulationReport report = game::RunSimulation(SettingsOf(options, seed));
+        std::cout << report.ToJson() << "\n";
+        if (report.brokenData) {
+            std::cerr << "skirmish: " << report.error << "\n";
+            return kExitBrokenData;
+        }
+    }
+    std::cout.flush();
+    return kExitEnded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,7 +307,8 @@ int main(int argc, char** argv) {
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;
-    if (options->simulate) return RunSimulation(*options, seed);
+    if (options->simulate)
+        return options->firstSeed ? RunSimulationBatch(*options) : RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
     return RunWindowed(*options, seed, BattleAsked(args));

@@ -9,9 +9,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/control/input/controls_text.h"
 #include "game/battle/game_info.h"
 #include "game/battle/help_record.h"
+#include "game/control/input/controls_text.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/control/input/controls_text.h"
 #include "game/battle/game_info.h"
+#include "game/control/input/controls_text.h"
 
 namespace game {
 

@@ -229,8 +229,14 @@ int VictoryPay(engine::Engine& world, int level, int seconds, int kills) {
     GameInfo::battleStats.TimePlayed = seconds;
     GameInfo::battleStats.VehiclesDestroyed = kills;
     GameInfo::battleStats.TeamWinner = 1;
+    // Only the pay is asked for: the experience goes back, so the next visit of the menu is not a
+    // return with a new level (which opens the level-up room first).
+    ShopDataSynchronizer* shop = SynchronizersBase::Instance->shopDataSynchronizer;
+    const LevelData level0 = shop->gameProgressData.levelData;
     auto* counter = world.CreateObject("Counter")->AddComponent<BattleStatsCounter>();
     int coins = counter->CountResults().Coins;
+    shop->gameProgressData.levelData = level0;
+    shop->SaveData();
     return coins;
 }
 

@@ -46,8 +46,6 @@ const char* const kScreensInProgress[] = {
     "PopupPanel",          // the daily prize and settings panels
     "TweenFade",           // the chest-opening room's fading panels
     "TestChest",           // the chest slots' test chest in the shop
-    "WatchChestAds",       // the chest slots' open-for-an-advertisement button
-    "ShowInterstitial",    // the interstitial between battles, on the result screen's buttons
     "StatisticsDiplomat",  // the statistics screen
     "PrivateCanvas",       // the inventory's card popups
 };

@@ -5,6 +5,7 @@
 
 #include "engine/ui/text.h"
 #include "game/localization/translation_manager.h"
+#include "game/menus/abstract_popup.h"
 #include "game/menus/popup_manager.h"
 #include "menu_fixture.h"
 
@@ -19,6 +20,10 @@ TEST_F(SceneFailure, AScreenThatCannotBeOpenedLeavesTheMenuWithAMessage) {
         TearDown();
         SetUp();
         Boot();
+        // The first start's daily prize panel is put aside first.
+        for (auto& w : PopupManager::Instance->activeWindows)
+            if (AbstractPopup* p = w.Get()) p->Close();
+        Step();
         TranslationManager::ChangeLanguage(language);
         world->LoadScene("NoSuchScreen");
         Step(2);

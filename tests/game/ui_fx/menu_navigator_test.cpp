@@ -32,6 +32,14 @@ protected:
         engine::Selectable* s = nav ? nav->focused.Get() : nullptr;
         return s ? s->gameObject()->name : "";
     }
+    /// The first start shows the daily prize panel over the menu; Escape closes it, as a player
+    /// who wants the menu first would.
+    void BootPastTheDailyPrize() {
+        Boot();
+        ASSERT_EQ(PopupManager::Instance->OpenCount(), 1u);
+        Key(engine::KeyCode::Escape);
+        ASSERT_EQ(PopupManager::Instance->OpenCount(), 0u);
+    }
     std::string Target() {
         engine::GameObject* t = scrMenuSlide::Instance ? scrMenuSlide::Instance->targetPanel.Get() : nullptr;
         return t ? t->name : "";
@@ -40,16 +48,16 @@ protected:
 
 TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
     using engine::KeyCode;
-    Boot();
+    BootPastTheDailyPrize();
     struct Move {
         KeyCode key;
         const char* focused;
     };
+    // The bottom strip (chest slots, shop, achievements, daily prize) lies below the kind cards.
     const Move moves[] = {{KeyCode::RightArrow, "KindTanks"},  // the first press shows the focus, top left
-                          {KeyCode::RightArrow, "KindShips"},    {KeyCode::RightArrow, "KindSoldiers"},
-                          {KeyCode::RightArrow, "KindSoldiers"},  // nothing further right
-                          {KeyCode::DownArrow, "Shop"},          {KeyCode::UpArrow, "KindShips"},
-                          {KeyCode::LeftArrow, "KindTanks"}};
+                          {KeyCode::RightArrow, "KindShips"},   {KeyCode::RightArrow, "KindSoldiers"},
+                          {KeyCode::DownArrow, "Achievements"}, {KeyCode::UpArrow, "KindSoldiers"},
+                          {KeyCode::LeftArrow, "KindShips"},    {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {
         Key(m.key);
         EXPECT_EQ(Focused(), m.focused);
@@ -74,7 +82,7 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
 }
 
 TEST_F(Navigation, AControllerNavigatesTheSameWay) {
-    Boot();
+    BootPastTheDailyPrize();
     engine::Input::ConnectGamepad(0);
     Pad(engine::GamepadButton::DPadRight);
     Pad(engine::GamepadButton::DPadRight);
@@ -95,7 +103,7 @@ TEST_F(Navigation, AControllerNavigatesTheSameWay) {
 }
 
 TEST_F(Navigation, EscapeClosesTheTopmostWindowFirstAndTheFocusStaysInsideIt) {
-    Boot();
+    BootPastTheDailyPrize();
     PopupManager* popups = PopupManager::Instance;
     ASSERT_NE(popups, nullptr);
     int declined = 0;
