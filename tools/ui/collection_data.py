@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prepares a data folder for tools/ui/collection.txt: every tank owned, Longbow and Thunder with
-the copies for an upgrade, and coins for Longbow's upgrade only (Thunder's is refused).
+the copies for an upgrade, coins for Longbow's upgrade only (Thunder's is refused), and the next
+daily prize a day away.
 
 usage: build/skirmish --headless --frames 5 --data-dir DIR && python3 tools/ui/collection_data.py DIR
 Prints the coins before and after Longbow's upgrade, which the script expects on screen.
@@ -9,6 +10,7 @@ Prints the coins before and after Longbow's upgrade, which the script expects on
 import json
 import os
 import sys
+import time
 
 STEP = 7  # the saves' cipher shifts every UTF-16 unit by this much
 
@@ -52,6 +54,12 @@ def main():
     coins = price(units["Longbow"]) + 10
     progress["Coins"] = coins
     write(progress_path, progress)
+    # No daily prize due: its panel would cover the menu the script starts on.
+    daily_path = os.path.join(folder, "dpr.jpeg")
+    daily = read(daily_path)
+    if "NextPrizeAt" in daily:
+        daily["NextPrizeAt"] = int(time.time()) + 86400
+        write(daily_path, daily)
     print(f"coins {coins}, after Longbow's upgrade {coins - price(units['Longbow'])}")
 
 
