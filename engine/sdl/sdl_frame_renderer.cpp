@@ -464,15 +464,60 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
     }
 }
 
+namespace {
+
+SDL_Rect ClipOf(const RenderPass& pass, int height) {
+    return {int(std::lround(pass.pixelRect.x)),
+            int(std::lround(height - pass.pixelRect.y - pass.pixelRect.height)),
+            int(std::lround(pass.pixelRect.width)), int(std::lround(pass.pixelRect.height))};
+}
+
+/// Whether the rectangles together cover the area: what is left of it after taking away each
+/// rectangle in turn (at most four pieces per cut) must come to nothing.
+bool Covered(const SDL_Rect& area, const std::vector<SDL_Rect>& cover) {
+    std::vector<SDL_Rect> left{area}, next;
+    for (const SDL_Rect& c : cover) {
+        next.clear();
+        for (const SDL_Rect& r : left) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&r, &c, &cut)) {
+                next.push_back(r);
+                continue;
+            }
+            if (cut.y > r.y) next.push_back({r.x, r.y, r.w, cut.y - r.y});
+            if (cut.y + cut.h < r.y + r.h)
+                next.push_back({r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h});
+            if (cut.x > r.x) next.push_back({r.x, cut.y, cut.x - r.x, cut.h});
+            if (cut.x + cut.w < r.x + r.w)
+                next.push_back({cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h});
+        }
+        left.swap(next);
+        if (left.empty()) return true;
+    }
+    return left.empty();
+}
+
+}  // namespace
+
 void FrameRenderer::Draw(const RenderFrame& frame) {
     ++frameNumber;
     smooth = QualitySettings::SmoothTextures();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     int h = frame.height;
-    for (const RenderPass& pass : frame.passes) {
-        SDL_Rect clip{int(std::lround(pass.pixelRect.x)),
-                      int(std::lround(h - pass.pixelRect.y - pass.pixelRect.height)),
-                      int(std::lround(pass.pixelRect.width)), int(std::lround(pass.pixelRect.height))};
+    // A pass that later clearing passes paint over entirely is not drawn: a software rasteriser
+    // spends its time on pixels, and a full-screen camera behind two split-screen views would
+    // otherwise cost as much as both views.
+    std::vector<SDL_Rect> laterClears;
+    std::vector<bool> hidden(frame.passes.size(), false);
+    for (size_t i = frame.passes.size(); i-- > 0;) {
+        const SDL_Rect clip = ClipOf(frame.passes[i], h);
+        hidden[i] = clip.w <= 0 || clip.h <= 0 || Covered(clip, laterClears);
+        if (frame.passes[i].clear) laterClears.push_back(clip);
+    }
+    for (size_t i = 0; i < frame.passes.size(); ++i) {
+        if (hidden[i]) continue;
+        const RenderPass& pass = frame.passes[i];
+        SDL_Rect clip = ClipOf(pass, h);
         SDL_RenderSetClipRect(renderer, &clip);
         if (pass.clear) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
