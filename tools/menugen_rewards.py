@@ -30,7 +30,7 @@ def badge(name, pos, count=False):
 def main_menu_children():
     """The chest slots (bottom centre) and the Shop, Achievements and daily prize buttons (bottom
     right), for the main menu's "Main" panel."""
-    chests = node("Chests", [rect((0, -290), (510, 150)),
+    chests = node("Chests", [rect((0, -284), (510, 150)),
                              {"type": "SlotsScrollLoader", "SlotItem": {"asset": "UI Source/Menus/SlotItem"},
                               "spacing": 170}],
                   [node("Placeholder", [rect((0, 0), (160, 150))])])
