@@ -8,6 +8,10 @@ deterministic, so regenerating changes only what the code changed.
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import menugen_settings  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -168,7 +172,7 @@ def start_scene():
             {"type": "GlobalGameEventSystem"},
             {"type": "GameUnfocusListener"},
             {"type": "GoToLevelUpListener"},
-        ],
+        ] + menugen_settings.systems(),
     }
     return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},
                   camera()])
@@ -205,6 +209,7 @@ def main_menu():
         b["children"][0]["components"][1]["color"] = TEAM_TINT
         b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
         main_children.append(b)
+    main_children.append(menugen_settings.settings_button())
     main_children.append(button("Shop", ("Menu", "Button.Shop"), (0, -275), (260, 76), BRASS,
                                 [{"type": "ButtonGotoScene", "SceneName": "ShopMenu"}], font=30))
 
@@ -453,8 +458,9 @@ def main():
     write("UI Source/Menus/UnitCard.json", unit_card())
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())
+    menugen_settings.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
-        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"]) + "\n")
+        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] + menugen_settings.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 

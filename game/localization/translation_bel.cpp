@@ -189,6 +189,25 @@ TranslationBel::TranslationBel() {
         {"Button.Close", "Закрыць"},
         {"Button.Skip", "Прапусціць"},
     };
+    localDict.AddGroup("Settings") = {
+        {"Label.Sound", "Гук"},
+        {"Label.ColorBlind", "Пазнакі для дальтонікаў"},
+        {"Button.Controls", "Кіраванне"},
+        {"Label.Controls", "Кіраванне"},
+        {"Key.Forward", "Наперад"},
+        {"Key.Left", "Паварот улева"},
+        {"Key.Right", "Паварот управа"},
+        {"Key.Back", "Назад"},
+        {"Key.Fire", "Агонь"},
+        {"Button.ResetKeys", "Скінуць клавішы"},
+        {"Label.PressKey", "Націсніце клавішу для «{0}» (Esc — адмена)"},
+        {"Label.KeyTakenOther", "{0} ужо занятая іншым гульцом"},
+        {"Label.KeyTakenSelf", "{0} ужо прызначаная для «{1}»"},
+        {"Label.KeyReserved", "{0} застаецца для паўзы і меню"},
+        {"Label.KeysReset", "Клавішы вернутыя да пачатковых"},
+        {"Button.EditName", "Змяніць"},
+        {"Label.TypeName", "Увядзіце імя: Enter — захаваць, Esc — адмена"},
+    };
 }
 // clang-format on
 

@@ -189,6 +189,25 @@ TranslationDe::TranslationDe() {
         {"Button.Close", "Schließen"},
         {"Button.Skip", "Überspringen"},
     };
+    localDict.AddGroup("Settings") = {
+        {"Label.Sound", "Ton"},
+        {"Label.ColorBlind", "Formen für Farbenblinde"},
+        {"Button.Controls", "Steuerung"},
+        {"Label.Controls", "Steuerung"},
+        {"Key.Forward", "Vorwärts"},
+        {"Key.Left", "Links drehen"},
+        {"Key.Right", "Rechts drehen"},
+        {"Key.Back", "Zurück"},
+        {"Key.Fire", "Feuer"},
+        {"Button.ResetKeys", "Tasten zurücksetzen"},
+        {"Label.PressKey", "Taste für {0} drücken (Esc bricht ab)"},
+        {"Label.KeyTakenOther", "{0} gehört schon dem anderen Spieler"},
+        {"Label.KeyTakenSelf", "{0} ist schon für {1} belegt"},
+        {"Label.KeyReserved", "{0} bleibt für Pause und Menüs"},
+        {"Label.KeysReset", "Tasten auf den Anfang zurückgesetzt"},
+        {"Button.EditName", "Umbenennen"},
+        {"Label.TypeName", "Namen tippen: Enter übernimmt, Esc verwirft"},
+    };
 }
 // clang-format on
 

@@ -189,6 +189,25 @@ TranslationEn::TranslationEn() {
         {"Button.Close", "Close"},
         {"Button.Skip", "Skip"},
     };
+    localDict.AddGroup("Settings") = {
+        {"Label.Sound", "Sound"},
+        {"Label.ColorBlind", "Colour-blind markers"},
+        {"Button.Controls", "Controls"},
+        {"Label.Controls", "Controls"},
+        {"Key.Forward", "Forward"},
+        {"Key.Left", "Turn left"},
+        {"Key.Right", "Turn right"},
+        {"Key.Back", "Back"},
+        {"Key.Fire", "Fire"},
+        {"Button.ResetKeys", "Reset keys"},
+        {"Label.PressKey", "Press a key for {0} (Esc cancels)"},
+        {"Label.KeyTakenOther", "{0} is taken by the other player"},
+        {"Label.KeyTakenSelf", "{0} is already used for {1}"},
+        {"Label.KeyReserved", "{0} is kept for pause and menus"},
+        {"Label.KeysReset", "Keys reset to the defaults"},
+        {"Button.EditName", "Rename"},
+        {"Label.TypeName", "Type a name: Enter keeps it, Esc drops it"},
+    };
 }
 // clang-format on
 

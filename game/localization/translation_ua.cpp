@@ -189,6 +189,25 @@ TranslationUa::TranslationUa() {
         {"Button.Close", "Закрити"},
         {"Button.Skip", "Пропустити"},
     };
+    localDict.AddGroup("Settings") = {
+        {"Label.Sound", "Звук"},
+        {"Label.ColorBlind", "Позначки для дальтоніків"},
+        {"Button.Controls", "Керування"},
+        {"Label.Controls", "Керування"},
+        {"Key.Forward", "Уперед"},
+        {"Key.Left", "Поворот ліворуч"},
+        {"Key.Right", "Поворот праворуч"},
+        {"Key.Back", "Назад"},
+        {"Key.Fire", "Вогонь"},
+        {"Button.ResetKeys", "Скинути клавіші"},
+        {"Label.PressKey", "Натисніть клавішу для «{0}» (Esc — скасувати)"},
+        {"Label.KeyTakenOther", "{0} уже зайнята іншим гравцем"},
+        {"Label.KeyTakenSelf", "{0} уже призначена для «{1}»"},
+        {"Label.KeyReserved", "{0} залишається для паузи та меню"},
+        {"Label.KeysReset", "Клавіші повернуто до початкових"},
+        {"Button.EditName", "Змінити"},
+        {"Label.TypeName", "Введіть ім'я: Enter — зберегти, Esc — скасувати"},
+    };
 }
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/switch.h"
+#include "engine/ui/toggle.h"
 #include "game/menus/abstract_popup.h"
 #include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
@@ -21,6 +22,8 @@
 #include "game/ui_fx/ui_fx_manager.h"
 
 namespace game {
+
+bool MenuNavigator::KeyboardHeld = false;
 
 void MenuNavigator::Describe(engine::TypeDescriptor<MenuNavigator>& d) {
     d.Field("backButton", &MenuNavigator::backButton);
@@ -74,7 +77,9 @@ std::vector<engine::Selectable*> MenuNavigator::Candidates() const {
         within = slide->targetPanel.Get();
     for (engine::Selectable* s : world->FindObjectsOfType<engine::Selectable>()) {
         if (!s->IsInteractable()) continue;
-        if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s)) continue;
+        if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s) &&
+            !dynamic_cast<engine::Toggle*>(s))
+            continue;
         if (within && !IsUnderObject(s->gameObject(), within)) continue;
         out.push_back(s);
     }
@@ -152,6 +157,8 @@ void MenuNavigator::Press() {
         b->Click();
     else if (auto* sw = dynamic_cast<engine::Switch*>(s))
         sw->SetIsOn(!sw->isOn);
+    else if (auto* t = dynamic_cast<engine::Toggle*>(s))
+        t->SetIsOn(t->group ? true : !t->isOn);  // a choice in a set is picked, never cleared
 }
 
 void MenuNavigator::Back() {
@@ -180,6 +187,7 @@ void MenuNavigator::Update() {
     using engine::GamepadButton;
     using engine::Input;
     using engine::KeyCode;
+    if (KeyboardHeld) return;
     engine::Vector2 dir{0, 0};
     if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp))
         dir = {0, 1};

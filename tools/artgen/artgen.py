@@ -13,11 +13,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import music  # noqa: E402
 import objects  # noqa: E402
 import ships  # noqa: E402
 import soldiers  # noqa: E402
 import sounds  # noqa: E402
 import units  # noqa: E402
+import settings_art  # noqa: E402
 import world  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -39,12 +41,12 @@ def main():
         canvas.save(file)
         made.append(file)
 
-    def sound(name, samples):
+    def sound(name, samples, saver=sounds.save):
         if args.filter not in name:
             return
         file = os.path.join(args.assets, "Sounds", name + ".wav")
         os.makedirs(os.path.dirname(file), exist_ok=True)
-        sounds.save(file, samples)
+        saver(file, samples)
         made.append(file)
 
     start = time.time()
@@ -54,8 +56,10 @@ def main():
         soldiers.build(sprite)
         world.build(sprite)
         objects.build(sprite)
+        settings_art.build(sprite)
     if args.only != "sprites":
         sounds.build(sound)
+        music.build(sound)
     print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")
 
 
