@@ -161,6 +161,8 @@ def start_scene():
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
             {"type": "TranslationManager"},
+            {"type": "AchievementSystem"},
+            {"type": "GlobalClock"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},
             {"type": "Coroutiner"},
             {"type": "AdsGreenhouse"},

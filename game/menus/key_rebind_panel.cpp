@@ -28,8 +28,17 @@ PlayerPrefsSynchronizer* Prefs() {
     return holder ? holder->Get<PlayerPrefsSynchronizer>() : nullptr;
 }
 
+// The text-table key of each action's name.
+const char* ActionKey(const std::string& action) {
+    if (action == "Forward") return "Key.Forward";
+    if (action == "Left") return "Key.Left";
+    if (action == "Right") return "Key.Right";
+    if (action == "Back") return "Key.Back";
+    return "Key.Fire";
+}
+
 std::string ActionWord(const std::string& action) {
-    return TranslationManager::Word("Settings", "Key." + action);
+    return TranslationManager::Word("Settings", ActionKey(action));
 }
 
 engine::KeyCode* Slot(KeyBindings& keys, const std::string& action) {
@@ -74,10 +83,13 @@ void KeyRebindPanel::Say(const std::string& text) {
     if (engine::Text* m = message.Get()) m->text = text;
 }
 
+bool KeyRebindPanel::IsListening() const { return waiting.Get() != nullptr; }
+
 void KeyRebindPanel::BeginListening(KeyRebindButton& button) {
     waiting = &button;
     // The key or click that pressed the button is not the new key: listening starts next frame.
     armed = false;
+    releaseHold = false;
     MenuNavigator::KeyboardHeld = true;
     Say(TranslationManager::Word("Settings", "Label.PressKey", ActionWord(button.Action)));
     RenderAll();
@@ -85,7 +97,8 @@ void KeyRebindPanel::BeginListening(KeyRebindButton& button) {
 
 void KeyRebindPanel::StopListening() {
     waiting.Reset();
-    MenuNavigator::KeyboardHeld = false;
+    // The key that ended the wait is still down this frame: the menus get the keyboard back next.
+    releaseHold = true;
     RenderAll();
 }
 
@@ -135,6 +148,10 @@ void KeyRebindPanel::ResetKeys() {
 }
 
 void KeyRebindPanel::Update() {
+    if (releaseHold && !IsListening()) {
+        releaseHold = false;
+        MenuNavigator::KeyboardHeld = false;
+    }
     if (!IsListening()) return;
     if (!armed) {
         armed = true;
@@ -157,7 +174,10 @@ void KeyRebindPanel::Update() {
 }
 
 void KeyRebindPanel::OnDisable() {
-    if (IsListening()) StopListening();
+    if (!IsListening() && !releaseHold) return;
+    waiting.Reset();
+    releaseHold = false;
+    MenuNavigator::KeyboardHeld = false;
 }
 
 }  // namespace game

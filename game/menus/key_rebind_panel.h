@@ -31,7 +31,7 @@ public:
     /// Waits for the new key of a button's action.
     void BeginListening(KeyRebindButton& button);
     void Cancel();
-    bool IsListening() const { return waiting.Get() != nullptr; }
+    bool IsListening() const;
     /// Gives the waiting action a key; false (with the reason on the message line) when refused.
     bool Assign(engine::KeyCode key);
     void ResetKeys();
@@ -53,6 +53,7 @@ private:
     void StopListening();
     engine::Ref<KeyRebindButton> waiting;
     bool armed = false;
+    bool releaseHold = false;
 };
 
 }  // namespace game

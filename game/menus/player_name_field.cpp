@@ -59,6 +59,7 @@ void PlayerNameField::BeginTyping() {
     buffer = prefs ? prefs->GetData().PlayerName : std::string();
     typing = true;
     armed = false;
+    releaseHold = false;
     MenuNavigator::KeyboardHeld = true;
     if (engine::Text* h = hint.Get()) h->text = TranslationManager::Word("Settings", "Label.TypeName");
     Render();
@@ -85,7 +86,8 @@ void PlayerNameField::TypeKey(int keyCode, bool shift) {
 void PlayerNameField::Finish(bool keep) {
     if (!typing) return;
     typing = false;
-    MenuNavigator::KeyboardHeld = false;
+    // Enter or Escape is still down this frame: the menus get the keyboard back next frame.
+    releaseHold = true;
     if (engine::Text* h = hint.Get()) h->text.clear();
     if (keep)
         if (PlayerPrefsSynchronizer* prefs = Prefs()) prefs->SetPlayerName(buffer);
@@ -93,6 +95,10 @@ void PlayerNameField::Finish(bool keep) {
 }
 
 void PlayerNameField::Update() {
+    if (releaseHold && !typing) {
+        releaseHold = false;
+        MenuNavigator::KeyboardHeld = false;
+    }
     if (!typing) return;
     if (!armed) {
         armed = true;
@@ -104,6 +110,10 @@ void PlayerNameField::Update() {
         if (engine::Input::GetKeyDown(engine::KeyCode(k))) TypeKey(k, shift);
 }
 
-void PlayerNameField::OnDisable() { Finish(false); }
+void PlayerNameField::OnDisable() {
+    Finish(false);
+    if (releaseHold) MenuNavigator::KeyboardHeld = false;
+    releaseHold = false;
+}
 
 }  // namespace game

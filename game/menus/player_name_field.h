@@ -38,6 +38,7 @@ public:
 private:
     bool typing = false;
     bool armed = false;
+    bool releaseHold = false;
     std::string buffer;
 };
 

@@ -86,7 +86,7 @@ void SettingsDataViewer::InitRender() {
         if (engine::Switch* s = switchColorBlind.Get())
             s->SetIsOnWithoutNotify(prefs->GetData().ColorBlindMarkers);
     if (ButtonLanguage* language = buttonLanguage.Get())
-        language->SetLang(settings ? settings->GetLanguage() : TranslationManager::CurrentCode());
+        language->SetLang(TranslationManager::CurrentCode());  // the shown one, also for a one-run language
     ShowLanguageName();
 }
 

@@ -54,7 +54,10 @@ engine::Vector2 ControlCentre(engine::Selectable* s) {
 }
 }  // namespace
 
-void MenuNavigator::Start() { HookClickSounds(); }
+void MenuNavigator::Start() {
+    KeyboardHeld = false;  // a new screen starts with nothing reading raw keys
+    HookClickSounds();
+}
 
 void MenuNavigator::HookClickSounds() {
     engine::Engine* world = engine::Engine::Current();

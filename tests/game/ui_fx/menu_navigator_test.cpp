@@ -45,10 +45,11 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
         KeyCode key;
         const char* focused;
     };
-    const Move moves[] = {{KeyCode::RightArrow, "KindTanks"},  // the first press shows the focus, top left
-                          {KeyCode::RightArrow, "KindShips"},    {KeyCode::RightArrow, "KindSoldiers"},
-                          {KeyCode::RightArrow, "KindSoldiers"},  // nothing further right
-                          {KeyCode::DownArrow, "Shop"},          {KeyCode::UpArrow, "KindShips"},
+    const Move moves[] = {{KeyCode::RightArrow, "Settings"},  // the first press shows the focus, topmost
+                          {KeyCode::RightArrow, "Settings"},  // nothing further right
+                          {KeyCode::DownArrow, "KindSoldiers"}, {KeyCode::LeftArrow, "KindShips"},
+                          {KeyCode::LeftArrow, "KindTanks"},    {KeyCode::LeftArrow, "KindTanks"},
+                          {KeyCode::DownArrow, "Shop"},         {KeyCode::UpArrow, "KindShips"},
                           {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {
         Key(m.key);
@@ -77,8 +78,8 @@ TEST_F(Navigation, AControllerNavigatesTheSameWay) {
     Boot();
     engine::Input::ConnectGamepad(0);
     Pad(engine::GamepadButton::DPadRight);
-    Pad(engine::GamepadButton::DPadRight);
-    Pad(engine::GamepadButton::DPadRight);
+    EXPECT_EQ(Focused(), "Settings");
+    Pad(engine::GamepadButton::DPadDown);
     EXPECT_EQ(Focused(), "KindSoldiers");
     Pad(engine::GamepadButton::A);
     EXPECT_EQ(GameInfo::gameType, GameType::Soldiers);
