@@ -37,13 +37,16 @@ def quality_box(path, level, x, y):
 
 
 def language_button(path):
+    """The flag with the language's own name under it, one button: a tap steps to the next language."""
     me = f"{path}/Language"
-    return mg.node("Language", [mg.rect((0, 120), (168, 112)),
-                                mg.image(mg.WHITE, "Sprites/UI/Flags/en", raycast=True, aspect=True),
+    return mg.node("Language", [mg.rect((0, 85), (280, 190)), mg.image(mg.CARD, "Sprites/UI/button", raycast=True),
                                 {"type": "Button"},
-                                {"type": "ButtonLanguage", "image": {"ref": me},
+                                {"type": "ButtonLanguage", "image": {"ref": f"{me}/Flag"},
                                  "languages": [{"Name": n, "LangCode": c, "Img": {"asset": f"Sprites/UI/Flags/{c}"}}
-                                               for n, c in LANGUAGES]}])
+                                               for n, c in LANGUAGES]}], [
+        mg.node("Flag", [mg.rect((0, 22), (150, 100)), mg.image(mg.WHITE, "Sprites/UI/Flags/en", aspect=True)]),
+        mg.label("Name", None, (0, -60), (260, 44), 28, mg.WHITE),
+    ])
 
 
 def settings_scene():
@@ -70,8 +73,7 @@ def settings_scene():
     more_panel = mg.node("More", [mg.rect((320, -25), (600, 560)), mg.image(mg.PANEL, "Sprites/UI/panel")], [
         mg.label("LanguageLabel", ("Menu", "Label.Language"), (0, 215), (500, 50), 30, mg.SAND),
         language_button(more),
-        mg.label("LanguageName", None, (0, 38), (400, 44), 28, mg.WHITE),
-        mg.button("Controls", ("Settings", "Button.Controls"), (0, -70), (360, 76), mg.BLUE,
+        mg.button("Controls", ("Settings", "Button.Controls"), (0, -85), (360, 76), mg.BLUE,
                   [{"type": "ButtonGotoScene", "SceneName": "Controls"}], font=30),
     ] + [mg.button(name, key, (-140 + 280 * i, -185), (250, 64), mg.GREY, [{"type": "GoToURL", "URL": url}], font=24)
          for i, (name, key, url) in enumerate(LINKS)])
@@ -85,7 +87,7 @@ def settings_scene():
          "checkboxes": [{"ref": f"{general}/Quality/{level}"} for level in QUALITY],
          "switchPushAlarms": {"ref": f"{general}/PushAlarmSwitch"}, "switchSound": {"ref": f"{general}/SoundSwitch"},
          "switchMusic": {"ref": f"{general}/MusicSwitch"}, "switchColorBlind": {"ref": f"{general}/ColorBlindSwitch"},
-         "buttonLanguage": {"ref": f"{more}/Language"}, "languageName": {"ref": f"{more}/LanguageName"}},
+         "buttonLanguage": {"ref": f"{more}/Language"}, "languageName": {"ref": f"{more}/Language/Name"}},
         {"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}},
     ])
     return mg.scene([mg.camera(), canvas])

@@ -72,8 +72,9 @@ void TeamShapeMarker::FindHealthBar() {
     engine::GameObject* mark = world->CreateObject("TeamShape", bar->gameObject());
     auto* rect = mark->AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};
-    rect->sizeDelta = {40.0f, 40.0f};
-    rect->anchoredPosition = {-26.0f, 0.0f};
+    // On the bar's left end, where the split views never cut it off.
+    rect->sizeDelta = {36.0f, 36.0f};
+    rect->anchoredPosition = {20.0f, 0.0f};
     auto* image = mark->AddComponent<engine::Image>();
     image->SetSprite(ShapeOf(TeamNumber));
     image->preserveAspect = true;

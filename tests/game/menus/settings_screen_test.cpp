@@ -166,7 +166,7 @@ TEST_F(SettingsScreen, LanguageRedrawsShownAndHiddenLabelsAndIsTheNextStartsLang
     Press("Canvas/More/Language");
     EXPECT_EQ(game::TranslationManager::CurrentCode(), "de");
     EXPECT_EQ(TextAt("Canvas/Title"), "Einstellungen");
-    EXPECT_EQ(TextAt("Canvas/More/LanguageName"), "Deutsch");
+    EXPECT_EQ(TextAt("Canvas/More/Language/Name"), "Deutsch");
     EXPECT_EQ(TextAt("Canvas/General/SoundLabel"), "Ton");
     EXPECT_EQ(SavedFile("/stngs.png").value("Language", ""), "de");
     At("Canvas/General")->SetActive(true);
