@@ -19,9 +19,9 @@ class TeamShapeMarker : public engine::Component {
 public:
     int TeamNumber = 0;
     /// Where the shape sits from the unit's centre, in world units, whatever way the unit faces.
-    engine::Vector2 offset{0.55f, 0.55f};
+    engine::Vector2 offset{0.6f, 0.6f};
     /// Drawn size in world units.
-    float size = 0.38f;
+    float size = 0.5f;
 
     /// The sprite of a team's shape, or "" for a team without one.
     static const char* ShapeOf(int teamNumber);
