@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets_location.h"
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@
 #include "game/battle/respawn_manager.h"
 #include "game/battle/screenshot_moment.h"
 #include "game/control/input/player_input_settings.h"
+#include "game/localization/translation.h"
 #include "game/localization/translation_manager.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/due_rewards.h"
@@ -180,6 +182,13 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     return result;
 }
 
+/// The language files are authored data like the rest: a broken one stops the start.
+bool LoadTranslations() {
+    std::vector<std::string> problems = game::Translation::Load(engine::Resources::Root());
+    for (const std::string& problem : problems) std::cerr << "skirmish: " << problem << "\n";
+    return problems.empty();
+}
+
 /// Exit 0 when the battle ended, 3 when the game-time limit ran out first, 4 when the battle was
 /// not fought (a side never had a unit), 5 when the scenes could not be loaded.
 int RunSimulation(const Options& options, uint64_t seed) {
@@ -212,12 +221,12 @@ int main(int argc, char** argv) {
     // Unseeded runs still report their seed, so any battle can be fought again.
     uint64_t seed = options->seed ? *options->seed : std::random_device{}();
     engine::Random::InitState(seed);
-    engine::Resources::SetRoot(options->assetsDir.empty() ? engine::Resources::DefaultRoot()
-                                                          : options->assetsDir);
+    engine::Resources::SetRoot(options->assetsDir.empty() ? app::DefaultAssetsDir() : options->assetsDir);
     engine::Files::SetPersistentDataPath(options->dataDir);
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    if (!LoadTranslations()) return kExitBrokenData;
 
     // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
     // record before the folder is this copy's alone.

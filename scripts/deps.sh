@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs, only those that are missing.
+# Installs the Debian packages a build needs, only those that are missing.
+#   scripts/deps.sh            the game, its tests and benchmarks (what ./test builds)
+#   scripts/deps.sh --game     the game alone (what ./run builds)
+#   scripts/deps.sh [--game] PACKAGE...   those and more (for example the benchmark comparison)
 set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-# Extra packages a caller may ask for (for example the benchmark comparison).
+if [ "${1:-}" = "--game" ]; then
+  shift
+else
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
 PACKAGES+=("$@")
 
 missing=()

@@ -161,6 +161,7 @@ def start_scene():
             {"type": "SystemConfig"},
             {"type": "SynchronizersBase"},
             {"type": "TranslationManager"},
+            # Live for the whole run, so achievements count and chest timers run on every screen.
             {"type": "AchievementSystem"},
             {"type": "GlobalClock"},
             {"type": "GameInitializer", "unlockedUnits": ["TinyGunner", "Sloop", "Rookie"]},

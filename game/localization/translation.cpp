@@ -3,17 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/localization/translation_bel.h"
-#include "game/localization/translation_de.h"
-#include "game/localization/translation_en.h"
-#include "game/localization/translation_ua.h"
+#include "game/localization/translation_files.h"
 
 namespace game {
-
-TextGroup::TextGroup(std::initializer_list<std::pair<const char*, const char*>> rows) {
-    entries.reserve(rows.size());
-    for (const auto& [key, text] : rows) entries.emplace_back(key, text);
-}
 
 void TextGroup::Add(std::string key, std::string text) {
     entries.emplace_back(std::move(key), std::move(text));
@@ -37,17 +29,30 @@ const TextGroup* TextTable::Find(const std::string& name) const {
 }
 
 namespace {
-std::vector<std::unique_ptr<Translation>> MakeAncestors() {
-    std::vector<std::unique_ptr<Translation>> tables;
-    tables.push_back(std::make_unique<TranslationEn>());
-    tables.push_back(std::make_unique<TranslationUa>());
-    tables.push_back(std::make_unique<TranslationDe>());
-    tables.push_back(std::make_unique<TranslationBel>());
+TranslationList::Tables& LoadedTables() {
+    static TranslationList::Tables tables;
     return tables;
 }
 }  // namespace
 
-const std::vector<std::unique_ptr<Translation>> Translation::ancestors = MakeAncestors();
+const TranslationList::Tables& TranslationList::Get() const {
+    TranslationList::Tables& tables = LoadedTables();
+    if (tables.empty()) {
+        // Tests and tools that never chose an assets folder read the build's own.
+        TranslationFilesLoad loaded = LoadTranslationFiles(SKIRMISH_ASSETS_DIR);
+        for (const std::string& error : loaded.errors) engine::Debug::LogError(error);
+        tables = std::move(loaded.tables);
+    }
+    return tables;
+}
+
+const TranslationList Translation::ancestors;
+
+std::vector<std::string> Translation::Load(const std::string& root) {
+    TranslationFilesLoad loaded = LoadTranslationFiles(root);
+    LoadedTables() = std::move(loaded.tables);
+    return loaded.errors;
+}
 
 const Translation* Translation::Find(const std::string& langCode) {
     for (const auto& t : ancestors)

@@ -23,11 +23,6 @@ REGISTER_COMPONENT(KeyRebindPanel);
 
 namespace {
 
-PlayerPrefsSynchronizer* Prefs() {
-    SynchronizersBase* holder = SynchronizersBase::Instance;
-    return holder ? holder->Get<PlayerPrefsSynchronizer>() : nullptr;
-}
-
 // The text-table key of each action's name.
 const char* ActionKey(const std::string& action) {
     if (action == "Forward") return "Key.Forward";
@@ -134,7 +129,8 @@ bool KeyRebindPanel::Assign(engine::KeyCode key) {
     *slot = key;
     // A fire key of the player's own replaces both first fire keys.
     if (button->Action == "Fire") own.fireAlt = engine::KeyCode::None;
-    if (PlayerPrefsSynchronizer* prefs = Prefs()) prefs->SetKeys(player, KeyBindings::ToRecord(own));
+    if (PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live())
+        prefs->SetKeys(player, KeyBindings::ToRecord(own));
     Say(FormatText("{0}: {1}", {ActionWord(button->Action), keyName}));
     StopListening();
     return true;
@@ -142,7 +138,7 @@ bool KeyRebindPanel::Assign(engine::KeyCode key) {
 
 void KeyRebindPanel::ResetKeys() {
     if (IsListening()) StopListening();
-    if (PlayerPrefsSynchronizer* prefs = Prefs()) prefs->ResetKeys();
+    if (PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live()) prefs->ResetKeys();
     RenderAll();
     Say(TranslationManager::Word("Settings", "Label.KeysReset"));
 }

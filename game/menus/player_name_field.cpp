@@ -19,15 +19,6 @@ void PlayerNameField::Describe(engine::TypeDescriptor<PlayerNameField>& d) {
 }
 REGISTER_COMPONENT(PlayerNameField);
 
-namespace {
-
-PlayerPrefsSynchronizer* Prefs() {
-    SynchronizersBase* holder = SynchronizersBase::Instance;
-    return holder ? holder->Get<PlayerPrefsSynchronizer>() : nullptr;
-}
-
-}  // namespace
-
 void PlayerNameField::Awake() {
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
         engine::Ref<PlayerNameField> self(this);
@@ -37,7 +28,7 @@ void PlayerNameField::Awake() {
     }
 }
 
-void PlayerNameField::Start() { SetSynchronizer(Prefs()); }
+void PlayerNameField::Start() { SetSynchronizer(PlayerPrefsSynchronizer::Live()); }
 
 void PlayerNameField::Render() {
     engine::Text* label = nameLabel.Get();
@@ -46,7 +37,7 @@ void PlayerNameField::Render() {
         label->text = buffer + "_";
         return;
     }
-    PlayerPrefsSynchronizer* prefs = Prefs();
+    PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live();
     label->text = prefs ? prefs->GetData().PlayerName : PlayerPrefsData{}.PlayerName;
 }
 
@@ -55,7 +46,7 @@ void PlayerNameField::BeginTyping() {
         Finish(true);
         return;
     }
-    PlayerPrefsSynchronizer* prefs = Prefs();
+    PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live();
     buffer = prefs ? prefs->GetData().PlayerName : std::string();
     typing = true;
     armed = false;
@@ -90,7 +81,7 @@ void PlayerNameField::Finish(bool keep) {
     releaseHold = true;
     if (engine::Text* h = hint.Get()) h->text.clear();
     if (keep)
-        if (PlayerPrefsSynchronizer* prefs = Prefs()) prefs->SetPlayerName(buffer);
+        if (PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live()) prefs->SetPlayerName(buffer);
     Render();
 }
 

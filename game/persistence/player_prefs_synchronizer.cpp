@@ -3,6 +3,7 @@
 #include "engine/files/files.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/synchronizer_registry.h"
+#include "game/persistence/synchronizers_base.h"
 
 namespace game {
 
@@ -52,6 +53,11 @@ void PlayerPrefsSynchronizer::SetColorBlindMarkers(bool state) {
 }  // namespace game
 
 namespace game {
+
+PlayerPrefsSynchronizer* PlayerPrefsSynchronizer::Live() {
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    return holder ? holder->Get<PlayerPrefsSynchronizer>() : nullptr;
+}
 
 bool PlayerPrefsSynchronizer::SetPlayerName(const std::string& name) {
     std::string clean;

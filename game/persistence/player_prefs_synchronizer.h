@@ -13,6 +13,9 @@ class PlayerPrefsSynchronizer : public AbstractDataSynchronizer {
 public:
     PlayerPrefsData data;
 
+    /// The live holder's preferences synchronizer, or nullptr without one.
+    static PlayerPrefsSynchronizer* Live();
+
     std::string path() const override;
     void Init() override;
     void Reload() override;

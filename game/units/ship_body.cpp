@@ -1,6 +1,5 @@
 #include "game/units/ship_body.h"
 
-#include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
@@ -88,19 +87,7 @@ void ShipBody::GatherCannons() {
     turretModule = std::make_unique<TurretModule>(std::move(cannons), OpponentTeamsNumbers, 0.0f);
 }
 
-void ShipBody::Shoot() {
-    if (!Reloaded || IsDead()) return;
-    if (shootModule) shootModule->Shoot();
-    Reloaded = false;
-    StartCoroutine(GunReloading());
-}
-
-engine::Routine ShipBody::GunReloading() {
-    co_await engine::WaitForSeconds(GetReloadSpeed());
-    Reloaded = true;
-}
-
-float ShipBody::GetReloadSpeed() const { return ShipData ? ShipData->ReloadSpeed.Value : 0.0f; }
+ShootModule* ShipBody::Gun() const { return shootModule.get(); }
 
 void ShipBody::SetTrails(bool on) {
     if (waveTrails.empty())
@@ -111,20 +98,6 @@ void ShipBody::SetTrails(bool on) {
             trail->emitting = on;
             if (!on) trail->Clear();
         }
-}
-
-void ShipBody::ReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, false); }
-
-void ShipBody::CriticalReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, true); }
-
-void ShipBody::TakeDamage(float damage, int shooterID, bool isCrit) {
-    // A ship already sinking this frame takes no more hits: no second credit, no second wreck.
-    if (IsDead() || !ShipData) return;
-    ShipData->HP.Value -= damage;
-    OnDamageReceived.Invoke(damage);
-    OnUIStatsChanged.Invoke();
-    ShowDamagePopup(static_cast<int>(damage), isCrit);
-    DeathCheck(shooterID);
 }
 
 void ShipBody::DeathCheck(int shooterID) {
@@ -139,12 +112,9 @@ void ShipBody::DeathCheck(int shooterID) {
         SetHealthState(HealthState::Low);
     } else if (h <= 0.0f) {
         if (!Die(shooterID)) return;
-        if (ControllerPool* pool = ControllerPool::Instance)
-            if (engine::GameObject* boom = pool->Spawn(ControllerPool::Explosion, transform().GetPosition(),
-                                                       transform().GetRotation(), 0))
-                boom->transform.localScale = {ShipExplosionScale, ShipExplosionScale};
+        Explode(ShipExplosionScale);
         ExplodeShip();
-        if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
+        DestroyBody();
     }
 }
 
@@ -185,32 +155,8 @@ engine::GameObject* ShipBody::ExplodeShip() {
     return wreck;
 }
 
-bool ShipBody::SetMaxHealth() {
-    if (!ShipData) return false;
-    ShipData->HP.RecountValue();
+void ShipBody::OnHealthRestored() {
     if (ShipData->HP.Value > fullHP) fullHP = ShipData->HP.Value;
-    OnPowerPickedUp.Invoke(PowerType::FullHP, 1.0f);
-    OnUIStatsChanged.Invoke();
-    return true;
-}
-
-bool ShipBody::Set2XDamage() {
-    if (!ShipData) return false;
-    ShipData->Damage.RecountValue();
-    float doubled = ShipData->Damage.Value * 2.0f;
-    ShipData->Damage.Value = doubled;
-    if (shootModule) shootModule->damage = doubled;
-    OnPowerPickedUp.Invoke(PowerType::DoubleDamage, DoubleDamageSeconds);
-    if (doubleDamageRoutine) StopCoroutine(doubleDamageRoutine);
-    doubleDamageRoutine = StartCoroutine(DoubleDamageTimer());
-    return true;
-}
-
-engine::Routine ShipBody::DoubleDamageTimer() {
-    co_await engine::WaitForSeconds(DoubleDamageSeconds);
-    doubleDamageRoutine = 0;
-    ShipData->Damage.RecountValue();
-    if (shootModule) shootModule->damage = ShipData->Damage.Value;
 }
 
 void ShipBody::Describe(engine::TypeDescriptor<ShipBody>& d) {

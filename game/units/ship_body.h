@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/scene/routine.h"
 #include "game/units/health_state.h"
 #include "game/units/unit_body.h"
 
@@ -33,8 +32,6 @@ public:
     std::shared_ptr<Ship> ShipData;
     /// Wake trails; the trail renderers on the ship when none are authored.
     std::vector<engine::Ref<engine::TrailRenderer>> waveTrails;
-    /// The broadside may fire.
-    bool Reloaded = true;
     /// The fire points of every cannon, gathered at the first frame.
     std::vector<engine::Ref<engine::GameObject>> firepoints;
     /// The hull sprite.
@@ -50,17 +47,11 @@ public:
 
     /// Cannon turning speed of player-driven ships.
     static constexpr float PlayerCannonSpeed = 50.0f;
-    /// Seconds a double-damage pick-up lasts.
-    static constexpr float DoubleDamageSeconds = 15.0f;
 
     Unit* GetUnitData() const override;
     void SetUnitData(std::shared_ptr<Unit> data) override;
     const AbstractPoolDict& GetDict() const override;
 
-    /// Fires the broadside if reloaded, then reloads for the copy's ReloadSpeed seconds.
-    void Shoot();
-    /// The reload time in seconds.
-    float GetReloadSpeed() const;
     /// Shows or hides every wake trail.
     void SetTrails(bool state);
     /// Shows the hull and sails of st; nothing when st is the current look.
@@ -71,24 +62,20 @@ public:
     /// (a computer ship's rescaled health looks whole), or more after a full-health pick-up.
     float FullHP() const { return fullHP; }
 
-    void ReduceHP(float damage, int shooterID) override;
-    void CriticalReduceHP(float damage, int shooterID) override;
-    /// Cannons are aimed through turretModule.
-    void RotateGuns(engine::GameObject* target) override {}
-    bool SetMaxHealth() override;
-    bool Set2XDamage() override;
-
     void Start() override;
     const char* TypeName() const override { return "ShipBody"; }
     static void Describe(engine::TypeDescriptor<ShipBody>& d);
 
+protected:
+    /// The broadside: every cannon at once.
+    ShootModule* Gun() const override;
+    /// A full-health pick-up may raise the health the damage look is measured against.
+    void OnHealthRestored() override;
+    /// Also shows the damage look; a sunk ship leaves its wreck.
+    void DeathCheck(int shooterID) override;
+
 private:
-    void TakeDamage(float damage, int shooterID, bool isCrit);
-    void DeathCheck(int shooterID);
     void GatherCannons();
-    engine::Routine GunReloading();
-    engine::Routine DoubleDamageTimer();
-    uint64_t doubleDamageRoutine = 0;
     float fullHP = 0.0f;
 };
 

@@ -1,6 +1,5 @@
 #include "game/units/soldier_body.h"
 
-#include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
@@ -16,10 +15,6 @@
 #include "game/units/soldier.h"
 
 namespace game {
-
-namespace {
-constexpr float SoldierExplosionScale = 1.5f;
-}
 
 SoldierBody::SoldierBody() = default;
 SoldierBody::~SoldierBody() = default;
@@ -60,69 +55,6 @@ void SoldierBody::Start() {
     if (shootModule) shootModule->Setup(firepoint.Get(), ID, _unit->Damage.Value, TeamNumber, &BodyColliders);
 }
 
-void SoldierBody::Shoot() {
-    if (!Reloaded || IsDead()) return;
-    if (shootModule) shootModule->Shoot();
-    Reloaded = false;
-    StartCoroutine(GunReloading());
-}
-
-engine::Routine SoldierBody::GunReloading() {
-    co_await engine::WaitForSeconds(GetReloadSpeed());
-    Reloaded = true;
-}
-
-float SoldierBody::GetReloadSpeed() const { return _unit ? _unit->ReloadSpeed.Value : 0.0f; }
-
-void SoldierBody::ReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, false); }
-
-void SoldierBody::CriticalReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, true); }
-
-void SoldierBody::TakeDamage(float damage, int shooterID, bool isCrit) {
-    // A soldier already dead this frame takes no more hits: no second credit, no second explosion.
-    if (IsDead() || !_unit) return;
-    _unit->HP.Value -= damage;
-    OnUIStatsChanged.Invoke();
-    OnDamageReceived.Invoke(damage);
-    ShowDamagePopup(static_cast<int>(damage), isCrit);
-    DeathCheck(shooterID);
-}
-
-void SoldierBody::DeathCheck(int shooterID) {
-    if (_unit->HP.Value > 0.0f) return;
-    if (!Die(shooterID)) return;
-    if (ControllerPool* pool = ControllerPool::Instance)
-        if (engine::GameObject* boom =
-                pool->Spawn(GetDict().Explosion, transform().GetPosition(), transform().GetRotation(), 0))
-            boom->transform.localScale = {SoldierExplosionScale, SoldierExplosionScale};
-    if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
-}
-
-bool SoldierBody::SetMaxHealth() {
-    if (!_unit) return false;
-    _unit->HP.RecountValue();
-    OnPowerPickedUp.Invoke(PowerType::FullHP, 1.0f);
-    OnUIStatsChanged.Invoke();
-    return true;
-}
-
-bool SoldierBody::Set2XDamage() {
-    if (!_unit) return false;
-    _unit->Damage.RecountValue();
-    float doubled = _unit->Damage.Value * 2.0f;
-    _unit->Damage.Value = doubled;
-    if (shootModule) shootModule->damage = doubled;
-    OnPowerPickedUp.Invoke(PowerType::DoubleDamage, DoubleDamageSeconds);
-    if (doubleDamageRoutine) StopCoroutine(doubleDamageRoutine);
-    doubleDamageRoutine = StartCoroutine(DoubleDamageTimer());
-    return true;
-}
-
-engine::Routine SoldierBody::DoubleDamageTimer() {
-    co_await engine::WaitForSeconds(DoubleDamageSeconds);
-    doubleDamageRoutine = 0;
-    _unit->Damage.RecountValue();
-    if (shootModule) shootModule->damage = _unit->Damage.Value;
-}
+ShootModule* SoldierBody::Gun() const { return shootModule.get(); }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/scene/routine.h"
 #include "game/units/unit_body.h"
 
 namespace engine {
@@ -31,8 +30,6 @@ public:
     std::shared_ptr<Soldier> _unit;
     /// The gun picture; the factory shows the definition's gun on it.
     engine::Ref<engine::SpriteRenderer> gun;
-    /// The weapon may fire.
-    bool Reloaded = true;
     /// Where projectiles leave the gun; authored on the template.
     engine::Ref<engine::GameObject> firepoint;
     /// The shoulder pictures, tinted in the team's colour.
@@ -44,37 +41,20 @@ public:
 
     /// Turn rate of player-driven soldiers, whatever the definition says.
     static constexpr float PlayerRotateSpeed = 20.0f;
-    /// Seconds a double-damage pick-up lasts.
-    static constexpr float DoubleDamageSeconds = 15.0f;
 
     Unit* GetUnitData() const override;
     void SetUnitData(std::shared_ptr<Unit> data) override;
     const AbstractPoolDict& GetDict() const override;
 
-    /// Fires if reloaded, then reloads for the copy's ReloadSpeed seconds.
-    void Shoot();
-    /// The reload time in seconds.
-    float GetReloadSpeed() const;
     /// Every shoulder picture takes the colour.
     void ColorShoulders(engine::Color color);
-
-    void ReduceHP(float damage, int shooterID) override;
-    void CriticalReduceHP(float damage, int shooterID) override;
-    /// The whole soldier turns; there are no guns to aim apart.
-    void RotateGuns(engine::GameObject* target) override {}
-    bool SetMaxHealth() override;
-    bool Set2XDamage() override;
 
     void Start() override;
     const char* TypeName() const override { return "SoldierBody"; }
     static void Describe(engine::TypeDescriptor<SoldierBody>& d);
 
-private:
-    void TakeDamage(float damage, int shooterID, bool isCrit);
-    void DeathCheck(int shooterID);
-    engine::Routine GunReloading();
-    engine::Routine DoubleDamageTimer();
-    uint64_t doubleDamageRoutine = 0;
+protected:
+    ShootModule* Gun() const override;
 };
 
 }  // namespace game

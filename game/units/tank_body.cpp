@@ -1,6 +1,5 @@
 #include "game/units/tank_body.h"
 
-#include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
@@ -51,70 +50,7 @@ void TankBody::Start() {
         shootModule->Setup(firepoint.Get(), ID, TankData->Damage.Value, TeamNumber, &BodyColliders);
 }
 
-void TankBody::Shoot() {
-    if (!Reloaded || IsDead()) return;
-    if (shootModule) shootModule->Shoot();
-    Reloaded = false;
-    StartCoroutine(GunReloading());
-}
-
-engine::Routine TankBody::GunReloading() {
-    co_await engine::WaitForSeconds(GetReloadSpeed());
-    Reloaded = true;
-}
-
-float TankBody::GetReloadSpeed() const { return TankData ? TankData->ReloadSpeed.Value : 0.0f; }
-
-void TankBody::ReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, false); }
-
-void TankBody::CriticalReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, true); }
-
-void TankBody::TakeDamage(float damage, int shooterID, bool isCrit) {
-    // A body already dead this frame takes no more hits: no second credit, no second explosion.
-    if (IsDead() || !TankData) return;
-    TankData->HP.Value -= damage;
-    OnUIStatsChanged.Invoke();
-    OnDamageReceived.Invoke(damage);
-    ShowDamagePopup(static_cast<int>(damage), isCrit);
-    DeathCheck(shooterID);
-}
-
-void TankBody::DeathCheck(int shooterID) {
-    if (TankData->HP.Value > 0.0f) return;
-    if (!Die(shooterID)) return;
-    if (ControllerPool* pool = ControllerPool::Instance)
-        if (engine::GameObject* boom = pool->Spawn(ControllerPool::Explosion, transform().GetPosition(),
-                                                   transform().GetRotation(), 0))
-            boom->transform.localScale = {1.5f, 1.5f};
-    if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
-}
-
-bool TankBody::SetMaxHealth() {
-    if (!TankData) return false;
-    TankData->HP.RecountValue();
-    OnPowerPickedUp.Invoke(PowerType::FullHP, 1.0f);
-    OnUIStatsChanged.Invoke();
-    return true;
-}
-
-bool TankBody::Set2XDamage() {
-    if (!TankData) return false;
-    TankData->Damage.RecountValue();
-    float doubled = TankData->Damage.Value * 2.0f;
-    TankData->Damage.Value = doubled;
-    if (shootModule) shootModule->damage = doubled;
-    OnPowerPickedUp.Invoke(PowerType::DoubleDamage, DoubleDamageSeconds);
-    if (doubleDamageRoutine) StopCoroutine(doubleDamageRoutine);
-    doubleDamageRoutine = StartCoroutine(DoubleDamageTimer());
-    return true;
-}
-
-engine::Routine TankBody::DoubleDamageTimer() {
-    co_await engine::WaitForSeconds(DoubleDamageSeconds);
-    doubleDamageRoutine = 0;
-    TankData->Damage.RecountValue();
-    if (shootModule) shootModule->damage = TankData->Damage.Value;
-}
+ShootModule* TankBody::Gun() const { return shootModule.get(); }
 
 void TankBody::Describe(engine::TypeDescriptor<TankBody>& d) { d.Base<UnitBody>(); }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "engine/scene/routine.h"
 #include "game/units/unit_body.h"
 
 namespace game {
@@ -23,8 +22,6 @@ public:
 
     /// The private copy of the definition.
     std::shared_ptr<Tank> TankData;
-    /// The gun may fire.
-    bool Reloaded = true;
     /// Where shells leave the barrel: "Turret/firepoint".
     engine::Ref<engine::GameObject> firepoint;
     std::unique_ptr<AbstractMoveModule> movementModule;
@@ -35,34 +32,17 @@ public:
 
     /// Turret turning speed of player-driven tanks.
     static constexpr float PlayerTurretSpeed = 50.0f;
-    /// Seconds a double-damage pick-up lasts.
-    static constexpr float DoubleDamageSeconds = 15.0f;
 
     Unit* GetUnitData() const override;
     void SetUnitData(std::shared_ptr<Unit> data) override;
     const AbstractPoolDict& GetDict() const override;
 
-    /// Fires if reloaded, then reloads for the copy's ReloadSpeed seconds.
-    void Shoot();
-    /// The reload time in seconds.
-    float GetReloadSpeed() const;
-
-    void ReduceHP(float damage, int shooterID) override;
-    void CriticalReduceHP(float damage, int shooterID) override;
-    void RotateGuns(engine::GameObject* target) override {}
-    bool SetMaxHealth() override;
-    bool Set2XDamage() override;
-
     void Start() override;
     const char* TypeName() const override { return "TankBody"; }
     static void Describe(engine::TypeDescriptor<TankBody>& d);
 
-private:
-    void TakeDamage(float damage, int shooterID, bool isCrit);
-    void DeathCheck(int shooterID);
-    engine::Routine GunReloading();
-    engine::Routine DoubleDamageTimer();
-    uint64_t doubleDamageRoutine = 0;
+protected:
+    ShootModule* Gun() const override;
 };
 
 }  // namespace game

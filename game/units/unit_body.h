@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/event.h"
 #include "game/units/health_state.h"
 #include "game/units/power_type.h"
@@ -20,10 +21,17 @@ namespace game {
 
 class AbstractPoolDict;
 class ControlType;
+class ShootModule;
 class Unit;
+class UpgradableValue;
 
 /// The in-battle body of a unit: team, identity, driver, health and death. Projectiles, hazards,
 /// power-ups, the battle manager and drivers affect a unit only through this interface.
+///
+/// The rules every kind shares live here once: a hit lowers the definition copy's HP and shows
+/// its number, a body whose HP ran out dies with an explosion, firing waits for the reload, and
+/// the full-health and double-damage pick-ups act on the copy and the gun. A kind supplies its
+/// gun (Gun) and overrides only what it does differently.
 ///
 /// A factory fills TeamNumber, ID, OpponentTeamsNumbers, the definition copy and Control right
 /// after creating the body and before its first frame.
@@ -43,6 +51,11 @@ public:
     /// its gun ignore the first one.
     std::vector<engine::Ref<engine::Collider2D>> BodyColliders;
     engine::Ref<engine::Rigidbody2D> rb;
+    /// The gun may fire.
+    bool Reloaded = true;
+
+    /// Seconds a double-damage pick-up lasts.
+    static constexpr float DoubleDamageSeconds = 15.0f;
 
     /// Health or another shown value changed.
     engine::Event<> OnUIStatsChanged;
@@ -67,15 +80,20 @@ public:
     void OnDestroy() override;
 
     /// A normal hit; damage is final, shooterID is credited if the hit kills.
-    virtual void ReduceHP(float damage, int shooterID) = 0;
+    virtual void ReduceHP(float damage, int shooterID);
     /// A critical hit (already doubled by the projectile).
-    virtual void CriticalReduceHP(float damage, int shooterID) = 0;
+    virtual void CriticalReduceHP(float damage, int shooterID);
     /// Bosses aim their own guns; the other kinds do nothing.
-    virtual void RotateGuns(engine::GameObject* target) = 0;
-    /// Full-health pick-up; true when used up.
-    virtual bool SetMaxHealth() = 0;
-    /// Double-damage pick-up; true when used up.
-    virtual bool Set2XDamage() = 0;
+    virtual void RotateGuns(engine::GameObject* target) {}
+    /// Full-health pick-up: the copy's HP back to its upgraded value; true when used up.
+    virtual bool SetMaxHealth();
+    /// Double-damage pick-up: the copy's damage doubled for DoubleDamageSeconds; true when used up.
+    virtual bool Set2XDamage();
+
+    /// Fires if reloaded, then reloads for GetReloadSpeed() seconds.
+    void Shoot();
+    /// The reload time in seconds: the copy's ReloadSpeed (0 without a copy).
+    virtual float GetReloadSpeed() const;
 
     /// Shows a floating damage number from the pool at the body's position.
     void ShowDamagePopup(int damage, bool isCrit);
@@ -87,15 +105,40 @@ public:
     static void Describe(engine::TypeDescriptor<UnitBody>& d);
 
 protected:
-    /// The common death: the kill credit, leaving the team, then the destruction of the scene
-    /// object at the end of the frame. Answers false when the body had died already.
+    /// Explosion size of a dying tank or soldier.
+    static constexpr float DeathExplosionScale = 1.5f;
+
+    /// The kind's gun, or nullptr when it has none.
+    virtual ShootModule* Gun() const { return nullptr; }
+    /// One shot or volley; reloading is handled by Shoot. By default the gun fires.
+    virtual void FireGuns();
+    /// Called after a full-health pick-up restored the copy's HP, before anyone is told.
+    virtual void OnHealthRestored() {}
+    /// After a hit: dies when the copy's HP ran out. Kinds with damage looks extend it.
+    virtual void DeathCheck(int shooterID);
+
+    /// The common hit: the copy's HP goes down, the listeners and the damage number are told,
+    /// then DeathCheck. A body already dead this frame takes no more hits: no second credit,
+    /// no second explosion.
+    void TakeDamage(float damage, int shooterID, bool isCrit);
+    /// The common death: the kill credit and leaving the team. Answers false when the body had
+    /// died already.
     bool Die(int shooterID);
+    /// An explosion from the pool where the body stands, scaled by scale.
+    void Explode(float scale);
+    /// Destroys the body's scene object at the end of the frame.
+    void DestroyBody();
     /// Leaves the team list at once (also done when destroyed; a second call changes nothing).
     void LeaveTeam();
 
 private:
+    engine::Routine GunReloading();
+    engine::Routine DoubleDamageTimer();
+    /// The copy's value at index of GetUpgradableValues (HP 0, Damage 1, ReloadSpeed 4), or nullptr.
+    UpgradableValue* Stat(size_t index) const;
     bool dead = false;
     bool registered = false;
+    uint64_t doubleDamageRoutine = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Generates the game's sprites (assets/Sprites/**.png) and sound effects (assets/Sounds/*.wav).
+"""Generates the game's sprites (assets/Sprites/**.png), sound effects (assets/Sounds/*.wav) and
+desktop icons (packaging/icons/).
 
 Everything is drawn and synthesised here from shapes and noise; nothing is copied in. Run from
-anywhere: `python3 tools/artgen/artgen.py [--only sprites|sounds] [--filter TEXT]`. The output is
+anywhere: `python3 tools/artgen/artgen.py [--only sprites|sounds|icons] [--filter TEXT]`. The output is
 deterministic, so regenerating changes only what the code changed.
 """
 
@@ -13,6 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import icons  # noqa: E402
 import music  # noqa: E402
 import objects  # noqa: E402
 import ships  # noqa: E402
@@ -27,9 +29,10 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--only", choices=["sprites", "sounds"])
+    ap.add_argument("--only", choices=["sprites", "sounds", "icons"])
     ap.add_argument("--filter", default="", help="only outputs whose path contains this text")
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
+    ap.add_argument("--packaging", default=os.path.join(ROOT, "packaging"))
     args = ap.parse_args()
     made = []
 
@@ -49,17 +52,28 @@ def main():
         saver(file, samples)
         made.append(file)
 
+    def desktop_icon(size, canvas):
+        path = f"icons/hicolor/{size}x{size}/apps/net.skirmish.Skirmish"
+        if args.filter not in path:
+            return
+        file = os.path.join(args.packaging, path + ".png")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        canvas.save(file)
+        made.append(file)
+
     start = time.time()
-    if args.only != "sounds":
+    if args.only in (None, "sprites"):
         units.build(sprite)
         ships.build(sprite)
         soldiers.build(sprite)
         world.build(sprite)
         objects.build(sprite)
         settings_art.build(sprite)
-    if args.only != "sprites":
+    if args.only in (None, "sounds"):
         sounds.build(sound)
         music.build(sound)
+    if args.only in (None, "icons"):
+        icons.build(desktop_icon)
     print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")
 
 

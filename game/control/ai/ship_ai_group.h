@@ -1,18 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/control/ai/ai_core.h"
+#include "game/control/ai/route_ai_group.h"
 
 namespace engine {
-class AIDestinationSetter;
 class GameObject;
-class Seeker;
-struct Path;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -21,10 +14,10 @@ class AbstractRotator;
 class Ship;
 class ShipBody;
 
-/// The computer ships' common machinery: target search with a route towards the target, waypoint
-/// following, the watching module, the random rescaling of the ship's values, and the broadside
-/// decision the difficulty drivers share (they differ in reach, aiming and fire test).
-class ShipAIGroup : public AICore {
+/// The computer ships' common machinery: the shared route steps with the ship's own target
+/// search, sailing and rescaling ranges, and the broadside decision the difficulty drivers share
+/// (they differ in reach, aiming and fire test).
+class ShipAIGroup : public RouteAIGroup {
 public:
     ShipAIGroup();
     ~ShipAIGroup() override;
@@ -33,13 +26,6 @@ public:
     engine::Ref<ShipBody> Body;
     /// The body's own copy of the definition, taken at start-up; the body owns it.
     Ship* Data = nullptr;
-    engine::Ref<engine::Seeker> seeker;
-    engine::Ref<engine::AIDestinationSetter> destinationSetter;
-    /// A waypoint counts as reached closer than this (world units).
-    float nextWaypointDistance = 1.0f;
-    /// The waypoints of the last route received without error.
-    std::vector<engine::Vector2> path;
-    int currentWaypoint = 0;
 
     UnitBody* GetUnitBody() const override;
     void SetUnitBody(UnitBody* body) override;
@@ -50,16 +36,8 @@ public:
     /// Red ships lose health and damage; every ship's turn rate, speed, reload time and search
     /// delay are drawn afresh below their values.
     void RandomStatsSetting() override;
-    /// Passes at most one waypoint per call.
-    void CheckPath() override;
-
-    std::shared_ptr<engine::Path> GeneratePath(engine::Vector2 pos);
-    void OnPathGenerated(const engine::Path& p);
-    /// Towards the waypoint being approached; (1, 1) without a route or past its end.
-    engine::Vector2 GetPathDotDir() const;
     /// The body's cannons turn one step towards t.
     void RotateCannonTowards(const engine::GameObject* t);
-    int WaypointsLeft() const;
 
     static void Describe(engine::TypeDescriptor<ShipAIGroup>& d);
 
@@ -76,8 +54,7 @@ protected:
         float faceCloserSqr = 4.0f;
     };
 
-    void StartUp() override;
-    virtual std::vector<int> WatchedTeams() const;
+    void TakeData() override;
     /// One physics step of the shared scheme.
     void Engage(const Style& style);
     /// Bow towards the next waypoint, then full force forward.

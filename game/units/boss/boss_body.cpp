@@ -64,23 +64,11 @@ void BossBody::RedrawHP() {
     if (HealthBarUI* bar = healthBar.Get()) bar->HealthbarSet(HP);
 }
 
-void BossBody::Shoot() {
-    if (!Reloaded || IsDead()) return;
-    FireGuns();
-    Reloaded = false;
-    StartCoroutine(GunReloading());
-}
+void BossBody::ReduceHP(float damage, int shooterID) { TakeBossDamage(damage, shooterID, false); }
 
-engine::Routine BossBody::GunReloading() {
-    co_await engine::WaitForSeconds(ReloadSpeed);
-    Reloaded = true;
-}
+void BossBody::CriticalReduceHP(float damage, int shooterID) { TakeBossDamage(damage, shooterID, true); }
 
-void BossBody::ReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, false); }
-
-void BossBody::CriticalReduceHP(float damage, int shooterID) { TakeDamage(damage, shooterID, true); }
-
-void BossBody::TakeDamage(float damage, int shooterID, bool isCrit) {
+void BossBody::TakeBossDamage(float damage, int shooterID, bool isCrit) {
     // A boss that died this frame takes no more hits: one credit, one explosion, one event.
     if (IsDead()) return;
     HP -= damage;
@@ -88,14 +76,10 @@ void BossBody::TakeDamage(float damage, int shooterID, bool isCrit) {
     ShowDamagePopup(static_cast<int>(damage), isCrit);
     if (HP > 0.0f) return;
     if (!Die(shooterID)) return;
-    engine::GameObject* boom = nullptr;
-    if (ControllerPool* pool = ControllerPool::Instance)
-        boom =
-            pool->Spawn(ControllerPool::Explosion, transform().GetPosition(), transform().GetRotation(), 0);
+    Explode(ExplosionScale);
     if (OnBossKilled) OnBossKilled();
     StatisticsDiplomat::AddBossesKilled();
-    if (boom) boom->transform.localScale = {ExplosionScale, ExplosionScale};
-    if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
+    DestroyBody();
 }
 
 }  // namespace game

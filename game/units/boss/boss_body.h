@@ -32,8 +32,6 @@ public:
     float Damage = 10.0f;
     /// Seconds between two shots.
     float ReloadSpeed = 1.0f;
-    /// May fire.
-    bool Reloaded = true;
     /// The floating canvas carrying the health bar; destroyed with the boss.
     engine::Ref<engine::GameObject> privateCanvas;
     /// The boss's health bar; the first one below the boss (or on its canvas) when not set.
@@ -49,9 +47,8 @@ public:
     Unit* GetUnitData() const override { return nullptr; }
     void SetUnitData(std::shared_ptr<Unit>) override {}
 
-    /// Fires every gun if reloaded, then reloads for ReloadSpeed seconds.
-    void Shoot();
-    float GetReloadSpeed() const { return ReloadSpeed; }
+    /// Every gun fires at once, ReloadSpeed seconds apart.
+    float GetReloadSpeed() const override { return ReloadSpeed; }
 
     void ReduceHP(float damage, int shooterID) override;
     void CriticalReduceHP(float damage, int shooterID) override;
@@ -70,13 +67,12 @@ public:
 
 protected:
     /// One volley of the kind's guns; reloading is handled by Shoot.
-    virtual void FireGuns() = 0;
+    void FireGuns() override = 0;
     /// The kind's own set-up before the first frame, after the common steps and the modules.
     virtual void SetUpKind() {}
 
 private:
-    void TakeDamage(float damage, int shooterID, bool isCrit);
-    engine::Routine GunReloading();
+    void TakeBossDamage(float damage, int shooterID, bool isCrit);
     float fullHP = 0.0f;
     int redrawToken = 0;
 };
