@@ -21,7 +21,7 @@ def switch(path, name, pos):
 
 
 def switch_row(path, name, key, y):
-    return [mg.label(f"{name}Label", key, (-130, y), (300, 50), 28, mg.WHITE, "MiddleLeft"),
+    return [mg.label(f"{name}Label", key, (-90, y), (380, 50), 28, mg.WHITE, "MiddleLeft"),
             switch(path, f"{name}Switch", (200, y))]
 
 
@@ -60,8 +60,8 @@ def settings_scene():
                       [quality_box(general, level, -130 + 130 * i, 0) for i, level in enumerate(QUALITY)])
     general_panel = mg.node("General", [mg.rect((-320, -25), (600, 560)), mg.image(mg.PANEL, "Sprites/UI/panel")], [
         mg.label("NameLabel", ("Menu", "Label.Username"), (-200, 215), (170, 50), 28, mg.SAND, "MiddleLeft"),
-        mg.label("NameValue", None, (10, 215), (240, 50), 30, mg.WHITE, "MiddleLeft"),
-        mg.button("Rename", ("Settings", "Button.EditName"), (215, 215), (150, 56), mg.GREY,
+        mg.label("NameValue", None, (0, 215), (220, 50), 30, mg.WHITE, "MiddleLeft"),
+        mg.button("Rename", ("Settings", "Button.EditName"), (205, 215), (170, 56), mg.GREY,
                   [{"type": "PlayerNameField", "nameLabel": {"ref": f"{general}/NameValue"},
                     "hint": {"ref": f"{general}/NameHint"}}], font=22),
         mg.label("NameHint", None, (0, 172), (560, 30), 18, mg.MUTED, bold=False),
