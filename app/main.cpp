@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
+#include "game/battle/authored_data_check.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/content_list.h"
 #include "game/battle/respawn_manager.h"
@@ -183,6 +184,14 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
 }
 
 /// The language files are authored data like the rest: a broken one stops the start.
+/// The authored data's checks (as --list makes them); each problem on stderr.
+bool CheckAuthoredData() {
+    if (game::AuthoredDataCheck::Passes(std::cerr)) return true;
+    std::cerr << "skirmish: the authored data in " << engine::Resources::Root()
+              << " is broken (see above); no save file was read or written\n";
+    return false;
+}
+
 bool LoadTranslations() {
     std::vector<std::string> problems = game::Translation::Load(engine::Resources::Root());
     for (const std::string& problem : problems) std::cerr << "skirmish: " << problem << "\n";
@@ -226,7 +235,8 @@ int main(int argc, char** argv) {
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
-    if (!LoadTranslations()) return kExitBrokenData;
+    // Broken authored data stops every mode alike, before any save file is read or written.
+    if (!CheckAuthoredData() || !LoadTranslations()) return kExitBrokenData;
 
     // The save files' ground is laid before any scene, so no scene decides the cipher or reads a
     // record before the folder is this copy's alone.
@@ -239,7 +249,7 @@ int main(int argc, char** argv) {
             return kExitDataInUse;
         case game::DataLayer::Status::Unusable:
             std::cerr << "skirmish: " << dataProblem << "\n";
-            break;
+            return kExitFailed;
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -12,11 +11,10 @@ bool ParseInt(const std::string& text, int64_t& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+// Plain decimal only, as ParseInt: no leading space or sign, no hex, nothing after the number.
 bool ParseDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
 }
 
 /// An argument as error lines quote it: its first 80 characters, so a huge one stays one line.
@@ -92,15 +90,17 @@ std::string UsageText() {
            "                      (default keyboard,arrows)\n"
            "  --forces B:R        custom battle sides: waves of E, M, H split by '/', blue:red\n"
            "                      (\"H:E\" is one hard blue tank against one easy red one); at\n"
-           "                      most 100 units a side\n"
+           "                      most 250 units a side\n"
            "Exit codes:\n"
            "  0  the run ended (a simulated battle was fought to its end)\n"
-           "  1  another failure (a screenshot could not be written, ...)\n"
+           "  1  another failure (a screenshot could not be written, the data folder cannot be\n"
+           "     used, ...)\n"
            "  2  bad options\n"
            "  3  time ran out: --max-seconds of game time passed before the battle ended\n"
            "  4  not fought: a side of the simulated battle never had a unit (nothing is paid)\n"
-           "  5  broken data: an authored file (scene, unit definition, map) is missing or broken;\n"
-           "     when it is the first scene, no save file was read or written\n"
+           "  5  broken data: an authored file (scene, template, unit definition, map, item pool,\n"
+           "     chest, achievement) is missing, empty, duplicated or broken; no save file was\n"
+           "     read or written\n"
            "  6  another copy of the game is using the data folder\n";
 }
 
@@ -209,7 +209,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--forces") {
             if (!value()) return std::nullopt;
             if (!ValidForces(v)) return bad("blue and red waves of E, M and H, as in 'MM/M:EEH'");
-            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 100 units a side");
+            if (LargestSide(v) > kMaxUnitsASide) return bad("at most 250 units a side");
             o.forces = v;
             o.mode = "custom";
         } else if (a == "--language") {

@@ -47,7 +47,7 @@ constexpr int64_t kMaxFrames = 10000000;
 constexpr int64_t kMaxLevel = 10000;
 constexpr double kMaxSeconds = 100000.0;
 /// Units a custom battle side may have at most (each letter of --forces is one).
-constexpr int64_t kMaxUnitsASide = 100;
+constexpr int64_t kMaxUnitsASide = 250;
 
 /// Exit codes of the program, as --help lists them.
 enum ExitCode : int {

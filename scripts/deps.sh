@@ -14,7 +14,8 @@ PACKAGES=(
 if [ "${1:-}" = "--game" ]; then
   shift
 else
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  # python3 runs the layer check among the tests.
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev python3)
 fi
 PACKAGES+=("$@")
 

@@ -11,6 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import menugen_collection  # noqa: E402
 import menugen_settings  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
@@ -213,6 +214,8 @@ def main_menu():
         b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
         main_children.append(b)
     main_children.append(menugen_settings.settings_button())
+    main_children += menugen_collection.main_menu_buttons()
+    main_children.append(menugen_collection.player_strip("Canvas/Main/PlayerData", (0, 325)))
     main_children.append(button("Shop", ("Menu", "Button.Shop"), (0, -275), (260, 76), BRASS,
                                 [{"type": "ButtonGotoScene", "SceneName": "ShopMenu"}], font=30))
 
@@ -369,6 +372,7 @@ def selection_scene():
         node("Player2Spot", [rect((430, 0), (0, 0))], []),
         unit_selector("Player2", ("UnitSelect", "Label.Player2"), 430, RED),
         sides, fight,
+        menugen_collection.compact_strip("Canvas/PlayerData", (-455, -300)),
     ], extra=[
         {"type": "UnitSelectionManager", "cardPrefab": {"asset": "UI Source/Menus/UnitCard"},
          "mapPrefab": {"asset": "UI Source/Menus/MapCard"}, "player1": {"ref": "Canvas/Player1"},
@@ -462,8 +466,10 @@ def main():
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())
     menugen_settings.write_all()
+    menugen_collection.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
-        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] + menugen_settings.SCENES) + "\n")
+        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"]
+                           + menugen_settings.SCENES + menugen_collection.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 

@@ -65,6 +65,18 @@ void Files::SetPersistentDataPath(std::string path) {
 }
 
 std::string Files::PersistentDataPath() {
+    std::string path = PersistentDataPathAsIs();
+    std::string error;
+    // Said once per folder: every record asks for its path, and one line says it all.
+    static std::string reported;
+    if (!DirectoryExists(path) && !CreateDirectory(path, &error) && reported != path) {
+        reported = path;
+        Debug::LogError(Debug::Format("Cannot create the data folder ", path, ": ", error));
+    }
+    return path;
+}
+
+std::string Files::PersistentDataPathAsIs() {
     std::string path = state().persistentPath;
     if (path.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -76,9 +88,6 @@ std::string Files::PersistentDataPath() {
         else
             path = "skirmish-data";
     }
-    std::string error;
-    if (!DirectoryExists(path) && !CreateDirectory(path, &error))
-        Debug::LogError(Debug::Format("Cannot create the data folder ", path, ": ", error));
     return path;
 }
 
@@ -95,6 +104,17 @@ bool Files::FileExists(const std::string& path) {
 bool Files::DirectoryExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Files::IsRegularFile(const std::string& path, std::string* why) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (why) *why = ErrorText(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    if (why) *why = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file (a FIFO, device or socket)";
+    return false;
 }
 
 bool Files::CreateDirectory(const std::string& path, std::string* error) {
@@ -253,5 +273,7 @@ bool Files::MoveAside(const std::string& path, std::string* movedTo, std::string
 bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 void Files::SetFaultHook(FaultHook hook) { state().faultHook = std::move(hook); }
+
+FileFault Files::InjectedFault(FileStep step, const std::string& path) { return FaultAt(step, path); }
 
 }  // namespace engine

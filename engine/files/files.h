@@ -19,8 +19,9 @@ struct FileReadResult {
 };
 
 /// The steps of a sound write, at which a test may make the file system fail; Read is the
-/// opening of a whole-file read (an injected error stands for permission or I/O trouble).
-enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Read };
+/// opening of a whole-file read (an injected error stands for permission or I/O trouble); Remove
+/// is the removal of a finished journal.
+enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Read, Remove };
 
 /// An injected failure: the errno to report, or a crash that stops the write dead (nothing is
 /// cleaned up, as when the power goes).
@@ -39,10 +40,15 @@ public:
     static void SetPersistentDataPath(std::string path);
     /// The persistent data folder, without a trailing separator; created when missing.
     static std::string PersistentDataPath();
+    /// The same folder, never created (for tools that only look).
+    static std::string PersistentDataPathAsIs();
 
     static bool Exists(const std::string& path);
     static bool FileExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
+    /// A regular file (following links); otherwise why in why ("is a folder", "is not a regular
+    /// file (a FIFO, device or socket)", the error). Found without opening it.
+    static bool IsRegularFile(const std::string& path, std::string* why = nullptr);
     /// Creates a folder and its missing parents; true when it exists afterwards.
     static bool CreateDirectory(const std::string& path, std::string* error = nullptr);
 
@@ -68,6 +74,8 @@ public:
     /// makes that step fail. An empty function removes the hook.
     using FaultHook = std::function<FileFault(FileStep step, const std::string& path)>;
     static void SetFaultHook(FaultHook hook);
+    /// What the hook says of this step (nothing when no hook is set); for other sound writers.
+    static FileFault InjectedFault(FileStep step, const std::string& path);
 };
 
 /// Installs a fault hook for a scope (tests).

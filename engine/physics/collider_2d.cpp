@@ -78,9 +78,10 @@ Collider2D::ShapeList& Collider2D::FreshShapeList() {
 
 Collider2D::Collider2D() {
     // Room made with the object, so that a pooled copy's first time out does not allocate in
-    // the middle of a battle: a fixture or two, and a few colliders to pass through.
+    // the middle of a battle: a fixture or two, and the colliders to pass through (a shooter and
+    // the rest of a broadside; a unit, its shells in flight).
     fixtures.reserve(2);
-    ignored.reserve(4);
+    ignored.reserve(12);
 }
 
 Collider2D::~Collider2D() {

@@ -125,6 +125,21 @@ public:
         };
         return *this;
     }
+    /// The field declared last refuses numbers above most, as AtLeast does below.
+    TypeDescriptor& AtMost(double most) {
+        if (fields.empty()) return *this;
+        auto read = fields.back().read;
+        fields.back().read = [read, most](void* o, const Json& v, ReadContext& ctx) {
+            if (v.is_number() && v.get<double>() > most) {
+                std::string shown = std::to_string(most);
+                shown.erase(shown.find_last_not_of('0') + 1);
+                if (shown.ends_with('.')) shown.pop_back();
+                return ctx.Fail("above the most allowed value, " + shown);
+            }
+            read(o, v, ctx);
+        };
+        return *this;
+    }
     std::vector<FieldInfo> fields;
 };
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/files/files.h"
+
 namespace engine {
 namespace {
 uint32_t LittleEndian32(const unsigned char* p) {
@@ -14,6 +16,11 @@ uint16_t LittleEndian16(const unsigned char* p) { return uint16_t(p[0] | (p[1] <
 }  // namespace
 
 bool AudioClip::ReadHeader(const std::string& path, std::string& error) {
+    // A FIFO or device in the file's place would block the read; it is refused unopened.
+    if (std::string why; !Files::IsRegularFile(path, &why)) {
+        error = "cannot be read (" + why + ")";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot be read";

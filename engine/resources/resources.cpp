@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/files/files.h"
 #include "engine/reflect/reflect.h"
 #include "engine/resources/asset_registry.h"
 #include "engine/resources/audio_clip.h"
@@ -44,12 +45,12 @@ bool KnownExtension(const std::string& ext) {
     return false;
 }
 
-std::string ReadWholeFile(const fs::path& file, bool& ok) {
-    std::ifstream in(file, std::ios::binary);
-    ok = bool(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// Without blocking: a FIFO or a device in an authored file's place is refused, not waited on.
+std::string ReadWholeFile(const fs::path& file, bool& ok, std::string& why) {
+    FileReadResult read = Files::ReadAll(file.string());
+    ok = read.Ok();
+    why = read.error;
+    return std::move(read.text);
 }
 
 resources_internal::Loaded Failed(std::string line) {
@@ -61,8 +62,9 @@ resources_internal::Loaded Failed(std::string line) {
 resources_internal::Loaded ReadJsonAsset(const std::string& rel, const std::string& resourcePath) {
     std::string shown = Resources::DisplayName(rel);
     bool ok = false;
-    std::string text = ReadWholeFile(fs::path(state().root) / rel, ok);
-    if (!ok) return Failed(shown + ": cannot be read");
+    std::string why;
+    std::string text = ReadWholeFile(fs::path(state().root) / rel, ok, why);
+    if (!ok) return Failed(shown + ": cannot be read (" + why + ")");
     Json json;
     try {
         json = Json::parse(text);
@@ -196,9 +198,12 @@ std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
     std::error_code ec;
     auto consider = [&](const fs::directory_entry& e) {
         std::string fileName = e.path().filename().string();
-        if (fileName.starts_with(".") || !e.is_regular_file(ec)) return;
+        if (fileName.starts_with(".")) return;
         std::string ext = e.path().extension().string();
         if (!KnownExtension(ext)) return;
+        // A FIFO, a device or a folder under an authored file's name is listed all the same, so
+        // that loading it says what it is rather than the file going missing without a word.
+        if (!e.exists(ec)) return;
         std::string rel = e.path().lexically_relative(state().root).generic_string();
         fs::path r(rel);
         found.emplace_back(r.parent_path().generic_string(), r.stem().string(), ext);
@@ -240,6 +245,9 @@ const std::string& Resources::Root() { return state().root; }
 std::string Resources::DefaultRoot() { return SKIRMISH_ASSETS_DIR; }
 
 std::string Resources::DisplayName(const std::string& relativeFile) {
+    // Files are named by their folder's own name ("assets/units/..."); a root that is no folder
+    // at all is named as it was given, so the message points at what was asked for.
+    if (!fs::is_directory(state().root)) return state().root + "/" + relativeFile;
     std::string folder = fs::path(state().root).filename().string();
     return folder.empty() ? relativeFile : folder + "/" + relativeFile;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/files/files.h"
 #include "engine/reflect/reflect.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_asset.h"
@@ -36,12 +37,13 @@ bool SceneFiles::Load(Engine& world, const std::string& name) {
 
 std::vector<std::string> SceneFiles::BuildList() {
     std::string shown = Resources::DisplayName(kBuildList);
-    std::ifstream in(std::filesystem::path(Resources::Root()) / kBuildList);
-    if (!in) {
-        Resources::ReportError(shown, shown + ": missing: the list of scenes cannot be read");
+    FileReadResult file = Files::ReadAll((std::filesystem::path(Resources::Root()) / kBuildList).string());
+    if (!file.Ok()) {
+        Resources::ReportError(shown, shown + (file.NotFound() ? ": missing" : ": " + file.error) +
+                                          ": the list of scenes cannot be read");
         return {};
     }
-    Json list = Json::parse(in, nullptr, false);
+    Json list = Json::parse(file.text, nullptr, false);
     std::vector<std::string> names;
     if (!list.is_discarded() && list.is_array())
         for (const Json& n : list)

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/files/files.h"
+
 namespace engine {
 namespace {
 uint32_t BigEndian32(const unsigned char* p) {
@@ -15,6 +17,11 @@ bool Sprite::ReadHeader(const std::string& path, std::string& error) {
     // A PNG starts with its 8-byte signature and then the IHDR chunk: length, "IHDR", width, height.
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char head[24];
+    // A FIFO or device in the file's place would block the read; it is refused unopened.
+    if (std::string why; !Files::IsRegularFile(path, &why)) {
+        error = "cannot be read (" + why + ")";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot be read";

@@ -14,7 +14,9 @@ class Collider2D;
 struct Collision2D;
 
 /// Base of all behaviour attached to a scene object. The hooks do nothing by default; the engine
-/// calls them on the main thread in a fixed order (see Engine).
+/// calls them on the main thread in a fixed order (see Engine). The default Update, LateUpdate
+/// and FixedUpdate tell the engine that the component has no such hook, and it stops calling
+/// it: an override never calls them.
 class Component : public Object {
 public:
     Component() = default;
@@ -48,11 +50,11 @@ public:
     /// Called once, before the component's first physics step or frame call; never inside a copy.
     virtual void Start() {}
     /// Called every frame while active and enabled.
-    virtual void Update() {}
+    virtual void Update() { absentHooks |= kNoUpdate; }
     /// Called every frame after all Update calls and the routines.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { absentHooks |= kNoLateUpdate; }
     /// Called every physics step, before the physics world steps.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { absentHooks |= kNoFixedUpdate; }
     /// Solid contacts and trigger areas of this object's colliders, delivered after the physics step.
     virtual void OnCollisionEnter2D(const Collision2D& collision) {}
     virtual void OnCollisionStay2D(const Collision2D& collision) {}
@@ -74,6 +76,9 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not since
     bool destroying = false;
+    // The per-frame hooks this component's type leaves at the default, found at their first call.
+    static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    uint8_t absentHooks = 0;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ Engine::Engine() {
     physics = std::make_unique<PhysicsWorld>();
     // Scheduler entries for a busy battle made up front (shots, reloads and bursts each run a
     // routine), so that a battle reaching a new peak of them does not allocate mid-frame.
-    constexpr size_t kSpareTasks = 256;
+    constexpr size_t kSpareTasks = 1024;
     routines.reserve(kSpareTasks);
     sweptTasks.reserve(kSpareTasks);
     spareTasks.reserve(kSpareTasks);
@@ -48,7 +48,25 @@ size_t Engine::ComponentCount() const {
         std::count_if(components.begin(), components.end(), [](Component* c) { return !c->destroying; }));
 }
 
-void Engine::Register(Component* c) { components.push_back(c); }
+void Engine::Register(Component* c) {
+    components.push_back(c);
+    updaters.push_back(c);
+    lateUpdaters.push_back(c);
+    fixedUpdaters.push_back(c);
+}
+
+void Engine::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t absent) {
+    // Components made by a hook wait for the next pass, as they always have.
+    const size_t count = list.size();
+    bool dropped = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->started || !c->IsActiveAndEnabled()) continue;
+        (c->*hook)();
+        dropped |= (c->absentHooks & absent) != 0;
+    }
+    if (dropped) std::erase_if(list, [absent](Component* c) { return (c->absentHooks & absent) != 0; });
+}
 
 GameObject* Engine::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     if (!root) return nullptr;
@@ -175,17 +193,9 @@ void Engine::Step(float realDelta) {
     Time::timeSinceLevelLoad += scaled;
 
     RunPendingStarts();
-    size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c->started && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunHook(updaters, &Component::Update, Component::kNoUpdate);
     ResumeRoutines();
-    count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c->started && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    RunHook(lateUpdaters, &Component::LateUpdate, Component::kNoLateUpdate);
     for (size_t i = 0; i < renderCallbacks.size(); ++i) renderCallbacks[i].second();
 
     ProcessDestroys();
@@ -206,11 +216,7 @@ void Engine::FixedStep() {
     float savedDelta = Time::deltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
     RunPendingStarts();
-    size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunHook(fixedUpdaters, &Component::FixedUpdate, Component::kNoFixedUpdate);
     physics->Step(Time::fixedDeltaTime);
     ++Time::fixedStepCount;
     Time::deltaTime = savedDelta;
@@ -380,6 +386,7 @@ void Engine::TearDown(GameObject* object) {
             }
             StopRoutines(c);
             c->destroying = true;
+            o->ForgetLookups();
             if (c->awoken) c->OnDestroy();
         }
     });
@@ -402,6 +409,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     StopRoutines(c);
     c->destroying = true;
+    c->owner->ForgetLookups();
     if (c->awoken) c->OnDestroy();
     SweepRoutines();
     componentHoles = 1;
@@ -413,7 +421,8 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::Compact() {
     if (componentHoles != 0) {
-        std::erase_if(components, [](Component* c) { return c->destroying; });
+        for (auto* list : {&components, &updaters, &lateUpdaters, &fixedUpdaters})
+            std::erase_if(*list, [](Component* c) { return c->destroying; });
         componentHoles = 0;
     }
     graveyard.clear();

@@ -125,11 +125,16 @@ private:
     void Compact();
     void ClearScene();
     void Register(Component* component);
+    /// Calls one per-frame hook of the started, active components of a list, then drops those
+    /// whose hook turned out to be the default.
+    static void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t absent);
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots;
     std::vector<std::unique_ptr<GameObject>> persistentRoots;
     std::vector<Component*> components;  // every awoken component, in creation order
-    size_t componentHoles = 0;           // non-zero when destroyed components wait to be dropped
+    // The same, less those found to have no such hook: most components have none of the three.
+    std::vector<Component*> updaters, lateUpdaters, fixedUpdaters;
+    size_t componentHoles = 0;  // non-zero when destroyed components wait to be dropped
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<Ref<Component>> pendingStarts;

@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
 GameObject::~GameObject() {
     // Children first, then components, so a component's destructor may still read its object.
     children.clear();
+    ForgetLookups();
     components.clear();
 }
 
@@ -130,6 +131,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    ForgetLookups();
     if (attached && IsActiveInHierarchy())
         if (Engine* world = Engine::Current()) world->ActivateTree(this);
     return raw;

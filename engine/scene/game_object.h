@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,12 +67,26 @@ public:
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 
+    /// The first live component of type T (or derived from it), or nullptr. The answers of the
+    /// last few types asked are kept until the object's components change, so a lookup made
+    /// every frame costs no cast.
     template <class T>
     T* GetComponent() const {
+        const void* type = LookupKey<T>();
+        for (const Lookup& l : lookups)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components)
             if (!c->destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        Lookup& slot = lookups[nextLookup];
+        nextLookup = uint8_t((nextLookup + 1) % kLookups);
+        slot.type = type;
+        slot.found = const_cast<void*>(static_cast<const void*>(found));
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -124,6 +140,22 @@ private:
     }
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void SetAttachedRecursive(bool value);
+    /// Drops the kept lookups; called whenever a component is added, removed or destroyed.
+    void ForgetLookups() const { lookups = {}; }
+
+    /// One address per component type, the key of a kept lookup.
+    template <class T>
+    static const void* LookupKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Lookup {
+        const void* type = nullptr;  // LookupKey of the type asked; nullptr: an empty slot
+        void* found = nullptr;       // the answer as a T*, which may be nullptr
+    };
+    static constexpr size_t kLookups = 4;
+    mutable std::array<Lookup, kLookups> lookups{};
+    mutable uint8_t nextLookup = 0;
 
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;

@@ -67,6 +67,23 @@ PointerEventData MakeEvent(int id, Vector2 position, const Held& h) {
     return e;
 }
 
+void PassDragToScrollingParent(const PointerEvent& ev, Held& h) {
+    // A few pixels of wobble on a tap are not a drag.
+    constexpr float dragThreshold = 10.0f;
+    PointerHandler* handler = h.handler.Get();
+    if (!handler || handler->TakesDragsFromChildren()) return;
+    const Vector2 moved = ev.position - h.pressPosition;
+    if (moved.x * moved.x + moved.y * moved.y < dragThreshold * dragThreshold) return;
+    for (GameObject* o = handler->gameObject()->GetParent(); o; o = o->GetParent())
+        for (PointerHandler* p : o->GetComponents<PointerHandler>())
+            if (p->TakesDragsFromChildren() && p->AcceptsPointer()) {
+                PointerEventData up = MakeEvent(ev.pointerId, ev.position, h);
+                handler->OnPointerUp(up);
+                h.handler = p;
+                return;
+            }
+}
+
 }  // namespace
 
 GameObject* EventSystem::Raycast(Vector2 screen, Camera** cameraOut) {
@@ -121,6 +138,7 @@ void EventSystem::ProcessPointers() {
             case PointerEvent::Kind::Move: {
                 auto it = held().find(ev.pointerId);
                 if (it == held().end()) break;
+                PassDragToScrollingParent(ev, it->second);
                 PointerEventData e = MakeEvent(ev.pointerId, ev.position, it->second);
                 it->second.lastPosition = ev.position;
                 if (PointerHandler* h = it->second.handler.Get(); h && h->IsActiveAndEnabled()) h->OnDrag(e);

@@ -24,6 +24,10 @@ class PointerHandler : public Component {
 public:
     /// Whether the handler takes pointers now (a disabled control does not).
     virtual bool AcceptsPointer() const { return IsActiveAndEnabled(); }
+    /// A scrolling view answers true: a pointer pressed on a control inside it and then moved
+    /// past the drag threshold is taken from that control (which gets its up, and no click) and
+    /// dragged on by the view.
+    virtual bool TakesDragsFromChildren() const { return false; }
     virtual void OnPointerDown(PointerEventData& e) {}
     virtual void OnDrag(PointerEventData& e) {}
     virtual void OnPointerUp(PointerEventData& e) {}

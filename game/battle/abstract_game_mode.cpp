@@ -11,11 +11,13 @@
 #include "game/battle/custom_mode.h"
 #include "game/battle/game_info.h"
 #include "game/battle/game_type_names.h"
-#include "game/battle/spawn_template.h"
 #include "game/battle/survival_mode.h"
 #include "game/battle/team.h"
 #include "game/battle/tutorial_mode.h"
+#include "game/persistence/achievement_synchronizer.h"
+#include "game/persistence/synchronizers_base.h"
 #include "game/runtime/resources_manager.h"
+#include "game/runtime/spawn_template.h"
 #include "game/units/battlefield_tally.h"
 #include "game/units/power_ups/power_up_dropper.h"
 
@@ -90,6 +92,9 @@ void AbstractGameMode::EndBattle() {
     // The end condition holds on every tick until the end menu stops time: one battle is one
     // battle played, however often its end is asked for.
     const bool first = !BattleManager::Instance || !BattleManager::Instance->EndStarted();
+    // The end's achievement counts (the mode played, the damage taken) are one write of that record.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    SaveBatch end{holder ? holder->achievementSynchronizer : nullptr};
     if (first && BattleHooks::OnPlayerModePlayed) BattleHooks::OnPlayerModePlayed(GameInfo::playerMode);
     if (BattleManager::Instance) BattleManager::Instance->EndAfterSomeTime();
 }

@@ -13,12 +13,12 @@
 #include "game/battle/i_team_group.h"
 #include "game/battle/map_loading_script.h"
 #include "game/battle/spawn_spot.h"
-#include "game/battle/spawn_template.h"
 #include "game/battle/team.h"
 #include "game/battle/team_shape_marker.h"
 #include "game/battle/unit_factory.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
+#include "game/runtime/spawn_template.h"
 #include "game/units/shoot_module.h"
 #include "game/units/unit_body.h"
 

@@ -1,7 +1,5 @@
 #include "game/battle/battle_results.h"
 
-#include <optional>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_greenhouse.h"
+#include "game/battle/battle_pay.h"
 #include "game/battle/game_info.h"
 #include "game/battle/i_game_mode.h"
 #include "game/battle/scene_switch.h"
@@ -83,7 +82,6 @@ void BattleStatsCounter::_Start() {
 BattleStats BattleStatsCounter::CountResults() {
     // One count per screen: showing the end menu again must not pay or advance again.
     if (countsDone > 0) return baseCount;
-    BattleStats& S = GameInfo::battleStats;
     if (!GameInfo::NoContest.empty()) {
         // A battle that was never fought is shown as ended and pays and advances nothing.
         isVictory = false;
@@ -94,86 +92,72 @@ BattleStats BattleStatsCounter::CountResults() {
         LastPayout = Payout{0, 0, 0, false, false, ++countsDone};
         return BattleStats{};
     }
-    float k = 10.0f, c = 1.0f, e = 1.0f;
+    const BattlePay rates = CountOutcome();
+    SetResultPanel();
+    BattleStats pay;
+    if (GameInfo::gameMode != GameMode::Tutorial) {
+        pay = rates.Compute(GameInfo::battleStats);
+        if (GameInfo::IsBossLevel() && isVictory)
+            pay.Gems = engine::Random::Range(BattlePay::kBossGemsMin, BattlePay::kBossGemsEnd);
+    }
+    CommitPay(pay);
+    return pay;
+}
+
+BattlePay BattleStatsCounter::CountOutcome() {
+    BattleStats& S = GameInfo::battleStats;
     const bool blueWon = S.TeamWinner == 1;
     if (GameInfo::playerMode == PlayerMode::Single) {
-        if (blueWon) {
-            isVictory = true;
-            endingType = EndingType::Victory;
-            SetButtonNext();
-            k = 15.0f, c = 1.3f, e = 1.5f;
-            S.Coins += 20;
-            S.Exp += 36;
-            if (GameInfo::IsBossLevel()) {
-                S.Coins += int32_t(float(S.Coins) * 1.15f);
-                S.Exp += int32_t(float(S.Exp) * 1.15f);
-            }
-        } else {
-            isVictory = false;
-            endingType = EndingType::Defeat;
-            SetButtonReload();
-            k = 8.0f, c = 0.8f, e = 0.9f;
-        }
+        isVictory = blueWon;
+        endingType = blueWon ? EndingType::Victory : EndingType::Defeat;
+        if (blueWon) BattlePay::AddVictoryBonus(S, GameInfo::IsBossLevel());
     } else if (GameInfo::playerMode == PlayerMode::Dual) {
         isVictory = blueWon;
         endingType = blueWon ? EndingType::Victory : EndingType::Defeat;
-        if (blueWon)
-            SetButtonNext();
-        else
-            SetButtonReload();
-        k = blueWon ? 8.0f : 5.0f;
-        c = e = blueWon ? 0.9f : 0.5f;
     } else {
         // Nobody sat at the controls (a watched battle): neither side was the player's, so the
         // screen says the battle is over rather than claiming a victory.
         isVictory = false;
         endingType = EndingType::BattleEnded;
-        SetButtonReload();
     }
-
-    // The pay, the campaign step and the statistics are one write of each record they change,
-    // so a crash keeps all of a battle's result or none of it.
-    SynchronizersBase* holder = SynchronizersBase::Instance;
-    std::optional<SaveBatch> progressWrite, statisticsWrite, achievementsWrite;
-    if (holder && holder->shopDataSynchronizer) progressWrite.emplace(*holder->shopDataSynchronizer);
-    if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
-    // The pay and the outcome raise several achievement events: one write of that record too.
-    if (holder && holder->achievementSynchronizer)
-        achievementsWrite.emplace(*holder->achievementSynchronizer);
-
-    BattleStats R;
+    if (isVictory)
+        SetButtonNext();
+    else
+        SetButtonReload();
+    const BattlePay rates = BattlePay::For(GameInfo::playerMode, blueWon);
     if (GameInfo::gameMode == GameMode::CustomBattle) {
         isVictory = false;
         endingType = EndingType::BattleEnded;
     }
-    SetResultPanel();
+    return rates;
+}
 
+void BattleStatsCounter::CommitPay(const BattleStats& pay) {
+    // The pay, the campaign step, the statistics and the achievements the outcome counts towards
+    // are one change of the save files: a crash keeps all of a battle's result or none of it.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    SaveBatch result;
+    if (holder)
+        result.Add(holder->shopDataSynchronizer)
+            .Add(holder->statisticsSynchronizer)
+            .Add(holder->achievementSynchronizer);
+    LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
     if (GameInfo::gameMode != GameMode::Tutorial) {
-        const float base = float(S.TimePlayed) * 0.15f + k * float(S.VehiclesDestroyed);
-        R.Coins = S.Coins + int32_t(c * base) + 1;
-        R.Gems = (GameInfo::IsBossLevel() && isVictory) ? engine::Random::Range(1, 4) : 0;
-        R.Exp = S.Exp + int32_t(e * base) + 3;
-        LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
-        if (Pay(R) && GameInfo::gameModeClass)
+        if (Pay(pay) && GameInfo::gameModeClass)
             GameInfo::gameModeClass->CountEndResults(Shop()->gameProgressData, isVictory);
-        if (progressWrite) LastPayout.paid = progressWrite->Commit() && LastPayout.paid;
-    } else {
-        LastPayout = Payout{0, 0, 0, isVictory, false, ++countsDone};
-    }
-    baseCount = R;
-
-    if (GameInfo::gameMode != GameMode::Tutorial) {
         if (isVictory)
             StatisticsDiplomat::AddVictories();
         else if (endingType == EndingType::Defeat)
             StatisticsDiplomat::AddDefeats();
     }
+    baseCount = pay;
     if (isVictory) {
         if (OnGameWinned) OnGameWinned(GameInfo::gameType);
     } else if (OnGameLost) {
         OnGameLost(GameInfo::gameType);
     }
-    return R;
+    const bool landed = result.Commit();
+    if (GameInfo::gameMode != GameMode::Tutorial) LastPayout.paid = landed && LastPayout.paid;
 }
 
 bool BattleStatsCounter::Pay(const BattleStats& prize) {
@@ -185,15 +169,18 @@ bool BattleStatsCounter::Pay(const BattleStats& prize) {
     LastPayout.gems = gems;
     ShopDataSynchronizer* shop = Shop();
     if (!shop) return false;
-    SaveBatch oneWrite(*shop);
+    // The pay with the statistics it counts towards, as one change (inside the result screen's
+    // change, that one writes).
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    SaveBatch payment{shop, holder ? holder->statisticsSynchronizer : nullptr,
+                      holder ? holder->achievementSynchronizer : nullptr};
     shop->AddCoins(prize.Coins);
     shop->AddExp(prize.Exp);
     shop->AddGems(prize.Gems);
-    // Inside the result screen's own batch this only closes a level; that batch writes.
-    LastPayout.paid = oneWrite.Commit();
     StatisticsDiplomat::AddCoinsEarned(prize.Coins);
     StatisticsDiplomat::AddExpEarned(prize.Exp);
     StatisticsDiplomat::AddGemsEarned(prize.Gems);
+    LastPayout.paid = payment.Commit();
     engine::Debug::Log(engine::Debug::Format("BattleStatsCounter: paid ", prize.Coins, " coins, ", prize.Exp,
                                              " experience, ", prize.Gems, " gems"));
     return true;
@@ -249,11 +236,6 @@ void BattleStatsCounter::OnGivePrize(const AdReward&) {
     videoWatched = true;
     // The doubled prize is the battle's prize once more; the campaign and the outcome were
     // counted by the first count and stay counted once.
-    SynchronizersBase* holder = SynchronizersBase::Instance;
-    std::optional<SaveBatch> statisticsWrite, achievementsWrite;
-    if (holder && holder->statisticsSynchronizer) statisticsWrite.emplace(*holder->statisticsSynchronizer);
-    if (holder && holder->achievementSynchronizer)
-        achievementsWrite.emplace(*holder->achievementSynchronizer);
     Pay(baseCount);
     LastPayout.counts = ++countsDone;
     Render(false);

@@ -6,6 +6,7 @@
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ads/ad_type.h"
+#include "game/battle/battle_pay.h"
 #include "game/battle/battle_stats.h"
 #include "game/battle/game_type.h"
 
@@ -97,6 +98,12 @@ public:
     static void Describe(engine::TypeDescriptor<BattleStatsCounter>& d);
 
 private:
+    /// Decides the outcome (victory, defeat, a plain end), shows its buttons, adds a single
+    /// player's victory bonus to the battle's earnings, and answers the outcome's pay rates.
+    BattlePay CountOutcome();
+    /// Pays, advances the campaign, counts the statistics and the outcome's achievements, all as
+    /// one change of the save files; fills LastPayout.
+    void CommitPay(const BattleStats& pay);
     /// Adds a prize to the running totals and pays it; false when there is nowhere to pay.
     bool Pay(const BattleStats& prize);
 

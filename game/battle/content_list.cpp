@@ -1,10 +1,13 @@
 #include "game/battle/content_list.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 
+#include "engine/files/files.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "engine/resources/template_builder.h"
@@ -55,6 +58,28 @@ bool ReportErrors(std::ostream& err) {
     return !errors.empty();
 }
 
+// Saved unit progress (only the file names are looked at) whose definition is gone: the game
+// keeps it untouched, and the list says which definition is missing.
+bool ReportUnitsWithoutDefinition(const std::vector<std::shared_ptr<Unit>>& all, std::ostream& err) {
+    const std::string folder = engine::Files::PersistentDataPathAsIs() + "/Units";
+    std::error_code ec;
+    std::vector<std::string> missing;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(SaveManager::SaveFormat)) continue;
+        const std::string fileName = name.substr(0, name.size() - SaveManager::SaveFormat.size());
+        bool known = false;
+        for (const auto& unit : all) known = known || unit->FileName == fileName;
+        if (!known) missing.push_back(fileName);
+    }
+    std::sort(missing.begin(), missing.end());
+    for (const std::string& fileName : missing)
+        err << SaveManager::UnitLocalResourcesPath << ": missing: no definition has the FileName '"
+            << fileName << "' of the saved unit " << folder << "/" << fileName << SaveManager::SaveFormat
+            << " (its progress is kept as it is)\n";
+    return !missing.empty();
+}
+
 // Where a mount's gun points at rest, from its rotation (the gun aims along its x axis).
 const char* SideOf(const Cannon& c) {
     const float r = c.rot * 3.14159265f / 180.0f;
@@ -91,9 +116,7 @@ bool PrintCannons(const Ship& ship, const std::string& unitsFolder, std::ostream
     return broken;
 }
 
-}  // namespace
-
-int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& err) {
+int ListContent(const std::string& kind, std::ostream& out, std::ostream& err, bool savedUnits) {
     std::shared_ptr<CatalogueEntry> entry = EntryForKind(kind);
     if (!entry) {
         err << "unknown content kind '" << kind << "' (expected tanks, ships or soldiers)\n";
@@ -135,6 +158,7 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
         err << line << "\n";
         broken = true;
     }
+    if (savedUnits) broken |= ReportUnitsWithoutDefinition(all, err);
 
     engine::Resources::ClearErrors();
     std::vector<std::shared_ptr<engine::Template>> maps = entry->GetAllMaps();
@@ -154,6 +178,17 @@ int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& e
     }
     engine::Resources::ClearErrors();
     return broken ? 5 : 0;  // 5: broken data, as the program's other runs
+}
+
+}  // namespace
+
+int PrintContentList(const std::string& kind, std::ostream& out, std::ostream& err) {
+    return ListContent(kind, out, err, true);
+}
+
+int CheckContent(const std::string& kind, std::ostream& err) {
+    std::ostream listing(nullptr);  // only the problems matter here
+    return ListContent(kind, listing, err, false);
 }
 
 }  // namespace game

@@ -1,7 +1,4 @@
 #pragma once
 
-// The battle enumerations, whose headers carry their names for authored data.
-
-#include "game/battle/game_enums.h"
-#include "game/battle/game_type.h"
-#include "game/battle/unit_control_type.h"
+// The enumeration moved to runtime/ with the shared vocabulary; the battle side keeps this name.
+#include "game/runtime/game_type_names.h"

@@ -1,29 +1,4 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/reflect/reflect_fwd.h"
-
-namespace engine {
-class Sprite;
-}
-
-namespace game {
-
-/// Two looks of a part: undamaged and destroyed.
-struct HpSpritesTwo {
-    std::shared_ptr<engine::Sprite> fullHP;
-    std::shared_ptr<engine::Sprite> dead;
-
-    static void Describe(engine::TypeDescriptor<HpSpritesTwo>& d);
-};
-
-/// Four looks of a part: undamaged, at medium and at low health, destroyed.
-struct HpSprites : HpSpritesTwo {
-    std::shared_ptr<engine::Sprite> mediumHP;
-    std::shared_ptr<engine::Sprite> lowHP;
-
-    static void Describe(engine::TypeDescriptor<HpSprites>& d);
-};
-
-}  // namespace game
+// The damage looks moved to units/ beside the definitions that hold them.
+#include "game/units/hp_sprites.h"

@@ -7,7 +7,7 @@
 #include "engine/resources/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/battle_stats.h"
+#include "game/battle/battle_pay.h"
 #include "game/battle/game_info.h"
 #include "game/battle/stage_group.h"
 #include "game/menus/menu_texts.h"
@@ -65,10 +65,9 @@ int PreBattleLevelInfo::CountCoins() const {
     BattleStats stats;
     // Integers "from a to b" include both ends; the shared source excludes its upper bound.
     stats.Coins = GameInfo::Level * engine::Random::Range(1, 3) + 30;
-    const int T = engine::Random::Range(35, 60);
-    const int K = engine::Random::Range(1, 3) + UnitsManager::PlayerLevel() % 10;
-    stats.AddCoins(T, K, 1.2f, 1.2f);
-    return stats.Coins;
+    stats.TimePlayed = engine::Random::Range(35, 60);
+    stats.VehiclesDestroyed = engine::Random::Range(1, 3) + UnitsManager::PlayerLevel() % 10;
+    return BattlePay::Estimate().Compute(stats).Coins;
 }
 
 int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? engine::Random::Range(1, 4) : 0; }

@@ -2,22 +2,15 @@
 #include "game/battle/ship_factory.h"
 
 #include "engine/core/log.h"
-#include "engine/pathfinding/ai_destination_setter.h"
-#include "engine/pathfinding/seeker.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
-#include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
-#include "game/battle/i_team_group.h"
-#include "game/battle/remove_components.h"
 #include "game/battle/ship_team.h"
 #include "game/control/control_type.h"
-#include "game/control/driver_registry.h"
 #include "game/units/cannon.h"
 #include "game/units/cannon_body.h"
 #include "game/units/ship.h"
@@ -36,16 +29,6 @@ void ShowSprite(engine::GameObject* object, const std::shared_ptr<engine::Sprite
 void Tint(engine::GameObject* object, engine::Color color) {
     if (!object) return;
     if (auto* r = object->GetComponent<engine::SpriteRenderer>()) r->color = color;
-}
-
-const ShipTeam* StillBlueTeam() {
-    // The team objects belong to the kind's team group, which outlives this call.
-    if (auto entry = AbstractMinigame::GetGameByType(GameType::Ships))
-        if (auto group = entry->GetTeamGroup()) {
-            std::vector<Team*> teams = group->GetTeamsList();
-            if (teams.size() > 1) return dynamic_cast<const ShipTeam*>(teams[1]);
-        }
-    return nullptr;
 }
 
 }  // namespace
@@ -74,12 +57,8 @@ const char* ShipFactory::DriverName(UnitControlType type) {
 }
 
 ControlType* ShipFactory::SetControlCore(engine::GameObject* unit, UnitControlType aIDifficulty) {
-    const char* name = DriverName(aIDifficulty);
-    if (!unit || !name) return nullptr;
     // Ships distinguish no difficulties: every computer ship is the easy one.
-    UnitControlType kind =
-        aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
-    return DriverRegistry::Attach(GameType::Ships, kind, name, *unit);
+    return AttachDriver(unit, GameType::Ships, aIDifficulty, DriverName(aIDifficulty), true);
 }
 
 void ShipFactory::SetupSails(engine::GameObject* ship, const std::vector<SailType>& sails,
@@ -151,25 +130,18 @@ engine::GameObject* ShipFactory::CreateInstance(int TeamNumber, UnitControlType 
 
 engine::GameObject* ShipFactory::CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    engine::Engine* world = engine::Engine::Current();
-    if (!world || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
+    engine::GameObject* unit = InstantiateStill(parent);
     if (!unit) return nullptr;
+    // A still ship keeps its trails, switched off.
     if (auto* body = unit->GetComponent<ShipBody>()) body->SetTrails(false);
     for (auto* trail : unit->GetComponentsInChildren<engine::TrailRenderer>(true)) trail->emitting = false;
-    RemoveComponents<UnitBody>(unit, *world);
-    RemoveComponents<engine::Rigidbody2D>(unit, *world);
-    RemoveComponents<engine::AIDestinationSetter>(unit, *world);
-    RemoveComponents<engine::Seeker>(unit, *world);
+    StripForStill(unit, false);
     if (ShipData) {
         ShowHull(unit, *ShipData);
-        SetupSails(unit, ShipData->sails, StillBlueTeam());
+        SetupSails(unit, ShipData->sails, dynamic_cast<const ShipTeam*>(StillBlueTeam(GameType::Ships)));
         SetupCannons(unit, ShipData->cannons, true);
     }
-    float scale = ShipData ? static_cast<float>(ShipData->Scale) : 1.0f;
-    unit->transform.localPosition = {0, 0};
-    unit->transform.localScale = {scale, scale};
-    unit->transform.localRotation = -45.0f;
+    PlaceStill(unit, ShipData ? static_cast<float>(ShipData->Scale) : 1.0f);
     engine::Debug::Log(engine::Debug::Format("ShipFactory: Created static ", unit->name, " `",
                                              ShipData ? ShipData->FileName : std::string(), "`"));
     return unit;

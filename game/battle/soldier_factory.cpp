@@ -1,44 +1,19 @@
 #include "game/battle/soldier_factory.h"
 
 #include "engine/core/log.h"
-#include "engine/pathfinding/ai_destination_setter.h"
-#include "engine/pathfinding/seeker.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/trail_renderer.h"
-#include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/sprite.h"
 #include "engine/resources/template.h"
 #include "engine/scene/engine.h"
-#include "game/battle/abstract_minigame.h"
 #include "game/battle/battle_manager.h"
-#include "game/battle/i_team_group.h"
-#include "game/battle/remove_components.h"
-#include "game/battle/team.h"
 #include "game/control/control_type.h"
-#include "game/control/driver_registry.h"
 #include "game/units/soldier.h"
 #include "game/units/soldier_body.h"
 #include "game/units/unit_body.h"
 
 namespace game {
 namespace {
-
-engine::Color SoldierTeamColor(int teamNumber) {
-    if (Team* team = BattleManager::GetMyTeam(teamNumber)) return team->TeamColor;
-    return engine::Color::White();
-}
-
-/// Still soldiers always wear blue, taken from the kind's own team group (no battle needed).
-engine::Color StillSoldierBlue() {
-    if (auto game = AbstractMinigame::GetGameByType(GameType::Soldiers))
-        if (auto group = game->GetTeamGroup()) {
-            std::vector<Team*> teams = group->GetTeamsList();
-            if (teams.size() > 1 && teams[1]) return teams[1]->TeamColor;
-        }
-    return engine::Color::White();
-}
 
 /// A soldier's shoulder picture sits next to its body picture: "X_body" wears "X_shoulders".
 /// None when the body picture has no such neighbour (the template's picture stays).
@@ -103,11 +78,7 @@ const char* SoldierFactory::DriverName(UnitControlType type) {
 }
 
 ControlType* SoldierFactory::SetControlCore(engine::GameObject* unit, UnitControlType aIDifficulty) {
-    const char* name = DriverName(aIDifficulty);
-    if (!unit || !name) return nullptr;
-    UnitControlType kind =
-        aIDifficulty == UnitControlType::PlayerInput ? aIDifficulty : UnitControlType::Easy;
-    return DriverRegistry::Attach(GameType::Soldiers, kind, name, *unit);
+    return AttachDriver(unit, GameType::Soldiers, aIDifficulty, DriverName(aIDifficulty), true);
 }
 
 engine::GameObject* SoldierFactory::CreateInstance(int TeamNumber, UnitControlType aIDifficulty,
@@ -123,7 +94,7 @@ engine::GameObject* SoldierFactory::CreateInstance(int TeamNumber, UnitControlTy
         body->OpponentTeamsNumbers.clear();
     }
     Link(body, SetControlCore(unit, aIDifficulty));
-    PaintSoldier(unit, _unit.get(), SoldierTeamColor(TeamNumber));
+    PaintSoldier(unit, _unit.get(), TeamColorOf(TeamNumber));
     engine::Debug::Log(engine::Debug::Format("SoldierFactory: Created ", unit->name, " with data `",
                                              _unit ? _unit->FileName : std::string(), "`"));
     return unit;
@@ -131,21 +102,12 @@ engine::GameObject* SoldierFactory::CreateInstance(int TeamNumber, UnitControlTy
 
 engine::GameObject* SoldierFactory::CreateStaticUnit(engine::GameObject* parent, std::shared_ptr<Unit> data) {
     if (data) SetUnitData(std::move(data));
-    engine::Engine* world = engine::Engine::Current();
-    if (!world || !unitTemplate) return nullptr;
-    engine::GameObject* unit = engine::Instantiate(unitTemplate, parent);
+    engine::GameObject* unit = InstantiateStill(parent);
     if (!unit) return nullptr;
     // Painted before its body goes: the body knows where the gun and the shoulders are.
-    PaintSoldier(unit, _unit.get(), StillSoldierBlue());
-    RemoveComponents<UnitBody>(unit, *world);
-    RemoveComponents<engine::Rigidbody2D>(unit, *world);
-    RemoveComponents<engine::AIDestinationSetter>(unit, *world);
-    RemoveComponents<engine::Seeker>(unit, *world);
-    RemoveComponents<engine::TrailRenderer>(unit, *world);
-    float scale = _unit ? static_cast<float>(_unit->Scale) : 1.0f;
-    unit->transform.localPosition = {0, 0};
-    unit->transform.localScale = {scale, scale};
-    unit->transform.localRotation = -45.0f;
+    PaintSoldier(unit, _unit.get(), StillBlue(GameType::Soldiers));
+    StripForStill(unit, true);
+    PlaceStill(unit, _unit ? static_cast<float>(_unit->Scale) : 1.0f);
     return unit;
 }
 

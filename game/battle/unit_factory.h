@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "game/battle/game_type.h"
 #include "game/battle/unit_control_type.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ class Template;
 namespace game {
 
 class ControlType;
+class Team;
 class Unit;
 class UnitBody;
 
@@ -59,6 +62,26 @@ protected:
     engine::GameObject* BuildUnit(int TeamNumber, const Unit* data, UnitBody** body) const;
     /// Links a body and its driver both ways (either may be missing).
     static void Link(UnitBody* body, ControlType* driver);
+    /// Puts the driver named name on unit; with oneComputerDriver every computer difficulty is
+    /// registered as the easy one (the kind has a single computer driver). Nullptr without a name.
+    static ControlType* AttachDriver(engine::GameObject* unit, GameType kind, UnitControlType type,
+                                     const char* name, bool oneComputerDriver);
+    /// The colour of a battle team; white outside a battle.
+    static engine::Color TeamColorOf(int teamNumber);
+    /// Blue of the kind's own team group, which still units always wear (no battle needed);
+    /// nullptr when the kind has no such team.
+    static Team* StillBlueTeam(GameType kind);
+    /// StillBlueTeam's colour, or white.
+    static engine::Color StillBlue(GameType kind);
+
+    /// A copy of the unit template under parent for a still unit; nullptr without a world or a
+    /// template.
+    engine::GameObject* InstantiateStill(engine::GameObject* parent) const;
+    /// Takes the body, physics and route parts (and the wake trails when asked) off a still unit
+    /// before it ever starts, so it joins no team and never moves.
+    static void StripForStill(engine::GameObject* unit, bool removeTrails);
+    /// Centres a still unit under its parent, at the definition's scale, turned as cards show it.
+    static void PlaceStill(engine::GameObject* unit, float scale);
 };
 
 }  // namespace game

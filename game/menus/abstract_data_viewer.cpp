@@ -1,16 +1,25 @@
 #include "game/menus/abstract_data_viewer.h"
 
+#include <algorithm>
+
 #include "game/persistence/abstract_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
 namespace game {
 
-AbstractDataViewer::~AbstractDataViewer() { Unsubscribe(); }
+namespace {
+// A viewer may outlive the holder in a test's teardown: its synchronizer is then gone.
+bool StillHeld(AbstractDataSynchronizer* s) {
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    if (!holder || !s) return false;
+    return std::find(holder->synchronizers.begin(), holder->synchronizers.end(), s) !=
+           holder->synchronizers.end();
+}
+}  // namespace
 
 void AbstractDataViewer::SetSynchronizer(AbstractDataSynchronizer* newSynchronizer) {
     Unsubscribe();
     synchronizer = newSynchronizer;
-    owner = SynchronizersBase::Instance;
     Subscribe();
     Render();
 }
@@ -24,7 +33,7 @@ void AbstractDataViewer::Subscribe() {
 }
 
 void AbstractDataViewer::Unsubscribe() {
-    if (synchronizer && token && owner.Get()) synchronizer->OnDataChanged.RemoveListener(token);
+    if (token && StillHeld(synchronizer)) synchronizer->OnDataChanged.RemoveListener(token);
     token = 0;
 }
 

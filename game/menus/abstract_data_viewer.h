@@ -1,34 +1,28 @@
 #pragma once
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class AbstractDataSynchronizer;
-class SynchronizersBase;
 
-/// A view of one saved record: it redraws itself whenever that record's synchronizer loads or
-/// saves it, and stops listening when destroyed.
+/// A view tied to one saved record: it redraws whenever the record is loaded or saved, and stops
+/// listening when destroyed.
 class AbstractDataViewer : public engine::Component {
 public:
-    ~AbstractDataViewer() override;
-
-    /// The record followed; nullptr for none.
+    /// The record followed; owned by the synchronizer holder.
     AbstractDataSynchronizer* synchronizer = nullptr;
 
-    /// Leaves the old record, follows the new one and draws it at once.
+    /// Follows another record and redraws at once.
     void SetSynchronizer(AbstractDataSynchronizer* newSynchronizer);
     void Subscribe();
     void Unsubscribe();
-    /// Draws the record; called on every change of it.
+    /// Draws the record as it is now.
     virtual void Render() = 0;
 
     void OnDestroy() override;
 
 private:
-    // The synchronizers belong to the holder: a gone holder's synchronizer is never touched.
-    engine::Ref<SynchronizersBase> owner;
     int token = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/unit_factory.h"
 #include "game/menus/menu_texts.h"
+#include "game/menus/unit_picture.h"
 #include "game/units/ship.h"
 #include "game/units/soldier.h"
 #include "game/units/tank.h"
@@ -31,19 +32,6 @@ void UnitCard::Describe(engine::TypeDescriptor<UnitCard>& d) {
 REGISTER_COMPONENT(UnitCard);
 
 namespace {
-std::shared_ptr<engine::Sprite> CardPictureOf(const Unit& unit) {
-    if (auto* t = dynamic_cast<const Tank*>(&unit)) return t->hull;
-    if (auto* s = dynamic_cast<const Ship*>(&unit)) return s->HullSprites.fullHP;
-    if (auto* s = dynamic_cast<const Soldier*>(&unit)) return s->body;
-    return nullptr;
-}
-
-std::shared_ptr<engine::Sprite> CardPictureTopOf(const Unit& unit) {
-    if (auto* t = dynamic_cast<const Tank*>(&unit)) return t->turret;
-    if (auto* s = dynamic_cast<const Soldier*>(&unit)) return s->gun;
-    return nullptr;
-}
-
 struct RarityLook {
     const char* name;  // for the log and tools; the card shows the colour
     engine::Color color;
@@ -79,22 +67,15 @@ void UnitCard::Init() {
     if (engine::Text* t = level.Get())
         t->text = engine::Debug::Format(MenuTexts::Translate("Custom", "Label.Level"), " ", unit->Level + 1);
     if (engine::Image* i = picture.Get()) {
-        auto sprite = CardPictureOf(*unit);
-        engine::SpriteHandle handle = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
-        // Ship definitions leave their hull to the ship template; its picture is named after the ship.
-        if (handle.IsEmpty() && dynamic_cast<const Ship*>(unit))
-            if (engine::SpriteHandle named =
-                    engine::SpriteHandle::Load("Sprites/Ships/" + unit->FileName + "_hull");
-                named.found)
-                handle = named;
+        engine::SpriteHandle handle = UnitPicture::Base(*unit);
         i->sprite = handle;
         i->preserveAspect = true;
         i->SetEnabled(handle.found);
     }
     if (engine::Image* i = pictureTop.Get()) {
-        auto sprite = CardPictureTopOf(*unit);
-        i->sprite = sprite ? engine::SpriteHandle::From(*sprite) : engine::SpriteHandle{};
-        i->gameObject()->SetActive(bool(sprite));
+        engine::SpriteHandle top = UnitPicture::Top(*unit);
+        i->sprite = top;
+        i->gameObject()->SetActive(!top.IsEmpty());
     }
     const UpgradableValue* hp = nullptr;
     const UpgradableValue* dmg = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/persistence/data_changed_event.h"
+#include "game/persistence/save_batch.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ public:
     virtual void Init() = 0;
     virtual void Reload() { OnDataChanged.Invoke(); }
     /// Writes the record, then raises OnDataChanged; false when the write failed (logged), in which
-    /// case the record stays in memory and the next change writes it again. Inside a SaveBatch it
-    /// only notes that a write is due.
+    /// case the record stays in memory and the next change writes it again. Inside a SaveBatch
+    /// that lists this synchronizer it only notes that a write is due.
     virtual bool SaveData() {
         OnDataChanged.Invoke();
         return true;
@@ -33,7 +34,8 @@ public:
     virtual const char* Name() const = 0;
 
 protected:
-    /// Called first by SaveData: true when a batch is open, so the write waits for its end.
+    /// Called first by SaveData: true when a batch lists this synchronizer, so the write waits
+    /// for that batch's close.
     bool HoldSave() {
         if (batchDepth == 0) return false;
         savePending = true;
@@ -44,30 +46,6 @@ private:
     friend class SaveBatch;
     int batchDepth = 0;
     bool savePending = false;
-};
-
-/// Makes several changes of one record a single write: while a batch lives, the synchronizer's
-/// saves are held, and the last batch to close writes the record once (a battle's pay, a
-/// purchase). A crash in between leaves the file as it was before the first change.
-class SaveBatch {
-public:
-    explicit SaveBatch(AbstractDataSynchronizer& synchronizer) : sync(&synchronizer) { ++sync->batchDepth; }
-    ~SaveBatch() { Commit(); }
-    SaveBatch(const SaveBatch&) = delete;
-    SaveBatch& operator=(const SaveBatch&) = delete;
-
-    /// Closes the batch now; answers whether the held write (if any) succeeded.
-    bool Commit() {
-        if (!sync) return true;
-        AbstractDataSynchronizer* s = sync;
-        sync = nullptr;
-        if (--s->batchDepth > 0 || !s->savePending) return true;
-        s->savePending = false;
-        return s->SaveData();
-    }
-
-private:
-    AbstractDataSynchronizer* sync;
 };
 
 }  // namespace game

@@ -6,12 +6,12 @@
 #include "engine/reflect/reflect.h"
 #include "engine/resources/asset_registry.h"
 #include "engine/resources/sprite.h"
-#include "game/battle/game_type_names.h"
 #include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/achievement_system.h"
 #include "game/persistence/prize_resource.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
+#include "game/runtime/game_type_names.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/resources/asset.h"
-#include "game/battle/game_enums.h"
-#include "game/battle/game_type.h"
 #include "game/persistence/achievement_saveable.h"
 #include "game/persistence/prize_type.h"
+#include "game/runtime/game_enums.h"
+#include "game/runtime/game_type.h"
 
 namespace engine {
 class Sprite;

@@ -27,7 +27,7 @@ std::string AchievementSynchronizer::path() const { return SaveManager::Achievem
 void AchievementSynchronizer::Init() {
     achievementsArr = Catalogue ? Catalogue() : LoadAchievementFolder();
     for (auto& a : achievementsArr) a->saveable.Clear();
-    if (engine::Files::Exists(path())) return;
+    if (SaveManager::Exists(path())) return;
     achievementContainer = SetupContainer();
     SaveRecordFile(achievementContainer, path());
 }
@@ -56,7 +56,12 @@ void AchievementSynchronizer::SaveProgress() {
 }
 
 AchievementContainer AchievementSynchronizer::SetupContainer() const {
-    return AchievementContainer{GetAchievementsData()};
+    AchievementContainer container{GetAchievementsData()};
+    // Progress of a definition this copy of the game does not have stays as it was saved, so it
+    // is there again when the definition is.
+    for (const AchievementSaveable& entry : achievementContainer.data)
+        if (!Find(entry.ID)) container.data.push_back(entry);
+    return container;
 }
 
 std::vector<AchievementSaveable> AchievementSynchronizer::GetAchievementsData() const {

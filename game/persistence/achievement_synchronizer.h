@@ -33,8 +33,8 @@ public:
     bool SaveData() override;
     const char* Name() const override { return "AchievementSynchronizer"; }
 
-    /// Rebuilds the container from the definitions and saves it: entries of definitions that no
-    /// longer exist go, new definitions join.
+    /// Rebuilds the container from the definitions and saves it: new definitions join, and the
+    /// entries of definitions that are missing stay untouched after them.
     void SaveProgress();
     AchievementContainer SetupContainer() const;
     std::vector<AchievementSaveable> GetAchievementsData() const;

@@ -4,12 +4,12 @@
 
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_results.h"
 #include "game/persistence/achievement.h"
 #include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/progress_events.h"
 #include "game/persistence/synchronizers_base.h"
+#include "game/runtime/battle_hooks.h"
 #include "game/units/boss/boss_body.h"
 
 namespace game {

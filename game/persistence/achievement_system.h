@@ -6,9 +6,9 @@
 
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
-#include "game/battle/game_enums.h"
-#include "game/battle/game_type.h"
 #include "game/persistence/achievement_event.h"
+#include "game/runtime/game_enums.h"
+#include "game/runtime/game_type.h"
 
 namespace game {
 

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/chest.h"
 #include "game/persistence/chests_synchronizer.h"
 #include "game/persistence/progress_events.h"
+#include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/persistence/unit_synchronizer.h"
 #include "game/runtime/ranger.h"
@@ -19,11 +21,17 @@ ChestOpening::Result ChestOpening::OpenReadyChest() {
     SynchronizersBase* holder = SynchronizersBase::Instance;
     ChestsSynchronizer* chests = holder ? holder->chestsSynchronizer : nullptr;
     if (!chests || chests->data.GetChestsCount() == 0 || chests->GetTimeLeft() > 0) return result;
-    result.chest = chests->OpenChestAndStartOpeningNext();
-    if (!result.chest) return result;
-    result.loot = ChestLootSetup::Open(*result.chest);
-    for (const auto& prize : result.loot) Credit(prize);
-    if (ProgressEvents::OnChestOpened) ProgressEvents::OnChestOpened();
+    {
+        // The chest leaves the queue together with its loot (coins, gems, cards) and the
+        // achievements it counts towards, or not at all.
+        SaveBatch opening{chests, holder->shopDataSynchronizer, holder->achievementSynchronizer};
+        result.chest = chests->OpenChestAndStartOpeningNext();
+        if (!result.chest) return result;
+        result.loot = ChestLootSetup::Open(*result.chest);
+        for (const auto& prize : result.loot) Credit(prize);
+        if (ProgressEvents::OnChestOpened) ProgressEvents::OnChestOpened();
+        result.landed = opening.Commit();
+    }
     static constexpr std::array<int, 5> picks{1, 2, 3, 4, 5};
     if (Varnok::Ranger::Choose(std::span<const int>(picks)) > 1 && ShowInterstitial) ShowInterstitial();
     return result;

@@ -17,6 +17,8 @@ public:
         /// The opened chest (a copy of its definition); none when no chest was ready.
         std::shared_ptr<Chest> chest;
         ChestLootSetup::Loot loot;
+        /// The opening reached the save files (inside an outer SaveBatch: true, the outer one says).
+        bool landed = false;
     };
 
     /// None, with nothing changed, unless the holder exists and the first chest is ready.

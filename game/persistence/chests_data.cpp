@@ -6,15 +6,22 @@ namespace game {
 
 void ChestsData::Describe(engine::TypeDescriptor<ChestsData>& d) {
     d.Field("AllChests", &ChestsData::AllChests);
-    d.Field("Slots", &ChestsData::Slots).AtLeast(1);
+    d.Field("Slots", &ChestsData::Slots).AtLeast(1).AtMost(kMaxSlots);
     d.Field("timeLeft", &ChestsData::timeLeft).AtLeast(0);
     d.Field("lastSaved", &ChestsData::lastSaved);
 }
 
+int ChestsData::FirstKnown(size_t from) const {
+    for (size_t i = from; i < AllChests.size(); ++i)
+        if (FindChestByID(AllChests[i].ID)) return int(i);
+    return -1;
+}
+
 bool ChestsData::AddChest(const Chest& chest) {
     if (int(AllChests.size()) >= Slots) return false;
+    const bool first = FirstKnown() < 0;
     AllChests.push_back(chest.saveable);
-    if (AllChests.size() == 1) timeLeft = chest.timeToOpen;
+    if (first) timeLeft = chest.timeToOpen;
     return true;
 }
 
@@ -25,20 +32,18 @@ bool ChestsData::Tick() {
 }
 
 std::shared_ptr<Chest> ChestsData::OpenChestAndStartOpeningNext() {
-    if (timeLeft > 0 || AllChests.empty()) return nullptr;
-    std::shared_ptr<Chest> definition = FindChestByID(AllChests.front().ID);
-    AllChests.erase(AllChests.begin());
-    if (!AllChests.empty()) {
-        std::shared_ptr<Chest> next = FindChestByID(AllChests.front().ID);
-        timeLeft = next ? next->timeToOpen : 0;
-    }
-    return definition ? std::make_shared<Chest>(*definition) : nullptr;
+    const int at = FirstKnown();
+    if (timeLeft > 0 || at < 0) return nullptr;
+    std::shared_ptr<Chest> definition = FindChestByID(AllChests[size_t(at)].ID);
+    AllChests.erase(AllChests.begin() + at);
+    const int next = FirstKnown(size_t(at));
+    timeLeft = next >= 0 ? FindChestByID(AllChests[size_t(next)].ID)->timeToOpen : 0;
+    return std::make_shared<Chest>(*definition);
 }
 
 std::shared_ptr<Chest> ChestsData::GetLastChest() const {
-    if (AllChests.empty()) return nullptr;
-    std::shared_ptr<Chest> definition = FindChestByID(AllChests.front().ID);
-    return definition ? std::make_shared<Chest>(*definition) : nullptr;
+    const int at = FirstKnown();
+    return at < 0 ? nullptr : std::make_shared<Chest>(*FindChestByID(AllChests[size_t(at)].ID));
 }
 
 std::shared_ptr<Chest> ChestsData::FindChestByID(int id) const {

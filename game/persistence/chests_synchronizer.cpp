@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/resources/resources.h"
+#include "game/persistence/clock_rule.h"
 #include "game/persistence/record_file.h"
 #include "game/persistence/synchronizer_registry.h"
 #include "game/persistence/u_date_time.h"
@@ -35,7 +36,7 @@ void ChestsSynchronizer::Init() {
             engine::Debug::LogError(engine::Debug::Format("Chest ", chest->GetPath(), " repeats the ID ",
                                                           chest->saveable.ID,
                                                           "; the queue finds the first one"));
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }
@@ -54,7 +55,7 @@ void ChestsSynchronizer::Reload() {
 
 bool ChestsSynchronizer::SaveData() {
     if (HoldSave()) return true;
-    data.lastSaved = UDateTime::Now();
+    data.lastSaved = UDateTime::ClampToInt(ClockRule::Latest(data.lastSaved, UDateTime::Now()));
     bool saved = SaveRecordFile(data, path());
     OnDataChanged.Invoke();
     return saved;
@@ -62,37 +63,39 @@ bool ChestsSynchronizer::SaveData() {
 
 void ChestsSynchronizer::InitTimeDiff() {
     const int64_t now = UDateTime::Now();
-    int64_t saved = data.lastSaved;
-    if (saved < 0) {
-        engine::Debug::LogWarning(engine::Debug::Format("ChestsSynchronizer: the saved time ", saved,
+    const int before = data.GetTimeLeft();
+    const int savedAt = data.lastSaved;
+    if (data.lastSaved < 0) {
+        engine::Debug::LogWarning(engine::Debug::Format("ChestsSynchronizer: the saved time ", data.lastSaved,
                                                         " is not a real time; counted as no time passed"));
-        saved = now;
+        data.lastSaved = int(now);
     }
-    int64_t left = saved + int64_t(data.GetTimeLeft()) - now;
+    std::shared_ptr<Chest> first = data.GetLastChest();
+    int64_t left = int64_t(data.GetTimeLeft()) - ClockRule::Elapsed(data.lastSaved, now);
     if (data.GetChestsCount() == 0) {
         left = 0;
-    } else if (std::shared_ptr<Chest> first = data.GetLastChest()) {
-        // The timer never holds more than the chest's full time, whatever the clock did.
-        if (left > first->timeToOpen) {
-            engine::Debug::LogWarning(engine::Debug::Format(
-                "ChestsSynchronizer: the saved time ", data.lastSaved, " is ahead of the clock (", now,
-                "); the chest timer is brought back to its full ", first->timeToOpen, " s"));
-            left = first->timeToOpen;
-        }
+    } else if (ClockRule::IsFarCorrection(data.lastSaved, now)) {
+        engine::Debug::LogWarning(
+            engine::Debug::Format("ChestsSynchronizer: the saved time ", data.lastSaved,
+                                  " is more than a week ahead of the clock (", now,
+                                  "); taken as a corrected clock, the first chest starts its time again"));
+        left = first ? first->timeToOpen : left;
     }
-    const int before = data.GetTimeLeft();
+    // The timer never holds more than the chest's full time, nor less than nothing.
+    if (first && left > first->timeToOpen) left = first->timeToOpen;
     data.SetTimeLeft(int(std::max<int64_t>(left, 0)));
-    data.lastSaved = int(now);
+    data.lastSaved = UDateTime::ClampToInt(ClockRule::Latest(data.lastSaved, now));
     // The save time matters only beside a running timer; when the timer did not move, the file
     // already says the same, and a start that only reads writes nothing.
-    if (data.GetTimeLeft() != before) SaveData();
+    if (data.GetTimeLeft() != before || data.lastSaved != savedAt) SaveData();
 }
 
 bool ChestsSynchronizer::AddChest(const Chest& chest) {
     if (!data.AddChest(chest)) return false;
-    // Read back only what reached the file: a failed write keeps the chest in memory, and the
-    // next change writes it again.
-    if (SaveData()) Reload();
+    // A failed write keeps the chest in memory, and the next change writes it again; the slots
+    // are told either way (a read-back inside a change of several records would find the old file).
+    SaveData();
+    OnDataReloaded.Invoke();
     return true;
 }
 

@@ -29,7 +29,8 @@ public:
     void Init() override;
     /// Reads the queue, catches the timer up on the time since the last save, announces.
     void Reload() override;
-    /// Stamps the save time, writes, announces.
+    /// Stamps the save time (the latest time seen, which a clock set back does not move), writes,
+    /// announces.
     bool SaveData() override;
     const char* Name() const override { return "ChestsSynchronizer"; }
 
@@ -46,10 +47,10 @@ public:
     void DropTimeLeft();
     /// One second of the running timer, saved; called by the global clock.
     virtual void Tick();
-    /// Offline catch-up: the first chest's timer loses the real time since the last save. A save
-    /// time ahead of the clock (a clock set back) gives the time back, but never more than the
-    /// chest's full time; a save time that cannot be real counts as no time passed. Saves when the
-    /// timer moved.
+    /// Offline catch-up: the first chest's timer loses the time since the last save, read by
+    /// ClockRule (a clock set back is waited out; one more than a week back restarts the first
+    /// chest's time); a save time that cannot be real counts as no time passed. Saves when the
+    /// timer or the save time moved.
     virtual void InitTimeDiff();
 
     /// The first definition of a type in the catalogue, or none.

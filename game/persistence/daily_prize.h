@@ -15,6 +15,9 @@ struct DailyPrize {
     int PrizesTakenConsecutively = 0;
     int MaxDays = 7;
 
+    /// The longest span a record may hold (a week); longer is a damaged file.
+    static constexpr int kMaxTimeSpan = 7 * 24 * 3600;
+
     static void Describe(engine::TypeDescriptor<DailyPrize>& d);
 };
 

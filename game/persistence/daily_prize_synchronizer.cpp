@@ -2,10 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/chest.h"
 #include "game/persistence/chests_synchronizer.h"
+#include "game/persistence/clock_rule.h"
 #include "game/persistence/prize_resource.h"
 #include "game/persistence/record_file.h"
+#include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizer_registry.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/persistence/u_date_time.h"
@@ -22,7 +25,7 @@ constexpr int PrizeCount = 7;
 std::string DailyPrizeSynchronizer::path() const { return SaveManager::DailyPrizeDataPath(); }
 
 void DailyPrizeSynchronizer::Init() {
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }
@@ -54,12 +57,15 @@ void DailyPrizeSynchronizer::BringIntoRange() {
     DailyPrize defaults;
     if (data.TimeSpan < 1) fix(data.TimeSpan, defaults.TimeSpan, "TimeSpan");
     if (data.MaxDays < 1 || data.MaxDays > PrizeCount) fix(data.MaxDays, defaults.MaxDays, "MaxDays");
-    if (data.PrizesTakenConsecutively < 0) fix(data.PrizesTakenConsecutively, 0, "PrizesTakenConsecutively");
-    // Right after a collection the next prize is TimeSpan ahead; anything further ahead can only
-    // come from a clock set back or a file from elsewhere, and would lock the prize for as long.
-    const int64_t latest = int64_t(CurrentTime()) + data.TimeSpan;
-    if (int64_t(data.NextPrizeAt) > latest)
-        fix(data.NextPrizeAt, UDateTime::ClampToInt(latest), "NextPrizeAt");
+    if (data.TimeSpan > DailyPrize::kMaxTimeSpan) fix(data.TimeSpan, defaults.TimeSpan, "TimeSpan");
+    if (data.PrizesTakenConsecutively < 0 || data.PrizesTakenConsecutively >= data.MaxDays)
+        fix(data.PrizesTakenConsecutively, 0, "PrizesTakenConsecutively");
+    // The last collection was TimeSpan before the next prize: the latest time this record has
+    // seen. A clock set back is waited out (the date stays); one more than a week behind it is a
+    // corrected clock, and the prize comes one TimeSpan from now.
+    const int64_t now = CurrentTime();
+    if (ClockRule::IsFarCorrection(int64_t(data.NextPrizeAt) - data.TimeSpan, now))
+        fix(data.NextPrizeAt, UDateTime::ClampToInt(now + data.TimeSpan), "NextPrizeAt");
     if (changed) SaveData();
 }
 
@@ -107,6 +113,14 @@ std::vector<std::shared_ptr<IPrizeable>> DailyPrizeSynchronizer::GetAllPrizes() 
 }
 
 std::shared_ptr<IPrizeable> DailyPrizeSynchronizer::GetPrizeIfReady() {
+    // The prize (coins, gems, a chest), the achievements it counts towards and the next date are
+    // one change: a crash never pays a prize without moving the date on, nor the other way round.
+    SynchronizersBase* holder = SynchronizersBase::Instance;
+    SaveBatch collection{this};
+    if (holder)
+        collection.Add(holder->shopDataSynchronizer)
+            .Add(holder->chestsSynchronizer)
+            .Add(holder->achievementSynchronizer);
     if (IsTimeUp()) {
         data.PrizesTakenConsecutively = 0;
         SaveData();

@@ -39,10 +39,10 @@ public:
     /// Collects the prize if it is due and answers it; none when nothing was due.
     std::shared_ptr<IPrizeable> GetPrizeIfReady();
 
-    /// Puts a record that no clock could have produced back into range, with a log line: a next
-    /// prize more than TimeSpan ahead (a clock set back, a damaged or travelled file) is due
-    /// TimeSpan from now, a cycle longer than the prize list or a span below a second takes the
-    /// defaults. Saves when it changed anything.
+    /// Puts a record back into range, with a log line: a next prize more than a week and a
+    /// TimeSpan ahead (a corrected clock, see ClockRule; a damaged or travelled file) is due
+    /// TimeSpan from now, while a nearer one is waited out; a cycle longer than the prize list or
+    /// a span below a second takes the defaults. Saves when it changed anything.
     void BringIntoRange();
 };
 

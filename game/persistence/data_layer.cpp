@@ -1,6 +1,13 @@
 #include "game/persistence/data_layer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/log.h"
+#include "engine/files/file_journal.h"
 #include "engine/files/files.h"
 #include "engine/files/folder_lock.h"
 #include "game/persistence/caesar.h"
@@ -14,13 +21,43 @@ engine::FolderLock& Lock() {
 }
 }  // namespace
 
+std::string DataLayer::UnusableBecause(const std::string& folder) {
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0)
+        return std::string("it cannot be made (") + std::strerror(errno) + ")";
+    if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        return std::string("no permission to read and write in it (") + std::strerror(errno) + ")";
+    return {};
+}
+
+bool DataLayer::FinishInterruptedChange(const std::string& folder, std::string& message) {
+    std::string said;
+    switch (engine::FileJournal::Recover(folder, &said)) {
+        case engine::FileJournal::Recovery::None:
+            return true;
+        case engine::FileJournal::Recovery::Replayed:
+            engine::Debug::Log(said);
+            return true;
+        case engine::FileJournal::Recovery::Discarded:
+            engine::Debug::LogError(said);
+            message = said;
+            return true;
+        case engine::FileJournal::Recovery::Failed:
+            break;
+    }
+    // Reading the records now would show half of a change; better not to start.
+    message = said;
+    return false;
+}
+
 void DataLayer::InstallGameCipher() { SaveManager::CipherType = std::make_shared<Caesar>(); }
 
 DataLayer::Status DataLayer::SetUp(std::string& message) {
     InstallGameCipher();
     const std::string folder = engine::Files::PersistentDataPath();
-    if (!engine::Files::DirectoryExists(folder)) {
-        message = "the data folder " + folder + " cannot be made; nothing will be saved";
+    if (std::string why = UnusableBecause(folder); !why.empty()) {
+        message = "the data folder " + folder + " cannot be used: " + why;
         return Status::Unusable;
     }
     std::string error;
@@ -41,7 +78,7 @@ DataLayer::Status DataLayer::SetUp(std::string& message) {
     if (removed > 0)
         engine::Debug::Log(
             engine::Debug::Format("Removed ", removed, " temporary files an earlier run left in ", folder));
-    return Status::Ready;
+    return FinishInterruptedChange(folder, message) ? Status::Ready : Status::Unusable;
 }
 
 void DataLayer::Release() { Lock().Release(); }

@@ -7,6 +7,7 @@
 #include "game/persistence/chests_synchronizer.h"
 #include "game/persistence/daily_prize_synchronizer.h"
 #include "game/persistence/prize_resource.h"
+#include "game/persistence/save_batch.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 #include "game/persistence/u_date_time.h"
@@ -39,8 +40,14 @@ std::string DueRewards::Collect() {
     const int day = daily.GetCurrentPrizeID() + 1;
     std::shared_ptr<IPrizeable> prize;
     const bool due = daily.IsPrizeReady();
-    if (due) prize = daily.GetPrizeIfReady();
-    j["dailyPrize"] = {{"collected", due},
+    bool landed = false;
+    if (due) {
+        // Collected only when the whole change reached the save files.
+        SaveBatch collection;
+        prize = daily.GetPrizeIfReady();
+        landed = collection.Commit();
+    }
+    j["dailyPrize"] = {{"collected", due && landed},
                        {"day", due ? day : 0},
                        {"prize", Describe(prize)},
                        {"nextPrizeAt", daily.data.NextPrizeAt},
@@ -52,6 +59,7 @@ std::string DueRewards::Collect() {
     j["chestOpened"] =
         opened.chest ? nlohmann::ordered_json(opened.chest->GetName()) : nlohmann::ordered_json(nullptr);
     j["loot"] = loot;
+    if (opened.chest && !opened.landed) j["chestSaved"] = false;
     nlohmann::ordered_json queue = nlohmann::ordered_json::array();
     for (const auto& chest : holder->chestsSynchronizer->data.GetChests()) queue.push_back(chest->GetName());
     j["chests"] = queue;

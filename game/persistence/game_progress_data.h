@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/reflect/reflect_fwd.h"
-#include "game/battle/game_type.h"
 #include "game/persistence/level_data.h"
 #include "game/persistence/mini_game.h"
+#include "game/runtime/game_type.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/persistence/mini_game.h"
 
 #include "engine/reflect/reflect.h"
-#include "game/battle/game_type_names.h"
+#include "game/runtime/game_type_names.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/reflect/reflect_fwd.h"
-#include "game/battle/game_type.h"
+#include "game/runtime/game_type.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "game/persistence/record_text.h"
 #include "game/persistence/save_manager.h"
@@ -107,10 +108,21 @@ std::string CompactJson(const T& record) {
     return engine::WriteRecord(record).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
 }
 
-/// Writes a record as indented JSON through the cipher (SaveSystemFile of any record).
+/// Writes a record as indented JSON through the cipher (SaveSystemFile of any record). The text
+/// is first read back by the load's own rules: a field the next load would refuse as damage is
+/// written as its default instead, with an error line, so the game never saves what it would
+/// itself set aside.
 template <class T>
 bool SaveRecordFile(const T& record, const std::string& path) {
-    return SaveManager::SaveSystemFile(IndentedJson(record), path);
+    std::string text = IndentedJson(record);
+    T checked{};
+    RecordParse parsed = ParseRecordFields(text, checked, path);
+    if (parsed.isRecord && !parsed.problems.empty()) {
+        for (const std::string& problem : parsed.problems)
+            engine::Debug::LogError("Not saving a damaged value: " + problem + "; saved its default instead");
+        text = IndentedJson(checked);
+    }
+    return SaveManager::SaveSystemFile(text, path);
 }
 
 /// The Reload of a plain record: the file's record, or defaults when the file is missing. A

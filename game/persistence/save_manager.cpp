@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "game/persistence/empty_encoding.h"
+#include "game/persistence/save_batch.h"
 #include "game/units/unit.h"
 
 namespace game {
@@ -50,7 +51,11 @@ std::set<std::string>& LeftAlone() {
 
 bool SaveManager::WriteEncrypted(const std::string& path, const std::string& plainText) {
     // Said once when the file was found unreadable; the player's file must outlive this run.
-    if (IsLeftAlone(path)) return false;
+    if (IsLeftAlone(path)) {
+        SaveBatch::NoteRefused();
+        return false;
+    }
+    if (SaveBatch::HoldWrite(path, Encrypt(plainText))) return true;
     std::string error;
     if (engine::Files::WriteAtomic(path, Encrypt(plainText), &error)) return true;
     engine::Debug::LogError(engine::Debug::Format("Could not save ", path, ": ", error,
@@ -59,6 +64,9 @@ bool SaveManager::WriteEncrypted(const std::string& path, const std::string& pla
 }
 
 LoadResult SaveManager::Load(const std::string& path) {
+    // Inside a change of several records the file is not written yet; its new text is.
+    if (const std::string* held = SaveBatch::HeldContent(path))
+        return LoadResult{LoadResult::Status::Ok, Decrypt(*held), {}};
     engine::FileReadResult file = engine::Files::ReadAll(path);
     LoadResult result;
     result.error = file.error;
@@ -69,6 +77,10 @@ LoadResult SaveManager::Load(const std::string& path) {
         result.text = Decrypt(file.text);
     }
     return result;
+}
+
+bool SaveManager::Exists(const std::string& path) {
+    return SaveBatch::HeldContent(path) || engine::Files::Exists(path);
 }
 
 std::string SaveManager::Encrypt(const std::string& strToEncrypt) {

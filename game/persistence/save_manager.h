@@ -51,8 +51,10 @@ public:
     static bool SaveSystemFile(const std::string& json, const std::string& path);
     /// Encrypts text and writes it as the whole file, soundly; a failure is logged with the path.
     static bool WriteEncrypted(const std::string& path, const std::string& plainText);
-    /// Reads a whole file and decrypts it.
+    /// Reads a whole file and decrypts it (inside a SaveBatch, the batch's new text of it).
     static LoadResult Load(const std::string& path);
+    /// The record's file is there, on disk or written by the open SaveBatch.
+    static bool Exists(const std::string& path);
     static std::string Encrypt(const std::string& strToEncrypt);
     static std::string Decrypt(const std::string& strToDecrypt);
 

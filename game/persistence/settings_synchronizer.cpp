@@ -12,7 +12,7 @@ REGISTER_SYNCHRONIZER(SettingsSynchronizer, SyncOrder::Settings);
 std::string SettingsSynchronizer::path() const { return SaveManager::SettingsDataPath(); }
 
 void SettingsSynchronizer::Init() {
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }

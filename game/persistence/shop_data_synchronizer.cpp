@@ -11,7 +11,7 @@ REGISTER_SYNCHRONIZER(ShopDataSynchronizer, SyncOrder::ShopData);
 std::string ShopDataSynchronizer::path() const { return SaveManager::GameProgressDataPath(); }
 
 void ShopDataSynchronizer::Init() {
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }

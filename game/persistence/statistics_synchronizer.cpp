@@ -12,7 +12,7 @@ REGISTER_SYNCHRONIZER(StatisticsSynchronizer, SyncOrder::Statistics);
 std::string StatisticsSynchronizer::path() const { return SaveManager::StatsDataPath(); }
 
 void StatisticsSynchronizer::Init() {
-    if (engine::Files::Exists(path())) {
+    if (SaveManager::Exists(path())) {
         Reload();
         return;
     }

@@ -55,6 +55,8 @@ void SynchronizersBase::FillUpList() {
 }
 
 void SynchronizersBase::SyncData() {
+    // A first start writes every record's defaults: one commit and one flush, not one per file.
+    SaveBatch firstWrites;
     for (AbstractDataSynchronizer* s : synchronizers) {
         s->Init();
         s->Reload();

@@ -48,7 +48,8 @@ public:
     }
 
     void FillUpList();
-    /// Init, then Reload, of every synchronizer in list order.
+    /// Init, then Reload, of every synchronizer in list order; whatever they write (a first
+    /// start's defaults, repaired records) lands as one change.
     void SyncData();
 
     void Awake() override;

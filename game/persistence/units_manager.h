@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/game_type.h"
+#include "game/runtime/game_type.h"
 #include "game/units/card_type.h"
 
 namespace game {

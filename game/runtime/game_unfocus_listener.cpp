@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/scene/game_object.h"
-#include "game/persistence/synchronizers_base.h"
 #include "game/runtime/global_game_event_system.h"
 
 namespace game {
@@ -25,7 +24,7 @@ void GameUnfocusListener::Awake() {
 void GameUnfocusListener::OnGameFocus(bool currentFocus) {
     if (!currentFocus) return;
     engine::Debug::Log("Game focused !!!!!!!!");
-    if (SynchronizersBase::Instance && ReloadChests) ReloadChests();
+    if (ReloadChests) ReloadChests();
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@ namespace game {
 /// spent away.
 class GameUnfocusListener : public AbstractListener {
 public:
-    /// Reloads the chests record from its save file; empty until the chest slots exist.
+    /// Reloads the chests record from its save file; empty until the chest slots exist. Whoever
+    /// fills it skips the reload while no holder of synchronizers is live.
     static std::function<void()> ReloadChests;
     /// Not consulted.
     bool previousFocus = true;

@@ -4,19 +4,19 @@
 #include "engine/core/time.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/pause_manager.h"
-#include "game/persistence/units_manager.h"
 #include "game/runtime/global_game_event_system.h"
 
 namespace game {
 
 std::function<void()> GoToLevelUpListener::OpenLevelUpRoom;
+int (*GoToLevelUpListener::ReadPlayerLevel)() = nullptr;
+void (*GoToLevelUpListener::RunGameTime)() = nullptr;
 
 void GoToLevelUpListener::Describe(engine::TypeDescriptor<GoToLevelUpListener>&) {}
 REGISTER_COMPONENT(GoToLevelUpListener);
 
 void GoToLevelUpListener::Awake() {
-    previousLevel = UnitsManager::PlayerLevel();
+    if (ReadPlayerLevel) previousLevel = ReadPlayerLevel();
     if (auto* events = gameObject()->GetComponent<GlobalGameEventSystem>()) {
         engine::Ref<GoToLevelUpListener> self(this);
         events->OnSceneChanged.AddListener([self](const std::string& name) {
@@ -27,13 +27,13 @@ void GoToLevelUpListener::Awake() {
 
 void GoToLevelUpListener::OnSceneChanged(const std::string& sceneName) {
     if (sceneName == "MainMenu") {
-        const int level = UnitsManager::PlayerLevel();
+        const int level = ReadPlayerLevel ? ReadPlayerLevel() : previousLevel;
         if (level > previousLevel) {
             if (OpenLevelUpRoom) OpenLevelUpRoom();
             previousLevel = level;
         }
     }
-    if (PauseManager::Instance) PauseManager::Instance->StopGame(false);
+    if (RunGameTime) RunGameTime();
     engine::Debug::Log(engine::Debug::Format("timeScale ", engine::Time::timeScale));
 }
 

@@ -15,6 +15,11 @@ class GoToLevelUpListener : public AbstractListener {
 public:
     /// Opens the level-up room (the one-play scene's switch); empty while that room is absent.
     static std::function<void()> OpenLevelUpRoom;
+    /// The player's level from the progress record; filled by the game when it starts (without it
+    /// the level reads as unchanged).
+    static int (*ReadPlayerLevel)();
+    /// Lets game time run again after a scene change; filled by the game when it starts.
+    static void (*RunGameTime)();
     /// The player's level when last read.
     int previousLevel = 1;
 

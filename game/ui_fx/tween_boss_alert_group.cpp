@@ -4,7 +4,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
-#include "game/battle/battle_hooks.h"
+#include "game/runtime/battle_hooks.h"
 #include "game/ui_fx/tween_fly_away.h"
 #include "game/ui_fx/tween_move.h"
 

@@ -4,5 +4,7 @@ namespace game {
 
 int BattlefieldTally::PowerUpsTaken = 0;
 int BattlefieldTally::ObstaclesBroken = 0;
+int BattlefieldTally::ShotsFired = 0;
+int BattlefieldTally::UnitsHit = 0;
 
 }  // namespace game

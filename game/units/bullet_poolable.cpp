@@ -8,12 +8,13 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/battle_manager.h"
 #include "game/runtime/ranger.h"
+#include "game/units/battlefield_tally.h"
 #include "game/units/controller_pool.h"
 #include "game/units/i_destroyable.h"
 #include "game/units/pool_dict.h"
 #include "game/units/unit_body.h"
+#include "game/units/unit_hooks.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void BulletPoolable::Awake() {
 }
 
 void BulletPoolable::OnSpawn() {
+    BattlefieldTally::ShotsFired += 1;
     damage = engine::Random::Range(0.9f * damage, 1.1f * damage);
     if (auto* body = rb.Get()) body->SetVelocity(transform().Up() * static_cast<float>(speed));
     isCrit = Varnok::Ranger::Chance(1.0f, 9.0f);
@@ -66,7 +68,10 @@ void BulletPoolable::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void BulletPoolable::Harm(engine::GameObject* other) {
     // A unit's collider may sit on a child of the body's object.
     UnitBody* body = other->GetComponentInParent<UnitBody>();
-    if (!body || body->ID == ownerID || !BattleManager::IsEnemy(TeamNumber, body->TeamNumber)) return;
+    if (!body || body->ID == ownerID || !UnitHooks::IsEnemy ||
+        !UnitHooks::IsEnemy(TeamNumber, body->TeamNumber))
+        return;
+    BattlefieldTally::UnitsHit += 1;
     if (isCrit)
         body->CriticalReduceHP(2.0f * damage, ownerID);
     else

@@ -1,5 +1,7 @@
 #include "game/units/controller_pool.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
@@ -74,6 +76,15 @@ void ControllerPool::Fill(const std::string& tag, int count) {
     }
 }
 
+int ControllerPool::MadeCount(const std::string& tag) const {
+    auto it = sources.find(tag);
+    return it == sources.end() ? 0 : it->second.made;
+}
+
+void ControllerPool::GrowTo(const std::string& tag, int copies) {
+    if (sources.count(tag)) Fill(tag, std::min(copies, MaxAuthoredCount) - MadeCount(tag));
+}
+
 engine::GameObject* ControllerPool::MakeCopy(const std::string& tag) {
     auto it = sources.find(tag);
     engine::Engine* world = engine::Engine::Current();
@@ -87,6 +98,7 @@ engine::GameObject* ControllerPool::MakeCopy(const std::string& tag) {
     // Copies wait disabled: they come alive (Awake) when first handed out.
     tree->SetActive(false);
     ++created;
+    ++it->second.made;
     return world->Adopt(std::move(tree));
 }
 

@@ -84,6 +84,11 @@ public:
     size_t QueuedCount(const std::string& tag) const;
     /// Copies made since the pool started, over all names.
     size_t CreatedCount() const { return created; }
+    /// Copies made of one name since the pool started (0 for an unknown name).
+    int MadeCount(const std::string& tag) const;
+    /// Makes copies of a name ahead of need, so a fight that reaches that many out at once
+    /// builds none mid-frame.
+    void GrowTo(const std::string& tag, int copies);
 
     void Awake() override;
     void OnDestroy() override;
@@ -94,6 +99,7 @@ private:
     struct Source {
         std::shared_ptr<engine::Template> templ;
         Maker make;
+        int made = 0;
     };
     engine::GameObject* MakeCopy(const std::string& tag);
     engine::GameObject* TakeOut(const std::string& tag, engine::Vector2 position, float rotation,

@@ -8,6 +8,7 @@
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
+#include "game/units/battlefield_tally.h"
 #include "game/units/controller_pool.h"
 #include "game/units/i_destroyable.h"
 #include "game/units/unit_body.h"
@@ -51,7 +52,10 @@ void ExplosiveBullet::Explode() {
         engine::Vector2 d = hit->transform.GetPosition() - centre;
         float f = Falloff(d.Magnitude(), ExplosionRadius);
         if (auto* body = hit->GetComponent<engine::Rigidbody2D>()) body->AddForce(d * f * ExplosionForce);
-        if (auto* unit = hit->GetComponent<UnitBody>()) unit->ReduceHP(f * damage, ownerID);
+        if (auto* unit = hit->GetComponent<UnitBody>()) {
+            BattlefieldTally::UnitsHit += 1;
+            unit->ReduceHP(f * damage, ownerID);
+        }
     }
     // Back to the pool rather than destroyed, so shells are never made per shot.
     ReturnToPool();

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/battle/hp_sprites.h"
 #include "game/units/cannon.h"
+#include "game/units/hp_sprites.h"
 #include "game/units/sail_type.h"
 #include "game/units/unit.h"
 #include "game/units/upgradable_value.h"

@@ -7,7 +7,6 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/engine.h"
-#include "game/battle/battle_manager.h"
 #include "game/control/control_type.h"
 #include "game/control/force_move_module.h"
 #include "game/control/rotate_module.h"
@@ -18,6 +17,7 @@
 #include "game/units/pool_dict.h"
 #include "game/units/sail_manager.h"
 #include "game/units/ship.h"
+#include "game/units/unit_hooks.h"
 
 namespace game {
 
@@ -151,7 +151,7 @@ engine::GameObject* ShipBody::ExplodeShip() {
         picture->color = {hull->color.r * 0.35f, hull->color.g * 0.35f, hull->color.b * 0.35f, 0.8f};
     }
     picture->sortingOrder = ShipWreckOrder;
-    if (BattleManager* manager = BattleManager::Instance) manager->AddCorpse(wreck);
+    if (UnitHooks::AddCorpse) UnitHooks::AddCorpse(wreck);
     return wreck;
 }
 

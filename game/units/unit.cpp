@@ -7,11 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "game/persistence/add_clamped.h"
-#include "game/persistence/progress_events.h"
 #include "game/persistence/record_text.h"
 #include "game/persistence/save_manager.h"
-#include "game/persistence/shop_data_synchronizer.h"
-#include "game/persistence/synchronizers_base.h"
 #include "game/units/unit_enum_names.h"
 #include "game/units/upgradable_value.h"
 
@@ -156,17 +153,13 @@ int Unit::GetUpgradePrice() const {
     return int(std::clamp<int64_t>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool Unit::UpgradeCard() {
+bool Unit::UpgradeCard(const std::function<bool(int price)>& payCoins) {
     if (CardsAmount < NextUpgradeCardsAmount) return false;
-    SynchronizersBase* holder = SynchronizersBase::Instance;
-    if (!holder || !holder->shopDataSynchronizer) return false;
-    if (!holder->shopDataSynchronizer->ReduceCoins(GetUpgradePrice())) return false;
+    if (!payCoins || !payCoins(GetUpgradePrice())) return false;
     CardsAmount -= NextUpgradeCardsAmount;
     for (UpgradableValue* v : GetUpgradableValues()) v->Upgrade();
     Level = AddClamped(Level, 1);
     UpdateNextCardsAmount();
-    Save();
-    if (ProgressEvents::OnCardUpgraded) ProgressEvents::OnCardUpgraded();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,8 +77,11 @@ public:
     bool ReadyToUpgrade() const;
     /// Coins for the next card upgrade: the sum over the five values, maxed ones included.
     int GetUpgradePrice() const;
-    /// Spends cards and coins for one card level; false, with nothing changed, when either is short.
-    bool UpgradeCard();
+    /// Spends the cards of one card level after payCoins(GetUpgradePrice()) agreed, and raises the
+    /// card and its values in memory; false, with nothing changed, when cards or coins are short.
+    /// Saving and the upgrade's announcement belong to the caller, which writes the unit and the
+    /// payment together.
+    bool UpgradeCard(const std::function<bool(int price)>& payCoins);
     /// Resets all progress: level 0, no cards, values at level 0.
     void Clear();
     /// The player owns the card.

@@ -5,13 +5,13 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/engine.h"
-#include "game/battle/battle_manager.h"
 #include "game/control/control_type.h"
 #include "game/units/controller_pool.h"
 #include "game/units/pool_dict.h"
 #include "game/units/popup_damage.h"
 #include "game/units/shoot_module.h"
 #include "game/units/unit.h"
+#include "game/units/unit_hooks.h"
 #include "game/units/upgradable_value.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void UnitBody::Start() {
         BodyColliders.emplace_back(c);
     rb = gameObject()->GetComponent<engine::Rigidbody2D>();
     if (!dead) {
-        BattleManager::AddUnitToList(gameObject(), TeamNumber);
+        if (UnitHooks::JoinTeam) UnitHooks::JoinTeam(gameObject(), TeamNumber);
         registered = true;
     }
 }
@@ -30,7 +30,7 @@ void UnitBody::Start() {
 void UnitBody::LeaveTeam() {
     if (!registered) return;
     registered = false;
-    BattleManager::RemoveUnitFromList(gameObject(), TeamNumber);
+    if (UnitHooks::LeaveTeam) UnitHooks::LeaveTeam(gameObject(), TeamNumber);
 }
 
 void UnitBody::OnDestroy() { LeaveTeam(); }
@@ -48,7 +48,7 @@ bool UnitBody::Die(int shooterID) {
     dead = true;
     // Off the team first, so the killer's credit and the mode's next count see the unit gone.
     LeaveTeam();
-    if (BattleManager::Instance) BattleManager::Instance->CreditKillForUnit(shooterID, Control.Get());
+    if (UnitHooks::CreditKill) UnitHooks::CreditKill(shooterID, Control.Get());
     return true;
 }
 

@@ -112,3 +112,50 @@ TEST_F(LifecycleTest, GameTimeRoutinesStandStillAtScaleZeroRealTimeOnesGoOn) {
     world.Step(0.02f);
     EXPECT_EQ(world.RoutineCount(), 0u);
 }
+
+namespace {
+// Has only a LateUpdate: the engine stops offering it the other two hooks, and keeps the order
+// of those that have them.
+struct LateOnly : Component {
+    void LateUpdate() override {
+        if (journal) journal->push_back("late");
+    }
+};
+struct Marker : Component {};
+struct OtherMarker : Component {};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsWithoutAHookKeepTheOthersInOrder) {
+    GameObject* o = world.CreateObject("o");
+    o->AddComponent<LateOnly>();
+    o->AddComponent<Recorder>("a");
+    world.CreateObject("p")->AddComponent<Recorder>("b");
+    for (int frame = 0; frame < 3; ++frame) {
+        lines.clear();
+        world.Step(Time::fixedDeltaTime);
+        SCOPED_TRACE(frame);
+        if (frame == 0) continue;  // the first frame also starts them
+        EXPECT_EQ(lines, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update",
+                                                   "late", "a:LateUpdate", "b:LateUpdate"}));
+    }
+}
+
+TEST_F(LifecycleTest, KeptLookupsFollowAddedAndDestroyedComponents) {
+    GameObject* o = world.CreateObject("o");
+    EXPECT_EQ(o->GetComponent<Marker>(), nullptr) << "a miss is kept too";
+    auto* m = o->AddComponent<Marker>();
+    EXPECT_EQ(o->GetComponent<Marker>(), m) << "adding forgets the kept miss";
+    EXPECT_EQ(o->GetComponent<Component>(), m);
+    // More types than the kept slots, asked twice over, answer the same.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o->GetComponent<OtherMarker>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(o->GetComponent<LateOnly>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Marker>(), m);
+    }
+    auto* other = o->AddComponent<OtherMarker>();
+    world.Destroy(m);
+    world.Step(Time::fixedDeltaTime);
+    EXPECT_EQ(o->GetComponent<Marker>(), nullptr) << "a destroyed component is not answered";
+    EXPECT_EQ(o->GetComponent<Component>(), other);
+}

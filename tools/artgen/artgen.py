@@ -14,6 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cards  # noqa: E402
 import icons  # noqa: E402
 import music  # noqa: E402
 import objects  # noqa: E402
@@ -68,6 +69,7 @@ def main():
         soldiers.build(sprite)
         world.build(sprite)
         objects.build(sprite)
+        cards.build(sprite)
         settings_art.build(sprite)
     if args.only in (None, "sounds"):
         sounds.build(sound)

@@ -1,9 +1,8 @@
 #include "game/control/ai/ai_targets.h"
 
 #include "engine/scene/game_object.h"
-#include "game/battle/battle_manager.h"
-#include "game/battle/team.h"
 #include "game/units/unit_body.h"
+#include "game/units/unit_hooks.h"
 
 namespace game {
 
@@ -15,11 +14,11 @@ bool AITargets::IsPresent(const engine::GameObject* unit) {
 
 void AITargets::LiveUnitsOf(int teamNumber, std::vector<engine::GameObject*>& units) {
     units.clear();
-    // The opponent lists come from the battle manager, but a stale list after a scene change must
-    // not read past the team registry.
-    const auto& teams = BattleManager::AllTeams;
-    if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size()) || !teams[teamNumber]) return;
-    for (const auto& ref : teams[teamNumber]->TeamList)
+    // The team lists come from the battle.
+    const std::vector<engine::Ref<engine::GameObject>>* members =
+        UnitHooks::TeamMembers ? UnitHooks::TeamMembers(teamNumber) : nullptr;
+    if (!members) return;
+    for (const auto& ref : *members)
         if (engine::GameObject* u = ref.Get(); IsPresent(u)) units.push_back(u);
 }
 

@@ -89,8 +89,10 @@ void ShipAIGroup::Engage(const Style& style) {
         return;
     }
     if (!style.aimAlways) RotateCannonTowards(t);
+    // Reloading guns are brought to bear whether the line is clear or not, and a shot could not
+    // leave: the ray is cast only when its answer can change what the ship does.
     bool clear = false;
-    if (targetWatchingModule)
+    if (targetWatchingModule && body->Reloaded)
         clear = style.needFacing ? targetWatchingModule->SeeEnemyInRange(gameObject())
                                  : targetWatchingModule->SeeEnemy(gameObject());
     if (clear) {

@@ -35,7 +35,9 @@ void TankHardAI::FixedUpdate() {
         FollowRoute();
         return;
     }
-    if (targetWatchingModule && targetWatchingModule->SeeEnemyInRange(gameObject())) {
+    // A reloading tank faces its target whether the line is clear or not, and a shot could not
+    // leave: the ray is cast only when its answer can change what the tank does.
+    if (body->Reloaded && targetWatchingModule && targetWatchingModule->SeeEnemyInRange(gameObject())) {
         FaceTarget(0.0f);
         body->Shoot();
     } else if (body->Reloaded) {

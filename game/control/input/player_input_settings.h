@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/game_type.h"
-#include "game/battle/unit_control_type.h"
+#include "game/runtime/game_type.h"
+#include "game/runtime/unit_control_type.h"
 
 namespace engine {
 class GameObject;

@@ -5,8 +5,8 @@
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/battle_hooks.h"
 #include "game/control/input/player_input_core.h"
+#include "game/runtime/battle_hooks.h"
 #include "game/units/popup_damage.h"
 #include "game/units/unit_body.h"
 

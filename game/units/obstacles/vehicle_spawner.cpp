@@ -4,7 +4,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/resources/template.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/spawn_template.h"
+#include "game/runtime/spawn_template.h"
 
 namespace game {
 

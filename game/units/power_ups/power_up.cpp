@@ -8,10 +8,10 @@
 #include "engine/resources/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/abstract_game_mode.h"
 #include "game/units/battlefield_tally.h"
 #include "game/units/unit_body.h"
 #include "game/units/unit_enum_names.h"
+#include "game/units/unit_hooks.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void PowerUp::Setup(const std::shared_ptr<engine::Sprite>& sprite, PowerType t) 
 }
 
 void PowerUp::Start() {
-    AbstractGameMode::AddPowerup();
+    if (UnitHooks::CountPowerUp) UnitHooks::CountPowerUp(+1);
     counted = true;
 }
 
@@ -43,7 +43,7 @@ void PowerUp::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void PowerUp::OnDestroy() {
-    if (counted) AbstractGameMode::RemovePowerup();
+    if (counted && UnitHooks::CountPowerUp) UnitHooks::CountPowerUp(-1);
     counted = false;
 }
 

@@ -8,12 +8,11 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/abstract_minigame.h"
-#include "game/battle/game_info.h"
-#include "game/battle/spawn_template.h"
 #include "game/runtime/ranger.h"
 #include "game/runtime/resources_manager.h"
+#include "game/runtime/spawn_template.h"
 #include "game/units/power_ups/power_up.h"
+#include "game/units/unit_hooks.h"
 
 namespace game {
 
@@ -45,7 +44,8 @@ engine::GameObject* PowerUpDropper::Drop() {
     if (!dropped) return nullptr;
     dropped->transform.SetPosition(transform().GetPosition());
     dropped->transform.SetRotation(float(engine::Random::Range(0, 359)));
-    if (auto minigame = GameInfo::GetCurrentGame()) dropped->transform.localScale = minigame->PowerUpScale();
+    engine::Vector2 scale;
+    if (UnitHooks::PowerUpScale && UnitHooks::PowerUpScale(scale)) dropped->transform.localScale = scale;
     static constexpr PowerType kinds[] = {PowerType::FullHP, PowerType::DoubleDamage};
     PowerType type = Varnok::Ranger::Choose(std::span<const PowerType>(kinds));
     if (auto* power = dropped->GetComponent<PowerUp>()) power->Setup(resources->TankPowerUpSprite, type);

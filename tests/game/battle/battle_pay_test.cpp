@@ -1,5 +1,7 @@
-// A battle's pay reaches the progress file in one write: a crash at any step of the saving
-// keeps all of it or none of it.
+// A battle's pay: the rates of each outcome, the one formula, and its commit, which writes each
+// record it changes once and as one change.
+
+#include "game/battle/battle_pay.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/files/file_journal.h"
 #include "engine/files/files.h"
 #include "game/battle/battle_mode.h"
 #include "game/battle/battle_results.h"
@@ -20,7 +23,7 @@
 namespace game {
 namespace {
 
-class BattlePay : public testing::TempDataFolder {
+class BattleResultPay : public testing::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
@@ -51,11 +54,11 @@ protected:
     static std::string Key(const GameProgressData& d) { return CompactJson(d); }
 };
 
-TEST_F(BattlePay, IsOneWriteOfTheProgressRecord) {
+TEST_F(BattleResultPay, IsOneWriteOfTheProgressRecord) {
     Start();
     int writes = 0;
     engine::ScopedFileFault count([&](engine::FileStep step, const std::string& path) {
-        if (step == engine::FileStep::Open && path == File("/gprgs.png")) ++writes;
+        if (step == engine::FileStep::Write && path == File("/gprgs.png")) ++writes;
         return engine::FileFault{};
     });
     GameProgressData before = OnDisk();
@@ -68,13 +71,13 @@ TEST_F(BattlePay, IsOneWriteOfTheProgressRecord) {
     EXPECT_EQ(after.Games[0].CurrentLevel, before.Games[0].CurrentLevel + 1);
 }
 
-TEST_F(BattlePay, WritesEachRecordItChangesOnce) {
+TEST_F(BattleResultPay, WritesEachRecordItChangesOnce) {
     Start();
     world->CreateObject("Achievements")->AddComponent<AchievementSystem>();
     ASSERT_NE(AchievementSystem::Instance, nullptr);
     std::map<std::string, int> writes;
     engine::ScopedFileFault count([&](engine::FileStep step, const std::string& path) {
-        if (step == engine::FileStep::Open) ++writes[path];
+        if (step == engine::FileStep::Write) ++writes[path];
         return engine::FileFault{};
     });
     const std::string achievementsBefore = testing::ReadText(File("/acvnt.txt"));
@@ -84,45 +87,74 @@ TEST_F(BattlePay, WritesEachRecordItChangesOnce) {
     EXPECT_NE(testing::ReadText(File("/acvnt.txt")), achievementsBefore) << "the win and the pay count";
 }
 
-TEST_F(BattlePay, AKillAtAnyStepKeepsAllOfThePayOrNone) {
-    // Pay once cleanly to learn the record after the pay.
+TEST_F(BattleResultPay, IsOneCommitOfEveryRecordItChanges) {
     Start();
-    const std::string old = Key(OnDisk());
+    world->CreateObject("Achievements")->AddComponent<AchievementSystem>();
+    int journals = 0, flushes = 0;
+    engine::ScopedFileFault count([&](engine::FileStep step, const std::string& path) {
+        if (step == engine::FileStep::Open) ++journals;
+        if (step == engine::FileStep::Sync) ++flushes;
+        EXPECT_TRUE(step != engine::FileStep::Open || path.ends_with(engine::FileJournal::kFileName)) << path;
+        return engine::FileFault{};
+    });
     WinABattle();
-    const std::string paid = Key(OnDisk());
-    ASSERT_NE(old, paid);
+    EXPECT_EQ(journals, 1);
+    EXPECT_EQ(flushes, 2) << "the journal's, then every replaced file's at once";
+    EXPECT_TRUE(BattleStatsCounter::LastPayout.paid);
+}
 
-    for (int killAt = 0;; ++killAt) {
-        SCOPED_TRACE(killAt);
-        Quit();
-        testing::WriteText(File("/gprgs.png"), old);
-        GameInfo::ResetToDefaults();
-        Start();
-        int stepsSeen = 0;
-        bool killed = false;
-        {
-            engine::ScopedFileFault power([&](engine::FileStep step, const std::string& path) {
-                if (step == engine::FileStep::Read || path != File("/gprgs.png") || killed)
-                    return engine::FileFault{};
-                if (stepsSeen++ < killAt) return engine::FileFault{};
-                killed = true;
-                return engine::FileFault{0, true};
-            });
-            WinABattle();
-        }
-        Quit();
-        GameInfo::ResetToDefaults();
-        engine::LogCapture log;
-        Start();
-        const std::string now = Key(OnDisk());
-        EXPECT_TRUE(now == old || now == paid) << now;
-        EXPECT_EQ(log.Errors(), 0u);
-        if (!killed) {
-            EXPECT_EQ(now, paid);
-            EXPECT_EQ(killAt, 6) << "one write: open, write, flush, close, rename, flush the folder";
-            break;
-        }
+TEST(BattlePayRates, EachOutcomePaysByTheOneFormula) {
+    struct Case {
+        const char* name;
+        PlayerMode mode;
+        bool blueWon;
+        int coins, exp;
+    };
+    // 120 s and 4 kills on top of 10 coins and 20 experience already earned.
+    const Case cases[] = {
+        {"single victory", PlayerMode::Single, true, 10 + int(1.3f * (18.0f + 60.0f)) + 1,
+         20 + int(1.5f * (18.0f + 60.0f)) + 3},
+        {"single defeat", PlayerMode::Single, false, 10 + int(0.8f * (18.0f + 32.0f)) + 1,
+         20 + int(0.9f * (18.0f + 32.0f)) + 3},
+        {"dual victory", PlayerMode::Dual, true, 10 + int(0.9f * (18.0f + 32.0f)) + 1,
+         20 + int(0.9f * (18.0f + 32.0f)) + 3},
+        {"dual defeat", PlayerMode::Dual, false, 10 + int(0.5f * (18.0f + 20.0f)) + 1,
+         20 + int(0.5f * (18.0f + 20.0f)) + 3},
+        {"watched", PlayerMode::MultiLocal, true, 10 + int(18.0f + 40.0f) + 1, 20 + int(18.0f + 40.0f) + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleStats earned;
+        earned.Coins = 10;
+        earned.Exp = 20;
+        earned.TimePlayed = 120;
+        earned.VehiclesDestroyed = 4;
+        BattleStats pay = game::BattlePay::For(c.mode, c.blueWon).Compute(earned);
+        EXPECT_EQ(pay.Coins, c.coins);
+        EXPECT_EQ(pay.Exp, c.exp);
+        EXPECT_EQ(pay.Gems, 0);
     }
+}
+
+TEST(BattlePayRates, TheVictoryBonusAndTheBossShare) {
+    BattleStats plain, boss;
+    plain.Coins = boss.Coins = 10;
+    game::BattlePay::AddVictoryBonus(plain, false);
+    game::BattlePay::AddVictoryBonus(boss, true);
+    EXPECT_EQ(plain.Coins, 30);
+    EXPECT_EQ(plain.Exp, 36);
+    EXPECT_EQ(boss.Coins, 30 + int(30 * 1.15f));
+    EXPECT_EQ(boss.Exp, 36 + int(36 * 1.15f));
+}
+
+TEST(BattlePayRates, TheEstimateUsesTheSameFormula) {
+    BattleStats guess;
+    guess.Coins = 31;
+    guess.TimePlayed = 40;
+    guess.VehiclesDestroyed = 2;
+    BattleStats byHand = guess;
+    byHand.AddCoins(40, 2, 1.2f, 1.2f);
+    EXPECT_EQ(game::BattlePay::Estimate().Compute(guess).Coins, byHand.Coins);
 }
 
 }  // namespace

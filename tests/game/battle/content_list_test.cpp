@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/files/files.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -27,8 +28,11 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         root = pattern;
         engine::Resources::SetRoot(root);
+        // The list looks at the data folder's unit files; this one has none unless a test writes them.
+        engine::Files::SetPersistentDataPath(root + "/data");
     }
     void TearDown() override {
+        engine::Files::SetPersistentDataPath("");
         engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         engine::Resources::ClearErrors();
         std::filesystem::remove_all(root);
@@ -200,4 +204,15 @@ TEST_F(ContentList, ShipsShowTheirCannonLayoutAndAMountWithoutACannon) {
     EXPECT_EQ(List("ships"), 5);
     EXPECT_NE(err.str().find("Cutter.json: field 'cannons[0].templateObject': missing"), std::string::npos)
         << err.str();
+}
+
+TEST_F(ContentList, SavedProgressOfAMissingDefinitionIsNamed) {
+    Write("Unit Source/Units/Tanks/TinyGunner.json", kTank);
+    Write("Maps/Tanks/Field.json", kMap);
+    Write("data/Units/TinyGunner.vrkfx", "{}");
+    ASSERT_EQ(List("tanks"), 0) << err.str();
+    Write("data/Units/Retired.vrkfx", "{}");
+    EXPECT_EQ(List("tanks"), 5);
+    EXPECT_NE(err.str().find("no definition has the FileName 'Retired'"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("TinyGunner"), std::string::npos) << err.str();
 }

@@ -4,6 +4,7 @@
 
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_results.h"
+#include "game/menus/card_upgrade.h"
 #include "game/persistence/achievement.h"
 #include "game/persistence/achievement_system.h"
 #include "game/persistence/chest_opening.h"
@@ -153,7 +154,7 @@ TEST_F(Achievements, EveryEventReachesTheCountersBoundToIt) {
          [](Achievements& t) {
              auto alpha = SynchronizersBase::Instance->unitSynchronizer->GetUnit("Alpha");
              alpha->CardsAmount = 10;
-             ASSERT_TRUE(alpha->UpgradeCard());
+             ASSERT_TRUE(CardUpgrade::Commit(*alpha));
          },
          {{"UpgradeCards1", 1}, {"UpgradeCards5", 1}, {"UpgradeCards15", 1}}},
         {"chest opened",
@@ -251,7 +252,7 @@ TEST_F(Achievements, AnEventThatDoesNotSaveChangesMemoryOnly) {
     EXPECT_EQ(ReadText(File("/acvnt.txt")), before);
 }
 
-TEST_F(Achievements, SavedProgressFindsItsDefinitionByIdAndStrangersAreDropped) {
+TEST_F(Achievements, SavedProgressFindsItsDefinitionByIdAndAMissingDefinitionsIsKept) {
     WriteText(File("/acvnt.txt"), R"({"data":[{"ID":"Gone","CurrentProgress":5.0,"IsCompleted":true},)"
                                   R"({"ID":"Kills100","CurrentProgress":42.0,"IsCompleted":false}]})");
     Begin();
@@ -259,7 +260,12 @@ TEST_F(Achievements, SavedProgressFindsItsDefinitionByIdAndStrangersAreDropped) 
     EXPECT_EQ(Progress("Kill10"), 0.0f);
     BattleHooks::OnEnemyKilled();
     const std::string text = ReadText(File("/acvnt.txt"));
-    EXPECT_EQ(text.find("Gone"), std::string::npos);
+    // A definition that is gone (an older or newer game) keeps its progress for its return.
+    EXPECT_NE(
+        text.find(
+            "\"ID\": \"Gone\",\n            \"CurrentProgress\": 5.0,\n            \"IsCompleted\": true"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find("\"Kill10\""), std::string::npos);
     EXPECT_EQ(Progress("Kills100"), 43.0f);
 }

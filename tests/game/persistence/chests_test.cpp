@@ -68,8 +68,8 @@ TEST_F(ChestQueue, TheTimerCatchesUpOnTheTimeTheGameWasClosed) {
     } cases[] = {
         {"400 s later", 400, 600},
         {"2000 s later", 2000, 0},
-        {"clock set back 100 s", -100, 1100},
-        {"clock set back a year: no more than the full time", -365LL * 86400, 3600},
+        {"clock set back 100 s: waited out", -100, 1000},
+        {"clock set back a year: a corrected clock, the chest starts over", -365LL * 86400, 3600},
         {"clock forward a year", 365LL * 86400, 0},
     };
     for (const Case& c : cases) {
@@ -143,12 +143,18 @@ TEST_F(ChestQueue, OpeningTakesTheReadyChestAndStartsTheNextOnesFullTime) {
     EXPECT_EQ(Chests().OpenChestAndStartOpeningNext(), nullptr) << "an empty queue gives nothing";
 }
 
-TEST_F(ChestQueue, AQueuedIdWithNoDefinitionDoesNotBlockTheQueue) {
-    WriteText(File("/snd.png"), R"({"AllChests":[{"ID":9},{"ID":1}],"Slots":3,"timeLeft":0,"lastSaved":0})");
+TEST_F(ChestQueue, AQueuedIdWithNoDefinitionKeepsItsPlaceAndDoesNotBlockTheQueue) {
+    WriteText(File("/snd.png"),
+              R"({"AllChests":[{"ID":9},{"ID":1},{"ID":2}],"Slots":3,"timeLeft":0,"lastSaved":0})");
     Start();
-    EXPECT_EQ(Chests().data.GetChests().size(), 1u);
-    EXPECT_EQ(Chests().OpenChestAndStartOpeningNext(), nullptr);
-    EXPECT_EQ(Chests().GetTimeLeft(), 1000) << "the next chest starts";
+    EXPECT_EQ(Chests().data.GetChests().size(), 2u);
+    std::shared_ptr<Chest> opened = Chests().OpenChestAndStartOpeningNext();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->saveable.ID, 1) << "the queue goes on past the unknown chest";
+    EXPECT_EQ(Chests().GetTimeLeft(), 3600) << "the next known chest starts";
+    ASSERT_EQ(Chests().data.GetChestsCount(), 2);
+    EXPECT_EQ(Chests().data.Queue()[0].ID, 9) << "kept for when its definition is back";
+    EXPECT_NE(ReadText(File("/snd.png")).find("\"ID\": 9"), std::string::npos);
 }
 
 TEST_F(ChestQueue, OpeningCreditsEveryPrizeAndCountsTheChest) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/file_journal.h"
 #include "game/persistence/due_rewards.h"
 #include "game/persistence/global_clock.h"
 #include "game/persistence/reward_fixture.h"
@@ -52,6 +53,19 @@ TEST_F(ClockAndCollect, CollectingPaysTheDailyPrizeOnceAndOpensAReadyChest) {
     EXPECT_TRUE(later["chests"].empty());
     Quit();
     EXPECT_EQ(nlohmann::json::parse(DueRewards::Collect())["error"], "no saved records");
+}
+
+TEST_F(ClockAndCollect, ACollectionWhoseCommitFailedIsNotReportedCollected) {
+    Start();
+    const std::string before = testing::ReadText(File("/dpr.jpeg"));
+    engine::ScopedFileFault full([](engine::FileStep step, const std::string& path) {
+        return step == engine::FileStep::Write && path.ends_with(engine::FileJournal::kFileName)
+                   ? engine::FileFault{ENOSPC}
+                   : engine::FileFault{};
+    });
+    auto report = nlohmann::json::parse(DueRewards::Collect());
+    EXPECT_EQ(report["dailyPrize"]["collected"], false);
+    EXPECT_EQ(testing::ReadText(File("/dpr.jpeg")), before) << "nothing of the change reached the disk";
 }
 
 }  // namespace

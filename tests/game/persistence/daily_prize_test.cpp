@@ -118,7 +118,7 @@ TEST_F(DailyPrizes, TimeThatNoClockGaveIsBroughtBackIntoRange) {
         {"INT_MAX", R"({"NextPrizeAt":2147483647,"TimeSpan":64800,"PrizesTakenConsecutively":2,"MaxDays":7})",
          int(T0 + 64800), 2},
         {"a cycle longer than the prizes",
-         R"({"NextPrizeAt":0,"TimeSpan":64800,"PrizesTakenConsecutively":9,"MaxDays":12})", 0, 9},
+         R"({"NextPrizeAt":0,"TimeSpan":64800,"PrizesTakenConsecutively":9,"MaxDays":12})", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -106,12 +106,12 @@ TEST_F(RecordLayout, RecordsRoundTripThroughBothCiphers) {
 
         StatisticsData stats;
         stats.UnitsKilled = 65535;
-        stats.GemsEarned = -4;
+        stats.GemsEarned = 4;
         ASSERT_TRUE(SaveRecordFile(stats, File("/stts.jpg")));
         StatisticsData statsBack;
         ASSERT_EQ(LoadRecordFile(File("/stts.jpg"), statsBack), RecordLoad::Loaded);
         EXPECT_EQ(statsBack.UnitsKilled, 65535);
-        EXPECT_EQ(statsBack.GemsEarned, -4);
+        EXPECT_EQ(statsBack.GemsEarned, 4);
 
         GameProgressData progress;
         progress.AddCoins(123);

@@ -48,7 +48,8 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
     const Move moves[] = {{KeyCode::RightArrow, "Settings"},  // the first press shows the focus, topmost
                           {KeyCode::RightArrow, "Settings"},  // nothing further right
                           {KeyCode::DownArrow, "KindSoldiers"}, {KeyCode::LeftArrow, "KindShips"},
-                          {KeyCode::LeftArrow, "KindTanks"},    {KeyCode::LeftArrow, "KindTanks"},
+                          {KeyCode::LeftArrow, "KindTanks"},    {KeyCode::DownArrow, "Statistics"},
+                          {KeyCode::UpArrow, "KindTanks"},      {KeyCode::RightArrow, "KindShips"},
                           {KeyCode::DownArrow, "Shop"},         {KeyCode::UpArrow, "KindShips"},
                           {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "game/menus/card_upgrade.h"
 #include "game/persistence/game_progress_data.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/shop_data_synchronizer.h"
@@ -233,7 +234,7 @@ TEST_F(UnitWithHolder, CardUpgradeSpendsCardsAndCoins) {
     int price = tank->GetUpgradePrice();
     int coins = Shop().gameProgressData.GetCoins();
     ASSERT_GE(coins, price);
-    ASSERT_TRUE(tank->UpgradeCard());
+    ASSERT_TRUE(CardUpgrade::Commit(*tank));
     EXPECT_EQ(tank->CardsAmount, 0);
     EXPECT_EQ(tank->Level, 5);
     EXPECT_EQ(tank->NextUpgradeCardsAmount, 7);
@@ -258,7 +259,7 @@ TEST_F(UnitWithHolder, CardUpgradeRefusedChangesNothing) {
         auto tank = MakeTank();
         tank->CardsAmount = c.cards;
         Shop().gameProgressData.AddCoins(c.coins - Shop().gameProgressData.GetCoins());
-        EXPECT_FALSE(tank->UpgradeCard());
+        EXPECT_FALSE(CardUpgrade::Commit(*tank));
         EXPECT_EQ(tank->CardsAmount, c.cards);
         EXPECT_EQ(tank->Level, 0);
         EXPECT_EQ(tank->HP.CurrentLevel(), 0);
@@ -270,7 +271,7 @@ TEST_F(UnitWithHolder, MaxedValuesStillCostAndRaiseTheCard) {
     auto tank = MakeTank(0);
     tank->CardsAmount = 2;
     int coins = Shop().gameProgressData.GetCoins();
-    ASSERT_TRUE(tank->UpgradeCard());
+    ASSERT_TRUE(CardUpgrade::Commit(*tank));
     EXPECT_EQ(tank->Level, 1);
     EXPECT_EQ(tank->HP.CurrentLevel(), 0);
     EXPECT_EQ(Shop().gameProgressData.GetCoins(), coins - 150);
@@ -288,11 +289,32 @@ TEST_F(UnitWithHolder, CountAsPrizeAddsACardAndSaves) {
     EXPECT_EQ(reread->CardsAmount, 1);
 }
 
+TEST(Unit, CardUpgradeAsksThePayerForThePriceOnlyWithCardsEnough) {
+    auto tank = MakeTank();
+    std::vector<int> asked;
+    auto refuse = [&](int price) {
+        asked.push_back(price);
+        return false;
+    };
+    tank->CardsAmount = 1;
+    EXPECT_FALSE(tank->UpgradeCard(refuse));
+    EXPECT_TRUE(asked.empty()) << "no payment is asked for without the cards";
+    tank->CardsAmount = 2;
+    EXPECT_FALSE(tank->UpgradeCard(refuse));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], tank->GetUpgradePrice());
+    EXPECT_EQ(tank->CardsAmount, 2);
+    EXPECT_EQ(tank->Level, 0);
+    EXPECT_TRUE(tank->UpgradeCard([](int) { return true; }));
+    EXPECT_EQ(tank->Level, 1);
+    EXPECT_EQ(tank->CardsAmount, 0);
+}
+
 TEST(Unit, CardUpgradeWithoutHolderIsRefused) {
     auto tank = MakeTank();
     tank->CardsAmount = 5;
     ASSERT_EQ(SynchronizersBase::Instance, nullptr);
-    EXPECT_FALSE(tank->UpgradeCard());
+    EXPECT_FALSE(CardUpgrade::Commit(*tank));
     EXPECT_EQ(tank->CardsAmount, 5);
 }
 

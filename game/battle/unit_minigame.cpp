@@ -1,4 +1,5 @@
-// The links from a unit definition to its kind's catalogue entry and factory.
+// The links from a unit definition to its kind's catalogue entry and factory. They are Unit's, but
+// only the battle knows the kinds' minigames and factories, so they are defined on this side.
 #include "game/battle/ship_factory.h"
 #include "game/battle/ships_minigame.h"
 #include "game/battle/soldier_factory.h"

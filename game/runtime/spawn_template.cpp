@@ -1,4 +1,4 @@
-#include "game/battle/spawn_template.h"
+#include "game/runtime/spawn_template.h"
 
 #include "engine/resources/instantiate.h"
 #include "engine/resources/template.h"

@@ -1,4 +1,4 @@
-#include "game/battle/battle_hooks.h"
+#include "game/runtime/battle_hooks.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/battle/hp_sprites.h"
+#include "game/units/hp_sprites.h"
 
 #include "engine/reflect/reflect.h"
 #include "engine/resources/sprite.h"

@@ -1,0 +1,232 @@
+// A change of several records is killed (SIGKILL, in a child process) at every step of its
+// commit; after the next start's recovery the save folder holds every old record or every new
+// one, byte for byte, never a mix.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/files/file_journal.h"
+#include "engine/files/files.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_mode.h"
+#include "game/battle/battle_results.h"
+#include "game/battle/game_info.h"
+#include "game/persistence/achievement_system.h"
+#include "game/persistence/chest_opening.h"
+#include "game/persistence/data_layer.h"
+#include "game/persistence/reward_fixture.h"
+#include "game/persistence/statistics_synchronizer.h"
+
+namespace game {
+namespace {
+
+using Snapshot = std::map<std::string, std::string>;
+
+class KilledCommit : public testing::RewardFolder {
+protected:
+    void SetUp() override {
+        RewardFolder::SetUp();
+        GameInfo::ResetToDefaults();
+        BattleHooks::Clear();
+        BattleStatsCounter::OnGameWinned = BattleStatsCounter::OnGameLost = nullptr;
+    }
+    void TearDown() override {
+        GameInfo::ResetToDefaults();
+        BattleHooks::Clear();
+        RewardFolder::TearDown();
+    }
+
+    /// Every file of the data folder, by its path inside it.
+    Snapshot Take() const {
+        Snapshot files;
+        for (auto& entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+                files[std::filesystem::relative(entry.path(), root).string()] =
+                    testing::ReadText(entry.path());
+        return files;
+    }
+    void Restore(const Snapshot& files) {
+        for (auto& entry : std::filesystem::directory_iterator(root))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [path, bytes] : files) {
+            std::filesystem::create_directories(std::filesystem::path(root + "/" + path).parent_path());
+            testing::WriteText(root + "/" + path, bytes);
+        }
+    }
+
+    /// Runs the change in a child process that kills itself at its killAt-th file step (counting
+    /// every step of every write); answers whether the kill happened.
+    bool RunKilledAt(int killAt, const std::function<void()>& change) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            int steps = 0;
+            engine::Files::SetFaultHook([&](engine::FileStep step, const std::string&) {
+                if (step != engine::FileStep::Read && steps++ == killAt) ::raise(SIGKILL);
+                return engine::FileFault{};
+            });
+            Start();
+            change();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) return true;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        return false;
+    }
+
+    /// The next start's recovery, as the data layer runs it before any scene.
+    void Recover() {
+        engine::Files::RemoveStaleTemporaries(root);
+        engine::Files::RemoveStaleTemporaries(root + "/Units");
+        std::string message;
+        EXPECT_TRUE(DataLayer::FinishInterruptedChange(root, message)) << message;
+    }
+
+    /// Kills the change at every step in turn and checks the folder after recovery.
+    void KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& change,
+                         const std::vector<std::string>& records) {
+        Start();
+        prepare();
+        Quit();
+        const Snapshot before = Take();
+        ASSERT_FALSE(RunKilledAt(-1, change));
+        const Snapshot after = Take();
+        for (const std::string& record : records)
+            ASSERT_NE(before.at(record), after.at(record)) << record << " is part of the change";
+        int keptOld = 0, keptNew = 0;
+        for (int killAt = 0;; ++killAt) {
+            SCOPED_TRACE("killed at step " + std::to_string(killAt));
+            Restore(before);
+            const bool killed = RunKilledAt(killAt, change);
+            Recover();
+            const Snapshot now = Take();
+            EXPECT_TRUE(now == before || now == after) << "a change was left half made";
+            keptOld += now == before;
+            keptNew += now == after && killed;
+            if (!killed) break;
+            ASSERT_LT(killAt, 200);
+        }
+        // Kills before the journal landed keep the old records; kills after it, the new ones.
+        EXPECT_GT(keptOld, 0);
+        EXPECT_GT(keptNew, 0);
+    }
+};
+
+TEST_F(KilledCommit, ABattlesPayWithItsStatisticsAndAchievements) {
+    KillAtEveryStep([] {},
+                    [this] {
+                        world->CreateObject("Achievements")->AddComponent<AchievementSystem>();
+                        engine::Random::InitState(7);
+                        GameInfo::SetGameType(GameType::Tanks);
+                        GameInfo::SetGameMode(GameMode::Battle);
+                        GameInfo::gameModeClass = std::make_shared<BattleMode>();
+                        GameInfo::SetPlayerMode(PlayerMode::Single);
+                        GameInfo::battleStats.TeamWinner = 1;
+                        GameInfo::battleStats.TimePlayed = 120;
+                        GameInfo::battleStats.VehiclesDestroyed = 4;
+                        world->CreateObject("Results")->AddComponent<BattleStatsCounter>()->CountResults();
+                    },
+                    {"gprgs.png", "stts.jpg", "acvnt.txt"});
+}
+
+TEST_F(KilledCommit, ADailyPrizeThatIsAChest) {
+    KillAtEveryStep(
+        [this] {
+            Daily().data.PrizesTakenConsecutively = 6;
+            Daily().data.NextPrizeAt = int(T0 - 10);
+            Daily().SaveData();
+        },
+        [this] { ASSERT_NE(Daily().GetPrizeIfReady(), nullptr); }, {"dpr.jpeg", "snd.png"});
+}
+
+TEST_F(KilledCommit, ADailyPrizeOfGems) {
+    KillAtEveryStep(
+        [this] {
+            Daily().data.PrizesTakenConsecutively = 1;
+            Daily().data.NextPrizeAt = int(T0 - 10);
+            Daily().SaveData();
+        },
+        [this] { ASSERT_NE(Daily().GetPrizeIfReady(), nullptr); }, {"dpr.jpeg", "gprgs.png"});
+}
+
+TEST_F(KilledCommit, AChestOpeningWithItsLoot) {
+    KillAtEveryStep(
+        [this] {
+            Chests().AddChest(*sapphire);
+            Chests().DropTimeLeft();
+        },
+        [] {
+            engine::Random::InitState(11);
+            ASSERT_NE(ChestOpening::OpenReadyChest().chest, nullptr);
+        },
+        {"snd.png", "gprgs.png"});
+}
+
+TEST(FileJournal, ADamagedJournalIsNeverReplayed) {
+    const std::string whole = engine::FileJournal::Encode({{"a.txt", "new"}, {"Units/b", "x\ny"}});
+    std::vector<engine::JournalEntry> entries;
+    ASSERT_TRUE(engine::FileJournal::Decode(whole, entries, nullptr));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].path, "Units/b");
+    EXPECT_EQ(entries[1].content, "x\ny");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string flipped = whole;
+    flipped[whole.find("new")] = 'N';
+    const Case cases[] = {
+        {"cut in the middle", whole.substr(0, whole.size() / 2)},
+        {"last byte missing", whole.substr(0, whole.size() - 1)},
+        {"one byte changed", flipped},
+        {"empty", ""},
+        {"a path outside the folder", engine::FileJournal::Encode({{"../gprgs.png", "x"}})},
+        {"an absolute path", engine::FileJournal::Encode({{"/etc/passwd", "x"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_FALSE(engine::FileJournal::Decode(c.bytes, entries, &reason));
+        EXPECT_FALSE(reason.empty());
+    }
+}
+
+TEST_F(KilledCommit, ADamagedJournalLeavesTheRecordsAsTheyWere) {
+    testing::WriteText(File("/gprgs.png"), "old");
+    std::string bytes = engine::FileJournal::Encode({{"gprgs.png", "new"}});
+    testing::WriteText(File(std::string("/") + engine::FileJournal::kFileName),
+                       bytes.substr(0, bytes.size() - 3));
+    std::string message;
+    EXPECT_TRUE(DataLayer::FinishInterruptedChange(root, message));
+    EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(testing::ReadText(File("/gprgs.png")), "old");
+    EXPECT_FALSE(engine::Files::Exists(File(std::string("/") + engine::FileJournal::kFileName)));
+}
+
+TEST_F(KilledCommit, AFailedJournalWriteChangesNoFileAndSaysSo) {
+    Start();
+    const Snapshot before = Take();
+    engine::ScopedFileFault full([](engine::FileStep step, const std::string& path) {
+        return step == engine::FileStep::Write && path.ends_with(engine::FileJournal::kFileName)
+                   ? engine::FileFault{ENOSPC}
+                   : engine::FileFault{};
+    });
+    SaveBatch batch{SynchronizersBase::Instance->shopDataSynchronizer,
+                    SynchronizersBase::Instance->statisticsSynchronizer};
+    SynchronizersBase::Instance->shopDataSynchronizer->AddCoins(5);
+    SynchronizersBase::Instance->statisticsSynchronizer->AddVictories(1);
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(Take(), before);
+}
+
+}  // namespace
+}  // namespace game
