@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/universal_player_view.h"
-#include "game/control/input/player_input_core.h"
 #include "game/persistence/player_prefs_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
@@ -63,12 +62,14 @@ void TeamShapeMarker::LateUpdate() {
 }
 
 void TeamShapeMarker::FindHealthBar() {
-    // The driver claims its view when it starts, so the bar is looked for until one is found.
-    auto* driver = gameObject()->GetComponent<PlayerInputCore>();
-    auto* view = driver ? dynamic_cast<UniversalPlayerView*>(driver->playerView()) : nullptr;
-    engine::Image* bar = view ? view->Healthbar.Get() : nullptr;
+    // A player's driver points its view at the unit when it starts, so the bar is looked for
+    // until a view follows this unit; computer units never get one.
     engine::Engine* world = engine::Engine::Current();
-    if (!bar || !world) return;
+    if (!world) return;
+    engine::Image* bar = nullptr;
+    for (UniversalPlayerView* view : world->FindObjectsOfType<UniversalPlayerView>())
+        if (view->target() == gameObject()) bar = view->Healthbar.Get();
+    if (!bar) return;
     engine::GameObject* mark = world->CreateObject("TeamShape", bar->gameObject());
     auto* rect = mark->AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};

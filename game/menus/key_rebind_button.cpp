@@ -35,16 +35,11 @@ void KeyRebindButton::Render(bool waiting) {
         label->text = "...";
         return;
     }
-    const KeyBindings keys = KeyRebindPanel::Keys(Player);
-    engine::KeyCode key = engine::KeyCode::None;
-    if (Action == "Forward") key = keys.forward;
-    if (Action == "Left") key = keys.left;
-    if (Action == "Right") key = keys.right;
-    if (Action == "Back") key = keys.back;
-    if (Action == "Fire") key = keys.fire;
-    std::string text = engine::KeyNames::Label(key);
-    if (Action == "Fire" && keys.fireAlt != engine::KeyCode::None)
-        text += std::string(" / ") + engine::KeyNames::Label(keys.fireAlt);
+    const PlayerKeysData keys = KeyRebindPanel::Keys(Player);
+    std::string text = engine::KeyNames::Label(KeyRebindPanel::KeyOf(keys, Action));
+    const engine::KeyCode alt = engine::KeyNames::FromName(keys.FireAlt);
+    if (Action == "Fire" && alt != engine::KeyCode::None)
+        text += std::string(" / ") + engine::KeyNames::Label(alt);
     label->text = text;
 }
 

@@ -36,26 +36,36 @@ std::string ActionWord(const std::string& action) {
     return TranslationManager::Word("Settings", ActionKey(action));
 }
 
-engine::KeyCode* Slot(KeyBindings& keys, const std::string& action) {
-    if (action == "Forward") return &keys.forward;
-    if (action == "Left") return &keys.left;
-    if (action == "Right") return &keys.right;
-    if (action == "Back") return &keys.back;
-    if (action == "Fire") return &keys.fire;
+std::string* Slot(PlayerKeysData& keys, const std::string& action) {
+    if (action == "Forward") return &keys.Forward;
+    if (action == "Left") return &keys.Left;
+    if (action == "Right") return &keys.Right;
+    if (action == "Back") return &keys.Back;
+    if (action == "Fire") return &keys.Fire;
     return nullptr;
 }
 
+engine::KeyCode KeyNamed(const std::string& name) { return engine::KeyNames::FromName(name); }
+
 }  // namespace
 
-KeyBindings KeyRebindPanel::Keys(int player) { return KeyBindings::Saved(player == 1 ? 1 : 0); }
+PlayerKeysData KeyRebindPanel::Keys(int player) {
+    const int p = player == 1 ? 1 : 0;
+    PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live();
+    return prefs ? prefs->GetKeys(p) : PlayerKeysData::Defaults(p);
+}
 
-std::string KeyRebindPanel::ActionOf(const KeyBindings& keys, engine::KeyCode key) {
+engine::KeyCode KeyRebindPanel::KeyOf(const PlayerKeysData& keys, const std::string& action) {
+    PlayerKeysData copy = keys;
+    std::string* slot = Slot(copy, action);
+    return slot ? KeyNamed(*slot) : engine::KeyCode::None;
+}
+
+std::string KeyRebindPanel::ActionOf(const PlayerKeysData& keys, engine::KeyCode key) {
     if (key == engine::KeyCode::None) return "";
-    if (keys.forward == key) return "Forward";
-    if (keys.left == key) return "Left";
-    if (keys.right == key) return "Right";
-    if (keys.back == key) return "Back";
-    if (keys.fire == key || keys.fireAlt == key) return "Fire";
+    for (const char* action : {"Forward", "Left", "Right", "Back", "Fire"})
+        if (KeyOf(keys, action) == key) return action;
+    if (KeyNamed(keys.FireAlt) == key) return "Fire";
     return "";
 }
 
@@ -113,7 +123,7 @@ bool KeyRebindPanel::Assign(engine::KeyCode key) {
         return false;
     }
     const int player = button->Player == 1 ? 1 : 0;
-    KeyBindings own = Keys(player);
+    PlayerKeysData own = Keys(player);
     if (!ActionOf(Keys(1 - player), key).empty()) {
         Say(FormatText(TranslationManager::Word("Settings", "Label.KeyTakenOther"), {keyName}));
         return false;
@@ -124,13 +134,12 @@ bool KeyRebindPanel::Assign(engine::KeyCode key) {
                        {keyName, ActionWord(usedFor)}));
         return false;
     }
-    engine::KeyCode* slot = Slot(own, button->Action);
+    std::string* slot = Slot(own, button->Action);
     if (!slot) return false;
-    *slot = key;
+    *slot = engine::KeyNames::Name(key);
     // A fire key of the player's own replaces both first fire keys.
-    if (button->Action == "Fire") own.fireAlt = engine::KeyCode::None;
-    if (PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live())
-        prefs->SetKeys(player, KeyBindings::ToRecord(own));
+    if (button->Action == "Fire") own.FireAlt = "None";
+    if (PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live()) prefs->SetKeys(player, own);
     Say(FormatText("{0}: {1}", {ActionWord(button->Action), keyName}));
     StopListening();
     return true;

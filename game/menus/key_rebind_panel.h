@@ -7,7 +7,7 @@
 #include "engine/input/key_code.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
-#include "game/control/input/key_bindings.h"
+#include "game/persistence/player_prefs_data.h"
 
 namespace engine {
 class Button;
@@ -35,10 +35,12 @@ public:
     /// Gives the waiting action a key; false (with the reason on the message line) when refused.
     bool Assign(engine::KeyCode key);
     void ResetKeys();
-    /// Player 0 or 1's keys as they are now.
-    static KeyBindings Keys(int player);
+    /// Player 0 or 1's keys as they are saved now (the first keys without a saved record).
+    static PlayerKeysData Keys(int player);
+    /// The key of an action ("Forward" ...) in a key set; FireAlt is not an action of its own.
+    static engine::KeyCode KeyOf(const PlayerKeysData& keys, const std::string& action);
     /// The action of a key in a key set ("Forward" ...), or "" when the set does not use it.
-    static std::string ActionOf(const KeyBindings& keys, engine::KeyCode key);
+    static std::string ActionOf(const PlayerKeysData& keys, engine::KeyCode key);
     /// Shows every button's key.
     void RenderAll();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/switch.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/control/input/key_bindings.h"
 #include "game/localization/translation_manager.h"
 #include "game/menus/game_music_manager.h"
 #include "game/menus/go_to_url.h"
@@ -264,13 +265,13 @@ TEST_F(SettingsScreen, RemappedKeyIsSavedAndATakenKeyIsRefused) {
     EXPECT_EQ(world->ActiveSceneName(), "Controls");
 
     Restart();
-    EXPECT_EQ(game::KeyRebindPanel::Keys(1).fire, KeyCode::K) << "the next start drives with it";
+    EXPECT_EQ(game::KeyBindings::Saved(1).fire, KeyCode::K) << "the next start drives with it";
     OpenSettings();
     Press("Canvas/More/Controls");
     EXPECT_EQ(TextAt("Canvas/Player2/Fire/Key"), "K");
     Press("Canvas/Reset");
     EXPECT_EQ(TextAt("Canvas/Player2/Fire/Key"), "R Ctrl / Enter");
-    EXPECT_EQ(game::KeyRebindPanel::Keys(1).fireAlt, KeyCode::Return);
+    EXPECT_EQ(game::KeyBindings::Saved(1).fireAlt, KeyCode::Return);
 }
 
 TEST_F(SettingsScreen, LinksOpenOnlySecureAddresses) {
