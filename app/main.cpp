@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/files/files.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/folder_snapshot.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
@@ -26,6 +28,7 @@
 #include "game/control/input/player_input_settings.h"
 #include "game/localization/translation.h"
 #include "game/localization/translation_manager.h"
+#include "game/menus/screens/one_play_scene_switch.h"
 #include "game/persistence/data_layer.h"
 #include "game/persistence/due_rewards.h"
 #include "game/ui_fx/scr_menu_slide.h"
@@ -46,6 +49,23 @@ bool StartScenes(engine::Engine& world, const std::string& requested) {
     if (!requested.empty() && requested != first && !world.LoadSceneNow(requested)) {
         std::cerr << "skirmish: the scene '" << requested.substr(0, 80) << "' could not be loaded\n";
         return false;
+    }
+    return true;
+}
+
+/// The scenes a player meets first, checked before a window opens: the first scene and the one
+/// the player is shown (the main menu, the battle or the scene asked for). A broken one stops the
+/// start with its error rather than leaving a black window.
+bool OpeningScenesReadable(const Options& options, bool battleAsked) {
+    std::string shown = battleAsked ? "BattleScene" : options.scene.substr(0, options.scene.find('#'));
+    if (shown.empty()) shown = "MainMenu";
+    for (const std::string& name : {engine::SceneFiles::FirstScene(), shown}) {
+        if (name.empty()) return false;
+        if (!engine::SceneFiles::Check(name)) {
+            std::cerr << "skirmish: the scene '" << name.substr(0, 80)
+                      << "' could not be loaded (see the error above); no window was opened\n";
+            return false;
+        }
     }
     return true;
 }
@@ -81,6 +101,10 @@ game::SimulationSettings SettingsOf(const Options& options, uint64_t seed) {
     settings.maxSeconds = options.maxSeconds;
     settings.seed = seed;
     settings.forces = options.forces;
+    settings.unit = options.unit;
+    settings.map = options.map;
+    settings.cardLevel = options.cardLevel;
+    settings.playerLevel = options.playerLevel;
     return settings;
 }
 
@@ -111,8 +135,10 @@ bool StartMenuScene(engine::Engine& world, const Options& options, uint64_t seed
         panel = scene.substr(hash + 1);
         scene.resize(hash);
     }
+    // The one-play scene's "panels" are its rooms: the switch picks one before the scene loads.
+    const bool room = !panel.empty() && game::OnePlaySceneSwitch::ChooseRoomNamed(panel);
     if (!world.LoadSceneNow(scene)) return false;
-    if (panel.empty()) return true;
+    if (panel.empty() || room) return true;
     world.Step(engine::Time::fixedDeltaTime);
     game::scrMenuSlide* slide = game::scrMenuSlide::Instance;
     engine::GameObject* target = nullptr;
@@ -157,6 +183,7 @@ int RunScreenshot(const Options& options, uint64_t seed) {
 
 /// The game in a window; without a display it says so and runs headless.
 int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
+    if (!OpeningScenesReadable(options, battleAsked)) return kExitBrokenData;
     engine::sdl::Window window;
     if (!window.Open()) {
         std::cerr << "skirmish: no display could be opened; running headless instead\n";
@@ -166,8 +193,11 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
     engine::sdl::InstallUrlOpener();
     if (options.touch) game::PlayerInputSettings::UseTouch();
     game::PlayerInputSettings::UseControls(options.controls);
+    if (options.autopilot) game::PlayerInputSettings::UseComputerWithTouchViews();
     // On desktop a short, skippable stand-in plays where a phone shows an advertisement.
-    game::AdsGreenhouse::Provider = std::make_shared<game::StandInAdsProvider>();
+    auto standIn = std::make_shared<game::StandInAdsProvider>();
+    standIn->outcome = game::StandInAdsProvider::OutcomeNamed(options.ads);
+    game::AdsGreenhouse::Provider = standIn;
     int result = 0;
     {
         engine::Engine world;
@@ -213,6 +243,33 @@ int RunSimulation(const Options& options, uint64_t seed) {
     return report.ended ? kExitEnded : kExitTimeRanOut;
 }
 
+/// One battle per seed of --seeds, each from the save as it was before the first: one JSON line
+/// each. Exit 0 when every battle was fought (each line says how it ended), 5 on broken data.
+int RunSimulationBatch(const Options& options) {
+    engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
+    engine::FolderSnapshot save;
+    std::string problem;
+    if (!save.Take(engine::Files::PersistentDataPath(), {engine::FolderLock::kFileName}, &problem)) {
+        std::cerr << "skirmish: the save could not be kept for the batch: " << problem << "\n";
+        return kExitFailed;
+    }
+    for (uint64_t seed = *options.firstSeed; seed <= *options.lastSeed; ++seed) {
+        if (!save.Restore(&problem)) {
+            std::cerr << "skirmish: the save could not be put back: " << problem << "\n";
+            return kExitFailed;
+        }
+        engine::Random::InitState(seed);
+        game::SimulationReport report = game::RunSimulation(SettingsOf(options, seed));
+        std::cout << report.ToJson() << "\n";
+        if (report.brokenData) {
+            std::cerr << "skirmish: " << report.error << "\n";
+            return kExitBrokenData;
+        }
+    }
+    std::cout.flush();
+    return kExitEnded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -253,7 +310,8 @@ int main(int argc, char** argv) {
     }
     game::RespawnManager::ReviveWithGems = options->revive == "gems";
     game::TranslationManager::CommandLineLanguage = options->language;
-    if (options->simulate) return RunSimulation(*options, seed);
+    if (options->simulate)
+        return options->firstSeed ? RunSimulationBatch(*options) : RunSimulation(*options, seed);
     if (!options->screenshot.empty()) return RunScreenshot(*options, seed);
     if (options->headless) return RunHeadless(*options);
     return RunWindowed(*options, seed, BattleAsked(args));

@@ -52,6 +52,18 @@ int64_t LargestSide(const std::string& v) {
     return std::max(blue, red);
 }
 
+/// "A..B" with whole numbers A <= B, at most kMaxSeedRange apart.
+bool ParseSeedRange(const std::string& text, uint64_t& first, uint64_t& last) {
+    size_t dots = text.find("..");
+    if (dots == std::string::npos) return false;
+    int64_t a = 0, b = 0;
+    if (!ParseInt(text.substr(0, dots), a) || !ParseInt(text.substr(dots + 2), b)) return false;
+    if (a < 0 || b < a || uint64_t(b - a) >= kMaxSeedRange) return false;
+    first = uint64_t(a);
+    last = uint64_t(b);
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -81,10 +93,21 @@ std::string UsageText() {
            "  --players 0|1|2     human seats (default 1)\n"
            "  --max-seconds T     give up after T seconds of game time (default 1800, at most 100000)\n"
            "  --revive gems       a simulated player who dies revives for gems\n"
+           "  --ads ok|fail|skip  the desktop's stand-in advertisements pay at once, never load, or\n"
+           "                      close before the reward (default: the player watches or skips)\n"
+           "  --seeds A..B        fight one battle per seed from A to B (at most 1000000) in this\n"
+           "                      process, each from the save as it was, one JSON line each\n"
+           "  --unit NAME         the seats' unit (default: the best card of the kind the save owns)\n"
+           "  --map NAME          the map to fight on (default: the saved progress's)\n"
+           "  --card-level N      fight the seats' unit at card level N (0 to 1000; not saved)\n"
+           "  --player-level N    fight at player level N (1 to 1000; not saved): the computer sides\n"
+           "                      draw from the cards unlocked there\n"
            "  --screenshot FILE   render the battle frame (or the --scene's) at --after-seconds T to a\n"
            "                      PNG and exit\n"
            "  --after-seconds T   game time of the screenshot (default 5, at most 100000)\n"
            "  --touch             touch drivers with on-screen sticks\n"
+           "  --autopilot         in a window, computer drivers play the players' seats (a scripted\n"
+           "                      walk through a battle and its rewards)\n"
            "  --controls A[,B]    each player's controls: keyboard (W A D, mouse, Space), arrows\n"
            "                      (arrow keys, Right Ctrl or Enter), gamepad or touch\n"
            "                      (default keyboard,arrows)\n"
@@ -212,6 +235,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (LargestSide(v) > kMaxUnitsASide) return bad("at most 250 units a side");
             o.forces = v;
             o.mode = "custom";
+        } else if (a == "--seeds") {
+            if (!value()) return std::nullopt;
+            uint64_t first = 0, last = 0;
+            if (!ParseSeedRange(v, first, last))
+                return bad("seeds as A..B, 0 <= A <= B, at most 1000000 of them");
+            o.firstSeed = first;
+            o.lastSeed = last;
+        } else if (a == "--unit" || a == "--map") {
+            if (!value()) return std::nullopt;
+            if (v.empty()) return bad(a == "--unit" ? "a unit's name" : "a map's name");
+            (a == "--unit" ? o.unit : o.map) = v;
+        } else if (a == "--card-level" || a == "--player-level") {
+            if (!value()) return std::nullopt;
+            const int64_t low = a == "--card-level" ? 0 : 1;
+            if (!ParseInt(v, n) || n < low || n > kMaxSeatLevel)
+                return bad(std::string("a level from ") + (low ? "1" : "0") + " to 1000");
+            (a == "--card-level" ? o.cardLevel : o.playerLevel) = int(n);
         } else if (a == "--language") {
             if (!value()) return std::nullopt;
             if (!OneOf(v, {"en", "de", "ua", "bel"})) return bad("en, de, ua or bel");
@@ -220,6 +260,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value()) return std::nullopt;
             if (v != "gems") return bad("'gems'");
             o.revive = v;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--ads") {
+            if (!value()) return std::nullopt;
+            if (!OneOf(v, {"ok", "fail", "skip"})) return bad("ok, fail or skip");
+            o.ads = v;
         } else {
             error = "unknown option " + Quoted(a) + " (see --help)";
             return std::nullopt;
@@ -230,6 +276,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error =
             "--collect works only in a plain --headless run (not in a window, nor with --simulate or "
             "--screenshot)";
+        return std::nullopt;
+    }
+    if (o.firstSeed && o.seed) {
+        error = "--seeds and --seed cannot be given together";
+        return std::nullopt;
+    }
+    if (o.firstSeed && !o.simulate) {
+        error = "--seeds works only with --simulate";
         return std::nullopt;
     }
     return o;

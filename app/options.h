@@ -29,15 +29,28 @@ struct Options {
     std::optional<int> level;
     int players = 1;
     double maxSeconds = 1800.0;
+    /// --seeds A..B: one battle per seed, in one process; empty: one battle with --seed.
+    std::optional<uint64_t> firstSeed, lastSeed;
+    /// The seats' unit (a definition's file name); empty: the best card the save owns.
+    std::string unit;
+    /// The map to fight on; empty: the saved progress's.
+    std::string map;
+    /// Card level the seats' unit is fought at, and the player level (which cards the computer
+    /// sides draw from); empty: the save's own.
+    std::optional<int> cardLevel, playerLevel;
 
     // Offscreen picture of one battle frame.
     std::string screenshot;
     double afterSeconds = 5.0;
 
     bool touch = false;
+    /// Computer drivers in the players' seats of a windowed run.
+    bool autopilot = false;
     /// Each human seat's controls, "keyboard,arrows" style: touch, keyboard, arrows or gamepad.
     std::vector<std::string> controls;
     std::string revive;  // "" or "gems"
+    /// How the stand-in advertisements end: "" (as the player chooses), "ok", "fail" or "skip".
+    std::string ads;
     /// Custom-battle sides, "MM/M:EEH": blue waves, a colon, red waves; E, M, H per unit.
     std::string forces;
 };
@@ -48,6 +61,10 @@ constexpr int64_t kMaxLevel = 10000;
 constexpr double kMaxSeconds = 100000.0;
 /// Units a custom battle side may have at most (each letter of --forces is one).
 constexpr int64_t kMaxUnitsASide = 250;
+/// Battles one --seeds run may fight.
+constexpr uint64_t kMaxSeedRange = 1000000;
+/// Card and player levels a simulated seat may be given.
+constexpr int64_t kMaxSeatLevel = 1000;
 
 /// Exit codes of the program, as --help lists them.
 enum ExitCode : int {

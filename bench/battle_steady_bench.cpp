@@ -169,9 +169,16 @@ Window ScoutBusiestWindow(game::GameType kind, int units, int length,
                                  return a.alive < b.alive;
                              })->alive;
     // Score: what happened in the window (shots and hits) times the units alive on average, so a
-    // window of a few survivors firing fast does not beat the thick of the fight.
+    // window of a few survivors firing fast does not beat the thick of the fight. Only windows in
+    // which at least kLeastAliveShare of the units are alive at every frame count.
+    const double least = kLeastAliveShare * made;
+    auto fullEnough = [&](int first) {
+        for (int f = first; f < first + length; ++f)
+            if (frames[f].alive < least) return false;
+        return true;
+    };
     double best = -1.0;
-    int bestStart = -1;
+    int bestStart = -1, fewestAlive = made, fewestAt = -1;
     long long shots = 0, hits = 0, alive = 0;
     for (int f = 0; f < int(frames.size()); ++f) {
         shots += frames[f].shots;
@@ -185,24 +192,31 @@ Window ScoutBusiestWindow(game::GameType kind, int units, int length,
         }
         if (first < kEarliestStart) continue;
         const double score = double(shots + hits + 1) * double(alive) / double(std::max(1, length));
-        if (score > best) {
-            best = score;
-            bestStart = first;
+        if (score <= best) continue;
+        if (!fullEnough(first)) {
+            if (frames[first].alive < fewestAlive || fewestAt < 0) {
+                fewestAlive = frames[first].alive;
+                fewestAt = first;
+            }
+            continue;
         }
+        best = score;
+        bestStart = first;
     }
     char why[200];
-    if (bestStart < 0) {
+    if (bestStart < 0 && int(frames.size()) < kEarliestStart + length) {
         std::snprintf(why, sizeof why,
                       "the %s battle of %d units ended after %zu frames, before a window of %d",
                       game::KindName(kind), units, frames.size(), length);
         return {-1, why};
     }
-    for (int f = bestStart; f < bestStart + length; ++f)
-        if (frames[f].alive < kLeastAliveShare * made) {
-            std::snprintf(why, sizeof why, "only %d of %d units alive at frame %d of the busiest %s window",
-                          frames[f].alive, made, f, game::KindName(kind));
-            return {-1, why};
-        }
+    if (bestStart < 0) {
+        std::snprintf(
+            why, sizeof why,
+            "no window of %d frames of the %s battle keeps half its %d units alive (%d left at frame %d)",
+            length, game::KindName(kind), made, fewestAlive, fewestAt);
+        return {-1, why};
+    }
     Window window{bestStart, ""};
     for (int f = bestStart; f < bestStart + length; ++f) {
         window.shots += frames[f].shots;

@@ -6,6 +6,11 @@ The maps are laid out here, in code, so a layout can be changed and regenerated 
 Each map keeps inside its kind's path-finding grid, has walls round its edge, three spawners
 (blue, red, outsiders), power-up drop points and camera bounds, and the battlefield objects that
 suit it: glass, cracking walls, barrels, and on two tank maps a railway with its trains.
+
+A map is written only when it has no traps: every spawner has room for a wave of the kind's largest
+unit (the boss included) around it, every drop point and every point the bosses roam to room for
+that unit to reach it, clear of every obstacle and inside the edge walls, and the edge walls are thick enough that no push takes a
+unit through them (`check`). A map that breaks this stops the run with the map and point named.
 """
 import json
 import math
@@ -13,7 +18,8 @@ import os
 import random
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Maps")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROOT = os.path.join(ASSETS, "Maps")
 
 # Grid areas (centre, width and depth in world units) of each kind's path-finder.
 AREAS = {
@@ -22,6 +28,15 @@ AREAS = {
     "Soldiers": ((13.0, -13.0), 70.0, 49.0),
 }
 GAME_TYPE = {"Tanks": 0, "Ships": 1, "Soldiers": 2}
+
+# Units are placed up to this far from their spawner (the battle manager's spawn range).
+SPAWN_RANGE = 2.5
+# Bosses roam between the whole-numbered points of this area (x from 8 to 17, y from -4 to 3, in
+# world units): on every map each of them must be open water or ground a boss can reach.
+BOSS_AREA = (8, 17, -4, 3)
+# Edge walls reach this far out beyond their drawn inner strip: a body shoved into them meets
+# metres of wall, not a thin line it can be pushed across.
+EDGE_DEPTH = 4.0
 
 # Component and field names of the engine and game, in one place.
 SPRITE = "SpriteRenderer"
@@ -97,8 +112,15 @@ def reach(o):
     return 0.0
 
 
+def near_boss_ground(x, y, r):
+    """Whether an object of radius r at (x, y) would stand in the way of a roaming boss."""
+    x0, x1, y0, y1 = BOSS_AREA
+    dx, dy = max(x0 - x, 0.0, x - x1), max(y0 - y, 0.0, y - y1)
+    return math.hypot(dx, dy) < r + 1.6
+
+
 def spot_is_free(m, x, y, r, gap=0.8, spawner_gap=6.0):
-    if not m.clear_of_spawners(x, y, spawner_gap):
+    if not m.clear_of_spawners(x, y, spawner_gap) or near_boss_ground(x, y, r):
         return False
     if any(math.hypot(x - px, y - py) < r + 2.0 for px, py in m.drops):
         return False
@@ -185,6 +207,84 @@ def railway(m, prefer, half=1.4, movable=("Crate", "Rock", "Barrier")):
     m.tracks.append((y - half, y + half))
 
 
+def collider_of(o):
+    """The solid shape of a placed obstacle: ("box", x, y, w, h, degrees) or ("circle", x, y, r);
+    None for a trigger (glass) or an object without a collider."""
+    x, y = o["position"]
+    rot = o.get("rotation", 0.0)
+    comps = o.get("components", [])
+    k = 1.0
+    if "template" in o:
+        with open(os.path.join(ASSETS, o["template"] + ".json")) as f:
+            comps = json.load(f)["components"]
+        k = o.get("scale", [1, 1])[0]
+    for c in comps:
+        if c.get("isTrigger"):
+            return None
+        if c["type"] == BOX:
+            return ("box", x, y, c["size"][0] * k, c["size"][1] * k, rot)
+        if c["type"] == CIRCLE:
+            return ("circle", x, y, c["radius"] * k)
+    return None
+
+
+def distance_to(shape, px, py):
+    """Distance from a point to a shape's outline; 0 inside it."""
+    if shape[0] == "circle":
+        _, x, y, r = shape
+        return max(0.0, math.hypot(px - x, py - y) - r)
+    _, x, y, w, h, rot = shape
+    a = math.radians(-rot)
+    dx, dy = px - x, py - y
+    lx, ly = dx * math.cos(a) - dy * math.sin(a), dx * math.sin(a) + dy * math.cos(a)
+    ox, oy = max(0.0, abs(lx) - w / 2), max(0.0, abs(ly) - h / 2)
+    return math.hypot(ox, oy)
+
+
+def largest_unit(kind):
+    """Radius of the largest body of a kind (its unit template and its bosses): a circle's radius,
+    a box's half diagonal."""
+    files = [os.path.join(ASSETS, "Unit Source", "Prefabs", kind[:-1] + ".json")]
+    boss_folder = os.path.join(ASSETS, "Bosses", kind)
+    files += [os.path.join(boss_folder, f) for f in sorted(os.listdir(boss_folder)) if f.endswith(".json")]
+    largest = 0.0
+    for path in files:
+        with open(path) as f:
+            t = json.load(f)
+        k = t.get("scale", [1, 1])[0]
+        for c in t["components"]:
+            if c["type"] == CIRCLE:
+                largest = max(largest, c["radius"] * k)
+            elif c["type"] == BOX:
+                largest = max(largest, math.hypot(*c["size"]) / 2 * k)
+    return largest
+
+
+def check(m):
+    """Refuses a map with a trap in it (see the module's comment)."""
+    room = largest_unit(m.kind)
+    shapes = [(o["name"], collider_of(o)) for o in m.obstacles]
+    if m.edge <= 0:
+        raise SystemExit(f"mapgen: {m.name}: no edge walls")
+    for wall in ("North", "South", "West", "East"):
+        found = [o for o in m.obstacles if o["name"] == "Edge " + wall]
+        if not found or min(c["size"][i] for o in found for c in o["components"] if c["type"] == BOX
+                            for i in (0, 1)) < EDGE_DEPTH:
+            raise SystemExit(f"mapgen: {m.name}: the {wall.lower()} edge wall is missing or thinner than {EDGE_DEPTH}")
+    points = [(key, x, y, SPAWN_RANGE + room) for key, (x, y) in m.spawners.items()]
+    points += [(f"Drop {i + 1}", x, y, room + 0.3) for i, (x, y) in enumerate(m.drops)]
+    x0, x1, y0, y1 = BOSS_AREA
+    # A route ends a path-finder node short of an obstacle: a point the boss roams to needs that
+    # much more room, or the boss presses on the obstacle for ever and its hunters find no route.
+    points += [(f"the boss area's point", x, y, room + 1.0) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)]
+    for key, x, y, need in points:
+        for name, shape in shapes:
+            if shape and distance_to(shape, x, y) < need:
+                raise SystemExit(f"mapgen: {m.name}: {key} at ({x:.1f}, {y:.1f}) has no room for a "
+                                 f"{room:.2f}-radius unit: {name} is {distance_to(shape, x, y):.2f} away, "
+                                 f"it needs {need:.2f}")
+
+
 class Map:
     def __init__(self, kind, name, ground, ground_color):
         self.kind, self.name = kind, name
@@ -195,6 +295,7 @@ class Map:
         self.drops = []
         self.objects = []  # trains and tracks: not obstacles of the path-finder
         self.tracks = []
+        self.edge = 0.0
         self.rng = random.Random(name)
 
     @property
@@ -207,13 +308,17 @@ class Map:
     def top(self): return self.cy + self.h / 2
 
     def edge_walls(self, look="Sprites/Obstacles/wall", thick=1.0):
-        t = thick
+        """Walls whose inner face lies `thick` inside the area's edge and which reach EDGE_DEPTH
+        beyond it; the north and south walls run across the corners."""
+        t, d = thick, EDGE_DEPTH
+        full = t + d
         self.obstacles += [
-            box("Edge North", self.cx, self.top - t / 2, self.w, t, look=look),
-            box("Edge South", self.cx, self.bottom + t / 2, self.w, t, look=look),
-            box("Edge West", self.left + t / 2, self.cy, t, self.h - 2 * t, look=look),
-            box("Edge East", self.right - t / 2, self.cy, t, self.h - 2 * t, look=look),
+            box("Edge North", self.cx, self.top - t + full / 2, self.w + 2 * d, full, look=look),
+            box("Edge South", self.cx, self.bottom + t - full / 2, self.w + 2 * d, full, look=look),
+            box("Edge West", self.left + t - full / 2, self.cy, full, self.h - 2 * t, look=look),
+            box("Edge East", self.right - t + full / 2, self.cy, full, self.h - 2 * t, look=look),
         ]
+        self.edge = t
 
     def clear_of_spawners(self, x, y, margin):
         for (sx, sy) in self.spawners.values():
@@ -228,7 +333,7 @@ class Map:
             tries += 1
             x = self.rng.uniform(self.left + 3, self.right - 3)
             y = self.rng.uniform(self.bottom + 3, self.top - 3)
-            if not self.clear_of_spawners(x, y, margin):
+            if not self.clear_of_spawners(x, y, margin) or near_boss_ground(x, y, 1.6):
                 continue
             if any(math.hypot(x - px, y - py) < spacing for px, py in placed):
                 continue
@@ -238,6 +343,7 @@ class Map:
             self.obstacles.append(make(len(placed), x, y))
 
     def write(self):
+        check(self)
         name = self.name
         children = [{"name": "Ground", "position": [self.cx, self.cy],
                      "components": [sprite(self.ground, -10, self.ground_color, [self.w, self.h])]}]
@@ -279,11 +385,14 @@ def west_east(m, inset=6.0):
 def tanks():
     m = Map("Tanks", "Equator", "Sprites/Ground/sand", [0.93, 0.86, 0.66, 1])
     west_east(m)
+    # The boss comes in north of the broken wall, beside its northern piece rather than on it.
+    m.spawners["SpawnerOutsider"] = (m.cx + 8, m.top - 6)
     m.edge_walls()
     m.drops = [(m.cx, m.cy), (m.cx - 12, m.cy + 12), (m.cx + 12, m.cy - 12)]
     # A broken line of walls across the middle, with three gaps to fight through.
-    for i, y in enumerate([m.cy + 16, m.cy + 6, m.cy - 6, m.cy - 16]):
-        m.obstacles.append(box(f"Centre Wall {i + 1}", m.cx + (2 if i % 2 else -2), y, 1.2, 5.5))
+    # The northern piece stands off the line, west of the ground the boss roams.
+    for i, y in enumerate([m.cy + 16, m.cy + 4, m.cy - 7, m.cy - 17]):
+        m.obstacles.append(box(f"Centre Wall {i + 1}", m.cx + (-7 if i == 0 else 2 if i % 2 else -2), y, 1.2, 5.5))
     m.scatter(10, lambda i, x, y: box(f"Crate {i}", x, y, 1.6, 1.6, m.rng.choice([0, 15, 30, 45]),
                                       look="Sprites/Obstacles/crate"))
     m.scatter(6, lambda i, x, y: circle(f"Rock {i}", x, y, m.rng.uniform(0.9, 1.6), "Sprites/Obstacles/rock"))
@@ -312,10 +421,11 @@ def tanks():
     m = Map("Tanks", "Crossroads", "Sprites/Ground/asphalt", [0.62, 0.62, 0.65, 1])
     west_east(m)
     m.edge_walls()
-    m.drops = [(m.cx, m.cy), (m.cx - 16, m.cy - 12), (m.cx + 16, m.cy + 12)]
+    # Drops lie in the streets between the blocks, where every unit can drive.
+    m.drops = [(m.cx, m.cy), (m.cx, m.cy - 14), (m.cx, m.cy + 14)]
     # Four city blocks round a central square.
     for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
-        m.obstacles.append(box(f"Block {i + 1}", m.cx + dx * 11, m.cy + dy * 11, 12, 9,
+        m.obstacles.append(box(f"Block {i + 1}", m.cx + dx * 13.2, m.cy + dy * 11, 12, 9,
                                look="Sprites/Obstacles/building"))
     m.scatter(8, lambda i, x, y: box(f"Barrier {i}", x, y, 2.4, 0.8, m.rng.choice([0, 90]),
                                      look="Sprites/Obstacles/barrier"), spacing=4)
@@ -323,7 +433,7 @@ def tanks():
     objects = random.Random("Crossroads objects")
     railway(m, m.cy - 5)
     for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
-        bx, by = m.cx + dx * 11, m.cy + dy * 11
+        bx, by = m.cx + dx * 13.2, m.cy + dy * 11
         for k, off in enumerate((-3.2, 3.2)):
             x, y = bx + off, by - dy * 4.9
             others = [o for o in m.obstacles if not o["name"].startswith(("Edge ", "Block "))]
@@ -361,9 +471,14 @@ def ships():
     west_east(m, 7)
     m.edge_walls(look="Sprites/Obstacles/cliff")
     m.drops = [(m.cx, m.cy)]
+    # The outsiders (and the flagship) sail in through the strait itself, north of its middle:
+    # the headlands fill the north and south of the map.
+    m.spawners["SpawnerOutsider"] = (m.cx, m.cy + 5)
     # Two headlands narrow the middle into a strait.
-    m.obstacles.append(box("North Headland", m.cx, m.top - 8, 14, 14, look="Sprites/Obstacles/land"))
-    m.obstacles.append(box("South Headland", m.cx, m.bottom + 8, 14, 14, look="Sprites/Obstacles/land"))
+    # The northern one stands west of the water the flagship roams and of its drift north-east
+    # when a route runs out; the southern one reaches further.
+    m.obstacles.append(box("North Headland", m.cx - 11, m.top - 3.5, 10, 7, look="Sprites/Obstacles/land"))
+    m.obstacles.append(box("South Headland", m.cx, m.bottom + 9, 14, 18, look="Sprites/Obstacles/land"))
     m.scatter(4, lambda i, x, y: circle(f"Islet {i}", x, y, 1.5, "Sprites/Obstacles/island"), margin=10, spacing=10)
     objects = random.Random("Strait objects")
     scatter_objects(m, 3, lambda n, x, y: barrel(f"Powder Keg {n}", x, y), 0.55, objects, group=3, step=1.8)
@@ -371,69 +486,85 @@ def ships():
 
 
 def arena(m):
-    """Soldiers fight in a yard inside their grid, round the boss area (x 8..17, y -4..3): the
-    squads start 14 apart, so a player's close view shows the fight from its first shots."""
-    m.cx, m.cy, m.w, m.h = 13.0, -1.0, 22.0, 20.0
-    m.spawners = {"SpawnerBlue": (m.left + 4, m.cy), "SpawnerRed": (m.right - 4, m.cy),
-                  "SpawnerOutsider": (m.cx, m.top - 3)}
-    m.drops = [(m.cx, m.cy), (m.cx - 6, m.cy + 6), (m.cx + 6, m.cy - 6)]
+    """Soldiers fight in a walled yard inside their grid, large enough for a battle of a minute or
+    two: the squads start 34 apart, with cover and more than one way round between them."""
+    m.cx, m.cy, m.w, m.h = 13.0, -10.0, 46.0, 34.0
+    m.spawners = {"SpawnerBlue": (m.left + 6, m.cy), "SpawnerRed": (m.right - 6, m.cy),
+                  "SpawnerOutsider": (m.cx, m.top - 6)}
+    m.drops = [(m.cx, m.cy - 1.5), (m.cx - 10, m.cy + 9), (m.cx + 10, m.cy - 9)]
+
+
+def house(m, label, x, y, hw, hh, door, t=0.6, look="Sprites/Obstacles/house_wall"):
+    """Four walls round (x, y) with a door in the middle of each side."""
+    seg_w = (2 * hw - door) / 2
+    for side, wy in (("North", y + hh), ("South", y - hh)):
+        for k, sx in enumerate((-1, 1)):
+            m.obstacles.append(box(f"{label} {side} {k + 1}", x + sx * (door / 2 + seg_w / 2), wy, seg_w, t, look=look))
+    seg_h = (2 * hh - door) / 2
+    for side, wx in (("West", x - hw), ("East", x + hw)):
+        for k, sy in enumerate((-1, 1)):
+            m.obstacles.append(box(f"{label} {side} {k + 1}", wx, y + sy * (door / 2 + seg_h / 2), t, seg_h, look=look))
+
+
+def near_any(o, areas):
+    x, y = o["position"]
+    return any(abs(x - ax) < aw and abs(y - ay) < ah for ax, ay, aw, ah in areas)
 
 
 def soldiers():
     m = Map("Soldiers", "Villa", "Sprites/Ground/grass", [0.6, 0.78, 0.5, 1])
     arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    # The villa south of the squads: four walls with a door in each side.
-    vx, vy, hw, hh, t, door = m.cx, m.cy - 5.5, 4.5, 2.5, 0.6, 2.0
-    seg_w = (2 * hw - door) / 2
-    for side, y in (("North", vy + hh), ("South", vy - hh)):
-        for k, sx in enumerate((-1, 1)):
-            m.obstacles.append(box(f"Villa {side} {k + 1}", vx + sx * (door / 2 + seg_w / 2), y, seg_w, t,
-                                   look="Sprites/Obstacles/house_wall"))
-    seg_h = (2 * hh - door) / 2
-    for side, x in (("West", vx - hw), ("East", vx + hw)):
-        for k, sy in enumerate((-1, 1)):
-            m.obstacles.append(box(f"Villa {side} {k + 1}", x, vy + sy * (door / 2 + seg_h / 2), t, seg_h,
-                                   look="Sprites/Obstacles/house_wall"))
-    # A garden wall between the squads, short enough to go round.
-    m.obstacles.append(box("Garden Wall", m.cx, m.cy + 1.5, 0.6, 4, look="Sprites/Obstacles/house_wall"))
-    m.scatter(8, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.8), "Sprites/Obstacles/bush"),
-              margin=3, spacing=3)
-    m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Bush") and
-                                                  (abs(o["position"][0] - vx) < hw + 1.5 and
-                                                   abs(o["position"][1] - vy) < hh + 1.5 or
-                                                   abs(o["position"][0] - m.cx) < 1.5 and
-                                                   abs(o["position"][1] - m.cy - 1.5) < 3.5))]
-    # A few barrels by the sheds: the yard has no room left for glass or garden walls.
+    # The villa south of the squads' line with a door in each side, a garden shed to the north,
+    # and garden walls between the squads, short enough to go round.
+    vx, vy, hw, hh = m.cx, m.cy - 8.5, 6.0, 3.5
+    house(m, "Villa", vx, vy, hw, hh, 2.4)
+    house(m, "Shed", m.cx - 10, m.cy + 9, 2.5, 2.0, 1.6)
+    for i, (x, y, w, h) in enumerate([(m.cx, m.cy + 2.9, 0.6, 3), (m.cx - 8, m.cy - 1, 4, 0.6),
+                                      (m.cx + 8, m.cy + 1, 4, 0.6), (m.cx + 8, m.cy + 10, 0.6, 4)]):
+        m.obstacles.append(box(f"Garden Wall {i + 1}", x, y, w, h, look="Sprites/Obstacles/house_wall"))
+    m.scatter(22, lambda i, x, y: circle(f"Bush {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/bush"),
+              margin=5, spacing=3)
+    keep_clear = [(vx, vy, hw + 1.5, hh + 1.5), (m.cx - 10, m.cy + 9, 4, 3.5), (m.cx, m.cy + 2.9, 1.5, 2.5),
+                  (m.cx - 8, m.cy - 1, 3.5, 1.5), (m.cx + 8, m.cy + 1, 3.5, 1.5), (m.cx + 8, m.cy + 10, 1.5, 3.5)]
+    m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Bush") and near_any(o, keep_clear))]
+    # Barrels by the sheds.
     objects = random.Random("Villa objects")
-    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, margin=2.0, spawner_gap=4.5, group=2, step=1.1)
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects,
+                    margin=2.0, spawner_gap=5.0, group=2, step=1.1)
     m.write()
 
     m = Map("Soldiers", "Warehouse", "Sprites/Ground/concrete", [0.7, 0.7, 0.7, 1])
     arena(m)
     m.edge_walls()
-    for row, y in enumerate((m.cy - 5, m.cy + 5)):
-        for col, x in enumerate((m.cx - 5, m.cx + 5)):
-            m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5, 1.2, look="Sprites/Obstacles/crate"))
-    m.obstacles.append(box("Crate Stack", m.cx, m.cy + 1.5, 1.2, 3, look="Sprites/Obstacles/crate"))
+    # Three aisles of shelves across the hall (the northern ones leave the middle open), crate
+    # stacks between them.
+    for row, y in enumerate((m.cy - 7, m.cy, m.cy + 7)):
+        for col, x in enumerate((m.cx - 10, m.cx + 10) if row else (m.cx - 9, m.cx, m.cx + 9)):
+            m.obstacles.append(box(f"Shelf {row + 1}-{col + 1}", x, y, 5.5, 1.2, look="Sprites/Obstacles/crate"))
+    for i, (x, y) in enumerate([(m.cx, m.cy + 2.8), (m.cx - 4.5, m.cy - 3.5), (m.cx + 4.5, m.cy - 3.5)]):
+        m.obstacles.append(box(f"Crate Stack {i + 1}", x, y, 1.2, 3, look="Sprites/Obstacles/crate"))
     # Fuel barrels between the shelves.
     objects = random.Random("Warehouse objects")
-    scatter_objects(m, 1, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, margin=2.0, spawner_gap=4.5, group=3, step=1.1)
+    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects,
+                    margin=2.0, spawner_gap=5.0, group=3, step=1.1)
     m.write()
 
     m = Map("Soldiers", "Park", "Sprites/Ground/grass", [0.5, 0.8, 0.45, 1])
     arena(m)
     m.edge_walls(look="Sprites/Obstacles/hedge")
-    m.obstacles.append(circle("Fountain", m.cx, m.cy + 1.5, 1.6, "Sprites/Obstacles/fountain"))
-    m.scatter(9, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.5, 0.8), "Sprites/Obstacles/tree"),
-              margin=3, spacing=3.5)
+    m.obstacles.append(circle("Fountain", m.cx, m.cy + 2.2, 2.0, "Sprites/Obstacles/fountain"))
+    m.scatter(24, lambda i, x, y: circle(f"Tree {i}", x, y, m.rng.uniform(0.5, 0.9), "Sprites/Obstacles/tree"),
+              margin=5, spacing=3.5)
     m.obstacles = [o for o in m.obstacles if not (o["name"].startswith("Tree") and
                                                   math.hypot(o["position"][0] - m.cx,
-                                                             o["position"][1] - m.cy - 1.5) < 3)]
-    # A glass pavilion and the gardeners' barrels.
+                                                             o["position"][1] - m.cy - 2.2) < 3.8)]
+    # Glass pavilions and the gardeners' barrels.
     objects = random.Random("Park objects")
-    scatter_objects(m, 1, lambda n, x, y: glass(f"Pavilion Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects, margin=2.0, spawner_gap=4.5)
-    scatter_objects(m, 2, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects, margin=2.0, spawner_gap=4.5, group=2, step=1.1)
+    scatter_objects(m, 2, lambda n, x, y: glass(f"Pavilion Glass {n}", x, y, objects.choice([0, 90])), 1.5, objects,
+                    margin=2.0, spawner_gap=5.0)
+    scatter_objects(m, 3, lambda n, x, y: barrel(f"Barrel {n}", x, y, scale=0.7, radius=1.8), 0.4, objects,
+                    margin=2.0, spawner_gap=5.0, group=2, step=1.1)
     m.write()
 
 

@@ -170,12 +170,16 @@ def start_scene():
             {"type": "AdsGreenhouse"},
             {"type": "PopupManager", "fadingSprite": "Sprites/UI/white", "fadingColor": [0.02, 0.03, 0.02, 0.7],
              "notEnoughCoins": no_money("Coins"), "notEnoughGems": no_money("Gems"),
-             "dailyBonus": {"popup": None, "translate": True}},
+             "dailyBonus": {"popup": {"asset": "UI Source/Menus/PopupDaily"}, "translate": True}},
             {"type": "AudioSource"},
             {"type": "UiFxManager", "click": {"asset": "Sounds/Click"}},
             {"type": "GlobalGameEventSystem"},
             {"type": "GameUnfocusListener"},
             {"type": "GoToLevelUpListener"},
+            {"type": "OnePlaySceneSwitch"},
+            {"type": "SceneFailureNotice",
+             "popup": {"popup": popup, "translate": False, "buttonExit": True, "buttonDecline": {"Exists": False},
+                       "buttonAccept": {"Exists": True}, "buttonAlternate": {"Exists": False}}},
         ] + menugen_settings.systems(),
     }
     return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},
@@ -216,8 +220,7 @@ def main_menu():
     main_children.append(menugen_settings.settings_button())
     main_children += menugen_collection.main_menu_buttons()
     main_children.append(menugen_collection.player_strip("Canvas/Main/PlayerData", (0, 325)))
-    main_children.append(button("Shop", ("Menu", "Button.Shop"), (0, -275), (260, 76), BRASS,
-                                [{"type": "ButtonGotoScene", "SceneName": "ShopMenu"}], font=30))
+    main_children += menugen_rewards.main_menu_children()
 
     modes = [("Battle", "Campaign"), ("CustomBattle", "Custom"), ("Survival", "Survival"), ("Tutorial", "Tutorial")]
     mode_children = [label("Title", ("Modes", "Button.Back"), (0, 220), (900, 90), 60, SAND, outline=2),
@@ -388,19 +391,6 @@ def selection_scene():
     return scene([loader, camera(), canvas])
 
 
-# --- the rooms whose content comes later: they open and lead back --------------------------------
-
-def simple_scene(title, picture):
-    canvas = overlay_canvas([
-        node("Background", [stretch(), image(BG)]),
-        label("Title", title, (0, 200), (900, 100), 72, SAND, outline=3),
-        node("Picture", [rect((0, 30), (180, 180)), image(WHITE, picture, aspect=True)]),
-        button("Back", ("Battle", "Button.MainMenu"), (0, -180), (340, 84), GREEN,
-               [{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], font=34),
-    ], extra=[{"type": "MenuNavigator", "backButton": {"ref": "Canvas/Back"}}])
-    return scene([camera(), canvas])
-
-
 # --- templates -----------------------------------------------------------------------------------
 
 def unit_card():
@@ -460,18 +450,20 @@ def main():
     write("scenes/Start.json", start_scene())
     write("scenes/MainMenu.json", main_menu())
     write("scenes/Selection.json", selection_scene())
-    write("scenes/OnePlayScene.json", simple_scene(("Custom", "Label.Level"), "Sprites/UI/star"))
-    write("scenes/ShopMenu.json", simple_scene(("Shop", "Button.Back"), "Sprites/UI/coins_pile"))
+    menugen_rewards.main()
     write("UI Source/Menus/UnitCard.json", unit_card())
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())
     menugen_settings.write_all()
     menugen_collection.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
-        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"]
-                           + menugen_settings.SCENES + menugen_collection.SCENES) + "\n")
+        f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] +
+                           menugen_collection.SCENES + menugen_rewards.SCENES + menugen_settings.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
+
+sys.modules.setdefault("menugen", sys.modules[__name__])
+import menugen_rewards  # noqa: E402  (uses the helpers above)
 
 if __name__ == "__main__":
     main()

@@ -40,6 +40,9 @@ struct TextBlock {
     float outlinePixels = 0.0f;  // 0: no outline
     /// Lines that do not fit the box shrink the text down to this line height; 0: never shrinks.
     float minPixelSize = 0.0f;
+    /// Below this line height a shrinking block breaks onto more lines first (a translated label
+    /// stays readable); 0: it only shrinks.
+    float readablePixelSize = 0.0f;
 };
 
 /// One thing to draw: textured (or plain) triangles, or a block of text.

@@ -28,8 +28,9 @@ SpriteHandle SpriteHandle::From(const Sprite& sprite) {
     return s;
 }
 
-SpriteHandle SpriteHandle::Load(const std::string& path) {
-    if (path.empty()) return {};
+const SpriteHandle& SpriteHandle::Load(const std::string& path) {
+    static const SpriteHandle none;
+    if (path.empty()) return none;
     Cache& c = cache();
     if (c.root != Resources::Root()) {
         c.handles.clear();
@@ -43,8 +44,7 @@ SpriteHandle SpriteHandle::Load(const std::string& path) {
             Resources::TryLoadAsset(path, Resources::Query<Sprite>(), error)))
         s = From(*sprite);
     s.path = path;
-    c.handles[path] = s;
-    return s;
+    return c.handles[path] = s;
 }
 
 void SpriteHandle::ClearCache() { cache().handles.clear(); }

@@ -29,8 +29,9 @@ struct SpriteHandle {
     bool operator==(const SpriteHandle& o) const { return path == o.path; }
 
     /// Looks the picture up through Resources, quietly (drawing logs a missing one once); a
-    /// missing file gives a handle with found == false.
-    static SpriteHandle Load(const std::string& path);
+    /// missing file gives a handle with found == false. The answer is the cached handle, valid
+    /// until the cache is cleared: copy it (assigning it over a handle reuses that one's room).
+    static const SpriteHandle& Load(const std::string& path);
     /// The handle of a loaded Sprite asset.
     static SpriteHandle From(const Sprite& sprite);
     /// Forgets the cached handles (the resource root changes clear them too).

@@ -18,6 +18,18 @@ constexpr const char* kBuildList = "scenes/build.json";
 
 void SceneFiles::Install(Engine& world) {
     world.SetSceneLoader([](Engine& w, const std::string& name) { return Load(w, name); });
+    world.SetSceneChecker([](const std::string& name) { return Check(name); });
+}
+
+bool SceneFiles::Check(const std::string& name) {
+    auto scene = Resources::Load<SceneAsset>("scenes/" + name);
+    if (!scene) return false;
+    TemplateBuilder builder;
+    // Built and thrown away: the objects never join a world, so nothing of them runs.
+    std::vector<std::unique_ptr<GameObject>> roots = builder.BuildScene(*scene);
+    if (builder.Ok()) return true;
+    for (const std::string& line : builder.Errors()) Resources::ReportError(builder.FirstErrorFile(), line);
+    return false;
 }
 
 bool SceneFiles::Load(Engine& world, const std::string& name) {

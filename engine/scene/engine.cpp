@@ -454,6 +454,13 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+    // Leaving a working scene for a broken one would leave nothing on screen: stay instead.
+    if (!activeScene.empty() && sceneChecker && !sceneChecker(name)) {
+        Debug::LogError(
+            Debug::Format("Scene '", name, "' could not be loaded; staying in '", activeScene, "'"));
+        for (size_t i = 0; i < sceneFailedListeners.size(); ++i) sceneFailedListeners[i].second(name);
+        return false;
+    }
     ProcessDestroys();
     ClearScene();
     std::string previous = activeScene;
@@ -476,6 +483,15 @@ int Engine::AddSceneChangedListener(std::function<void(const std::string&, const
 
 void Engine::RemoveSceneChangedListener(int token) {
     std::erase_if(sceneListeners, [&](auto& p) { return p.first == token; });
+}
+
+int Engine::AddSceneFailedListener(std::function<void(const std::string&)> listener) {
+    sceneFailedListeners.emplace_back(nextToken, std::move(listener));
+    return nextToken++;
+}
+
+void Engine::RemoveSceneFailedListener(int token) {
+    std::erase_if(sceneFailedListeners, [&](auto& p) { return p.first == token; });
 }
 
 int Engine::AddRenderCallback(std::function<void()> callback) {

@@ -25,6 +25,8 @@ class Engine {
 public:
     /// Builds a scene's root objects into the world; answers false when there is no such scene.
     using SceneLoader = std::function<bool(Engine&, const std::string& sceneName)>;
+    /// Tells whether a scene can be built, without building it into the world.
+    using SceneChecker = std::function<bool(const std::string& sceneName)>;
 
     Engine();
     ~Engine();
@@ -78,6 +80,9 @@ public:
     /// with LoadSceneNow). It destroys every non-persistent object, sets game time running at
     /// normal speed and announces the new scene.
     void SetSceneLoader(SceneLoader loader) { sceneLoader = std::move(loader); }
+    /// With a checker, a change from a loaded scene to one that cannot be built is refused: the
+    /// current scene stays as it is and the failure listeners are told.
+    void SetSceneChecker(SceneChecker checker) { sceneChecker = std::move(checker); }
     void LoadScene(const std::string& name);
     bool LoadSceneNow(const std::string& name);
     void ReloadScene() { LoadScene(activeScene); }
@@ -85,6 +90,9 @@ public:
     /// Called with the old and new scene names after every scene change.
     int AddSceneChangedListener(std::function<void(const std::string&, const std::string&)> listener);
     void RemoveSceneChangedListener(int token);
+    /// Called with the scene's name when a change to it was refused (the old scene stays).
+    int AddSceneFailedListener(std::function<void(const std::string&)> listener);
+    void RemoveSceneFailedListener(int token);
 
     /// Focus changes reach every active component's OnApplicationFocus.
     void SetApplicationFocus(bool hasFocus);
@@ -156,6 +164,8 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     double fixedAccumulator = 0.0;
     SceneLoader sceneLoader;
+    SceneChecker sceneChecker;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneFailedListeners;
     std::string activeScene;
     std::string pendingScene;
     bool scenePending = false;

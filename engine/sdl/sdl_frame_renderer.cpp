@@ -262,19 +262,76 @@ float FrameRenderer::FitScale(const TextBlock& b) {
     return scale;
 }
 
+bool FrameRenderer::FitsWrapped(const TextBlock& b) {
+    Vector2 xAxis = b.corners[1] - b.corners[0], yAxis = b.corners[3] - b.corners[0];
+    float boxW = xAxis.Magnitude(), boxH = yAxis.Magnitude();
+    float total = 0, lineWidth = 0, lineHeight = 0;
+    bool firstLine = true;
+    for (const TextRun& r : b.runs) {
+        int size = std::clamp(int(std::lround(b.pixelSize * r.sizeScale)), 1, 512);
+        TTF_Font* font = Font(b.font, size, r.bold, r.italic, 0);
+        if (!font) return true;
+        const float skip = float(TTF_FontLineSkip(font));
+        auto newLine = [&] {
+            total += (firstLine ? 1.0f : b.lineSpacing) * lineHeight;
+            firstLine = false;
+            lineWidth = 0;
+            lineHeight = skip;
+        };
+        lineHeight = std::max(lineHeight, skip);
+        size_t start = 0;
+        while (start < r.text.size()) {
+            size_t stop = r.text.find_first_of(" \n", start);
+            std::string word =
+                r.text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+            int w = 0, h = 0, space = 0;
+            if (!word.empty()) TTF_SizeUTF8(font, word.c_str(), &w, &h);
+            TTF_SizeUTF8(font, " ", &space, &h);
+            if (float(w) > boxW) return false;  // a word never breaks
+            if (lineWidth > 0 && lineWidth + float(space + w) > boxW) newLine();
+            lineWidth += (lineWidth > 0 ? float(space) : 0.0f) + float(w);
+            if (stop == std::string::npos) break;
+            if (r.text[stop] == '\n') newLine();
+            start = stop + 1;
+        }
+    }
+    total += (firstLine ? 1.0f : b.lineSpacing) * lineHeight;
+    return total <= boxH + 0.5f;
+}
+
+FrameRenderer::FittedText FrameRenderer::Fit(const TextBlock& b) {
+    FittedText out{b.pixelSize, b.wrap, true};
+    if (!ttfReady || b.minPixelSize <= 0.0f || b.wrap) return out;
+    const float readable = std::max(b.minPixelSize, b.readablePixelSize);
+    // Shrink on one line while it stays readable: glyph widths do not scale exactly with the
+    // size, so measure again after each step.
+    TextBlock fitted = b;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        float scale = FitScale(fitted);
+        if (scale >= 1.0f) return {fitted.pixelSize, false, true};
+        if (fitted.pixelSize <= readable) break;
+        fitted.pixelSize = std::max(readable, std::floor(fitted.pixelSize * scale));
+    }
+    if (FitScale(fitted) >= 1.0f) return {fitted.pixelSize, false, true};
+    // Too long for one readable line: break it into lines, from the readable size down.
+    fitted.wrap = true;
+    for (float size = fitted.pixelSize;; size = std::max(b.minPixelSize, std::floor(size * 0.92f))) {
+        fitted.pixelSize = size;
+        if (FitsWrapped(fitted)) return {size, true, true};
+        if (size <= b.minPixelSize) break;
+    }
+    return {b.minPixelSize, true, false};
+}
+
 void FrameRenderer::DrawText(const TextBlock& b, int height) {
     if (!ttfReady || b.runs.empty() || b.pixelSize < 1.0f) return;
     if (b.minPixelSize > 0.0f && !b.wrap) {
-        // Shrink until it fits: glyph widths do not scale exactly with the size, so measure again.
+        FittedText fit = Fit(b);
         TextBlock fitted = b;
         fitted.minPixelSize = 0.0f;
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            float scale = FitScale(fitted);
-            if (scale >= 1.0f || fitted.pixelSize <= b.minPixelSize) break;
-            float size = std::max(b.minPixelSize, std::floor(fitted.pixelSize * scale));
-            fitted.outlinePixels *= size / fitted.pixelSize;
-            fitted.pixelSize = size;
-        }
+        fitted.outlinePixels *= fit.pixelSize / b.pixelSize;
+        fitted.pixelSize = fit.pixelSize;
+        fitted.wrap = fit.wrap;
         DrawText(fitted, height);
         return;
     }
@@ -407,15 +464,60 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
     }
 }
 
+namespace {
+
+SDL_Rect ClipOf(const RenderPass& pass, int height) {
+    return {int(std::lround(pass.pixelRect.x)),
+            int(std::lround(height - pass.pixelRect.y - pass.pixelRect.height)),
+            int(std::lround(pass.pixelRect.width)), int(std::lround(pass.pixelRect.height))};
+}
+
+/// Whether the rectangles together cover the area: what is left of it after taking away each
+/// rectangle in turn (at most four pieces per cut) must come to nothing.
+bool Covered(const SDL_Rect& area, const std::vector<SDL_Rect>& cover) {
+    std::vector<SDL_Rect> left{area}, next;
+    for (const SDL_Rect& c : cover) {
+        next.clear();
+        for (const SDL_Rect& r : left) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&r, &c, &cut)) {
+                next.push_back(r);
+                continue;
+            }
+            if (cut.y > r.y) next.push_back({r.x, r.y, r.w, cut.y - r.y});
+            if (cut.y + cut.h < r.y + r.h)
+                next.push_back({r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h});
+            if (cut.x > r.x) next.push_back({r.x, cut.y, cut.x - r.x, cut.h});
+            if (cut.x + cut.w < r.x + r.w)
+                next.push_back({cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h});
+        }
+        left.swap(next);
+        if (left.empty()) return true;
+    }
+    return left.empty();
+}
+
+}  // namespace
+
 void FrameRenderer::Draw(const RenderFrame& frame) {
     ++frameNumber;
     smooth = QualitySettings::SmoothTextures();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     int h = frame.height;
-    for (const RenderPass& pass : frame.passes) {
-        SDL_Rect clip{int(std::lround(pass.pixelRect.x)),
-                      int(std::lround(h - pass.pixelRect.y - pass.pixelRect.height)),
-                      int(std::lround(pass.pixelRect.width)), int(std::lround(pass.pixelRect.height))};
+    // A pass that later clearing passes paint over entirely is not drawn: a software rasteriser
+    // spends its time on pixels, and a full-screen camera behind two split-screen views would
+    // otherwise cost as much as both views.
+    std::vector<SDL_Rect> laterClears;
+    std::vector<bool> hidden(frame.passes.size(), false);
+    for (size_t i = frame.passes.size(); i-- > 0;) {
+        const SDL_Rect clip = ClipOf(frame.passes[i], h);
+        hidden[i] = clip.w <= 0 || clip.h <= 0 || Covered(clip, laterClears);
+        if (frame.passes[i].clear) laterClears.push_back(clip);
+    }
+    for (size_t i = 0; i < frame.passes.size(); ++i) {
+        if (hidden[i]) continue;
+        const RenderPass& pass = frame.passes[i];
+        SDL_Rect clip = ClipOf(pass, h);
         SDL_RenderSetClipRect(renderer, &clip);
         if (pass.clear) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -25,6 +25,17 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     void Draw(const RenderFrame& frame);
+
+    /// How a block that may shrink is drawn: its line height and whether it breaks into lines.
+    struct FittedText {
+        float pixelSize = 0.0f;
+        bool wrap = false;
+        /// The text fits its box so.
+        bool fits = true;
+    };
+    /// Shrinks an unwrapped block that does not fit its box down to its readable size; then breaks
+    /// it into lines, shrinking further only when even the lines do not fit.
+    FittedText Fit(const TextBlock& block);
     /// Drops every cached texture (after the asset root changed).
     void ClearCache();
     size_t CachedTextureCount() const { return textures.size(); }
@@ -44,6 +55,8 @@ private:
     void DrawText(const TextBlock& block, int height);
     /// The share of its size at which an unwrapped block fits its box (1 when it fits already).
     float FitScale(const TextBlock& block);
+    /// Broken into lines at spaces, the block fits its box (every word within its width).
+    bool FitsWrapped(const TextBlock& block);
     void EvictText();
 
     SDL_Renderer* renderer;

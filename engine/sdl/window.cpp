@@ -23,6 +23,7 @@ struct Window::Impl {
     bool closed = false;
     bool fullscreen = false;
     Uint64 lastTick = 0;
+    Uint64 frameDue = 0;  // when the next frame is due, in performance-counter ticks; 0: not set
     std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> pads;  // instance -> (handle, pad number)
 
     int PadNumber(SDL_JoystickID id) {
@@ -215,9 +216,16 @@ void Window::Render() {
 float Window::PaceFrame() {
     Uint64 freq = SDL_GetPerformanceFrequency();
     if (Application::targetFrameRate > 0) {
-        double budget = 1.0 / Application::targetFrameRate;
-        double spent = double(SDL_GetPerformanceCounter() - impl->lastTick) / double(freq);
-        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
+        // Frames keep to a rhythm of due times rather than a budget from the last one, so a sleep
+        // that overshoots (whole milliseconds, a busy machine) is made up by the next frame and
+        // the rate holds instead of drifting below the target.
+        const Uint64 budget = freq / Uint64(Application::targetFrameRate);
+        if (impl->frameDue == 0) impl->frameDue = impl->lastTick + budget;
+        const Uint64 before = SDL_GetPerformanceCounter();
+        if (before < impl->frameDue) SDL_Delay(Uint32((impl->frameDue - before) * 1000 / freq));
+        const Uint64 after = SDL_GetPerformanceCounter();
+        // Far behind (a stall, a dragged window): start the rhythm again rather than race.
+        impl->frameDue = after > impl->frameDue + budget ? after + budget : impl->frameDue + budget;
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - impl->lastTick) / double(freq);

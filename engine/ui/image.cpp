@@ -91,6 +91,8 @@ void Image::BuildShape(std::vector<Vector2>& points, std::vector<Vector2>& uvs) 
 }
 
 void Image::Draw(UiDrawContext& ctx) {
+    // A faded-out layer (a damage glow at rest) changes no pixel; drawing it still costs them.
+    if (DrawColor().a <= 0.0f) return;
     std::vector<Vector2> points, uvs;
     BuildShape(points, uvs);
     if (points.empty()) return;

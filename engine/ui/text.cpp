@@ -34,7 +34,10 @@ void Text::Draw(UiDrawContext& ctx) {
     cmd.text.wrap = wrap;
     cmd.text.lineSpacing = lineSpacing;
     cmd.text.font = font;
-    if (bestFit && !wrap) cmd.text.minPixelSize = float(std::max(1, std::min(minFontSize, fontSize))) * unit;
+    if (bestFit && !wrap) {
+        cmd.text.minPixelSize = float(std::max(1, std::min(minFontSize, fontSize))) * unit;
+        cmd.text.readablePixelSize = std::max(cmd.text.minPixelSize, float(fontSize) * unit * kReadableShare);
+    }
     bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     if (richText) {

@@ -27,10 +27,13 @@ public:
     Color outlineColor{0, 0, 0, 1};
     /// Outline thickness in canvas units; 0 draws none.
     float outlineWidth = 0.0f;
-    /// Text too wide or tall for the rectangle is drawn smaller, down to minFontSize (a translated
-    /// label may be longer than the one it was laid out for). Unwrapped text only.
+    /// Text too wide or tall for the rectangle is drawn smaller (a translated label may be longer
+    /// than the one it was laid out for): down to kReadableShare of fontSize on one line, then on
+    /// two or more lines, and only then further down to minFontSize. Unwrapped text only.
     bool bestFit = false;
     int minFontSize = 10;
+    /// The share of its size a fitted label keeps before it breaks onto more lines.
+    static constexpr float kReadableShare = 0.6f;
 
     const char* TypeName() const override { return "Text"; }
     void Draw(UiDrawContext& ctx) override;

@@ -44,7 +44,8 @@ engine::Text* Label(engine::GameObject* o, const std::string& text, int size) {
 }
 }  // namespace
 
-StandInAdPanel* StandInAdPanel::Open(std::weak_ptr<StandInAd> ad, bool rewarded, float seconds) {
+StandInAdPanel* StandInAdPanel::Open(std::weak_ptr<StandInAd> ad, bool rewarded, float seconds,
+                                     bool closesEarly) {
     engine::Engine* world = engine::Engine::Current();
     if (!world) return nullptr;
     engine::GameObject* root = world->CreateObject("Advertisement");
@@ -74,6 +75,7 @@ StandInAdPanel* StandInAdPanel::Open(std::weak_ptr<StandInAd> ad, bool rewarded,
     auto* panel = root->AddComponent<StandInAdPanel>();
     panel->ad = std::move(ad);
     panel->rewarded = rewarded;
+    panel->closesEarly = closesEarly;
     panel->endsAt = engine::Time::realtimeSinceStartup + std::max(0.0f, seconds);
     panel->countdown = Label(count->gameObject(), "", 30);
     panel->buttonLabel = Label(caption->gameObject(), "", 30);
@@ -112,6 +114,10 @@ void StandInAdPanel::Refresh() {
 }
 
 void StandInAdPanel::Update() {
+    if (closesEarly) {
+        Close();
+        return;
+    }
     Refresh();
     if (engine::Input::GetKeyDown(engine::KeyCode::Return)) Close();
 }

@@ -19,8 +19,10 @@ class StandInAd;
 /// countdown in real time (it runs while the game is paused) and a skip or close button.
 class StandInAdPanel : public engine::Component {
 public:
-    /// Builds the panel for an advertisement and shows it.
-    static StandInAdPanel* Open(std::weak_ptr<StandInAd> ad, bool rewarded, float seconds);
+    /// Builds the panel for an advertisement and shows it; one that closes early goes away on its
+    /// first frame, before the reward, as a player skipping it would.
+    static StandInAdPanel* Open(std::weak_ptr<StandInAd> ad, bool rewarded, float seconds,
+                                bool closesEarly = false);
 
     engine::Ref<engine::Text> countdown;
     engine::Ref<engine::Text> buttonLabel;
@@ -43,6 +45,7 @@ private:
     double endsAt = 0.0;
     bool finished = false;
     bool closed = false;
+    bool closesEarly = false;
 };
 
 }  // namespace game

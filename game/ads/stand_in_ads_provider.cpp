@@ -5,18 +5,37 @@
 
 namespace game {
 
+namespace {
+// Long enough to see the panel, short enough for a scripted walk through the menus.
+constexpr float kQuickSeconds = 0.3f;
+}  // namespace
+
+StandInAdsProvider::Outcome StandInAdsProvider::OutcomeNamed(const std::string& name) {
+    if (name == "ok") return Outcome::Ok;
+    if (name == "fail") return Outcome::Fail;
+    if (name == "skip") return Outcome::Skip;
+    return Outcome::Player;
+}
+
 std::shared_ptr<Advertisement> StandInAdsProvider::CreateInterstitial(const std::string& unitId) {
-    return std::make_shared<StandInAd>(unitId, false, interstitialSeconds);
+    return std::make_shared<StandInAd>(
+        unitId, false, outcome == Outcome::Player ? interstitialSeconds : kQuickSeconds, outcome);
 }
 
 std::shared_ptr<Advertisement> StandInAdsProvider::CreateRewarded(const std::string& unitId) {
-    return std::make_shared<StandInAd>(unitId, true, rewardedSeconds);
+    return std::make_shared<StandInAd>(unitId, true,
+                                       outcome == Outcome::Player ? rewardedSeconds : kQuickSeconds, outcome);
 }
 
-StandInAd::StandInAd(std::string id, bool isRewarded, float length)
-    : unitId(std::move(id)), rewarded(isRewarded), seconds(length) {}
+StandInAd::StandInAd(std::string id, bool isRewarded, float length, StandInAdsProvider::Outcome how)
+    : unitId(std::move(id)), rewarded(isRewarded), seconds(length), outcome(how) {}
 
 void StandInAd::LoadAd() {
+    // A failing service never has one ready, as a phone without network.
+    if (outcome == StandInAdsProvider::Outcome::Fail) {
+        engine::Debug::LogWarning("StandInAd: loading failed (the stand-in was told to fail)");
+        return;
+    }
     // Nothing to fetch: the stand-in is ready at once.
     loaded = true;
     OnAdLoaded.Invoke();
@@ -24,7 +43,8 @@ void StandInAd::LoadAd() {
 
 void StandInAd::Show() {
     if (!loaded || showing) return;
-    if (!StandInAdPanel::Open(weak_from_this(), rewarded, seconds)) {
+    const bool closesEarly = outcome == StandInAdsProvider::Outcome::Skip;
+    if (!StandInAdPanel::Open(weak_from_this(), rewarded, seconds, closesEarly)) {
         engine::Debug::LogWarning("StandInAd: no world to show the advertisement in");
         return;
     }

@@ -5,8 +5,6 @@
 #include "engine/resources/template.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/battle/game_info.h"
-#include "game/battle/game_type_names.h"
 #include "game/menus/popup_manager.h"
 
 namespace game {
@@ -19,18 +17,6 @@ void ChoiceButton::Awake() {
         });
     }
 }
-
-void ButtonMinigame::Describe(engine::TypeDescriptor<ButtonMinigame>& d) {
-    d.Field("minigame", &ButtonMinigame::minigame);
-}
-REGISTER_COMPONENT(ButtonMinigame);
-void ButtonMinigame::Click() { GameInfo::SetGameType(minigame); }
-
-void ButtonPlayers::Describe(engine::TypeDescriptor<ButtonPlayers>& d) {
-    d.Field("playerMode", &ButtonPlayers::playerMode);
-}
-REGISTER_COMPONENT(ButtonPlayers);
-void ButtonPlayers::Click() { GameInfo::playerMode = playerMode; }
 
 void ButtonSettings::Describe(engine::TypeDescriptor<ButtonSettings>& d) {
     d.Field("popup", &ButtonSettings::popup);

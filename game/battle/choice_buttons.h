@@ -4,7 +4,6 @@
 
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
-#include "game/battle/game_enums.h"
 
 namespace engine {
 class Template;
@@ -17,24 +16,6 @@ class ChoiceButton : public engine::Component {
 public:
     virtual void Click() = 0;
     void Awake() override;
-};
-
-/// Chooses the unit kind of the next battle.
-class ButtonMinigame : public ChoiceButton {
-public:
-    GameType minigame = GameType::Tanks;
-    void Click() override;
-    const char* TypeName() const override { return "ButtonMinigame"; }
-    static void Describe(engine::TypeDescriptor<ButtonMinigame>& d);
-};
-
-/// Chooses one player or two.
-class ButtonPlayers : public ChoiceButton {
-public:
-    PlayerMode playerMode = PlayerMode::Single;
-    void Click() override;
-    const char* TypeName() const override { return "ButtonPlayers"; }
-    static void Describe(engine::TypeDescriptor<ButtonPlayers>& d);
 };
 
 /// Opens a panel (the settings) through the popup manager, when there is one.

@@ -5,9 +5,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/battle_results.h"
 #include "game/battle/button_pause.h"
 #include "game/battle/pause_manager.h"
 #include "game/battle/respawn_manager.h"
+#include "game/battle/result_summary.h"
 
 namespace game {
 
@@ -120,7 +122,13 @@ void GlobalCanvas::SetUIActive(bool state) {
 }
 
 void GlobalCanvas::EndBattle() {
-    Show(EndMenu.Get(), true);
+    engine::GameObject* menu = EndMenu.Get();
+    Show(menu, true);
+    // Filled now, before the frame is drawn: the empty template must never show.
+    if (menu) {
+        if (auto* counter = menu->GetComponent<BattleStatsCounter>()) counter->_Start();
+        if (auto* summary = menu->GetComponent<ResultSummary>()) summary->Render();
+    }
     if (PauseManager* pause = PauseManager::Instance) pause->StopGame(true);
 }
 

@@ -45,9 +45,11 @@ void PauseManager::Start() {
 }
 
 void PauseManager::Update() {
-    // Backspace is the phone's back key; Escape is the desktop's.
+    // Backspace is the phone's back key; Escape is the desktop's; Start a controller's.
     if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) ||
-        engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+        engine::Input::GetGamepadButtonDown(0, engine::GamepadButton::Start) ||
+        engine::Input::GetGamepadButtonDown(1, engine::GamepadButton::Start)) {
         if (_gameIsPaused)
             Resume();
         else

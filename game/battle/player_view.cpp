@@ -15,6 +15,7 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/camera_bounds_2d.h"
 #include "game/runtime/resources_manager.h"
+#include "game/units/feedback/flash_effect.h"
 #include "game/units/power_ups/power_up_ui_holder.h"
 
 namespace game {
@@ -168,6 +169,8 @@ void PlayerView::FadeTo(float endValue, float duration, std::function<void()> en
 }
 
 void PlayerView::TweenDamage(float) {
+    // The edges flash white for an instant, then the red glow rises and fades.
+    if (FlashEffect* flash = gameObject()->GetComponentInChildren<FlashEffect>()) flash->CameraFlash();
     if (glowRoutine) StopCoroutine(glowRoutine);
     glowRoutine = StartCoroutine(Glow());
 }

@@ -1,17 +1,18 @@
 #include "game/battle/pre_battle_level_info.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/resources/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_forces.h"
 #include "game/battle/battle_pay.h"
 #include "game/battle/game_info.h"
 #include "game/battle/stage_group.h"
 #include "game/menus/menu_texts.h"
-#include "game/persistence/units_manager.h"
 #include "game/runtime/resources_manager.h"
 
 namespace game {
@@ -56,21 +57,51 @@ void PreBattleLevelInfo::Render() {
         if (ResourcesManager* assets = ResourcesManager::Instance())
             if (auto sprite = boss ? assets->ribbonRed : assets->ribbonBlue)
                 r->sprite = engine::SpriteHandle::From(*sprite);
-    if (engine::Text* t = coins.Get()) t->text = engine::Debug::Format(CountCoins());
-    if (engine::Text* t = gems.Get()) t->text = engine::Debug::Format(CountGems());
+    // An estimate, and said to be one: the same figure on every visit to the level.
+    if (engine::Text* t = coins.Get()) t->text = "≈ " + std::to_string(CountCoins());
+    if (engine::Text* t = gems.Get()) t->text = boss ? std::string("1–3") : std::string("0");
     if (StageGroup* s = stages.Get()) s->SetLevel(L);
 }
 
-int PreBattleLevelInfo::CountCoins() const {
-    BattleStats stats;
-    // Integers "from a to b" include both ends; the shared source excludes its upper bound.
-    stats.Coins = GameInfo::Level * engine::Random::Range(1, 3) + 30;
-    stats.TimePlayed = engine::Random::Range(35, 60);
-    stats.VehiclesDestroyed = engine::Random::Range(1, 3) + UnitsManager::PlayerLevel() % 10;
-    return BattlePay::Estimate().Compute(stats).Coins;
+namespace {
+// What a one-player victory of the selected level is expected to be made of: every red unit
+// destroyed, the player's share of them as one of the blue side, at about this many seconds of
+// battle per red unit (campaign battles run 8 to 14).
+constexpr float kSecondsPerEnemy = 10.0f;
+
+int UnitsIn(const std::vector<Wave>& waves) {
+    int n = 0;
+    for (const Wave& w : waves) n += int(w.UnitHardness.size());
+    return n;
 }
 
-int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? engine::Random::Range(1, 4) : 0; }
+// A victory's coins as the result screen pays them, for a whole number of the player's kills.
+int VictoryCoins(int seconds, int kills, bool boss) {
+    BattleStats earned;
+    earned.TimePlayed = seconds;
+    earned.VehiclesDestroyed = kills;
+    BattlePay::AddVictoryBonus(earned, boss);
+    return BattlePay::SingleVictory().Compute(earned).Coins;
+}
+}  // namespace
+
+int PreBattleLevelInfo::CountCoins() const {
+    const int L = GameInfo::GetSelectedGamelevel();
+    const BattleForces forces = GameInfo::GetLevelBattleForces(L);
+    const bool boss = isBossLevel();
+    const int red = UnitsIn(forces.Red) + (boss ? 1 : 0);
+    const int seconds = int(kSecondsPerEnemy * float(std::max(1, red)));
+    // The expected value, not one battle's draw: the player's share of the kills is a fraction,
+    // so the pay of the whole numbers either side of it is weighed by how near each lies.
+    const float kills = float(red) / float(1 + UnitsIn(forces.Blue));
+    const int fewer = int(kills);
+    const float share = kills - float(fewer);
+    const float expected = float(VictoryCoins(seconds, fewer, boss)) * (1.0f - share) +
+                           float(VictoryCoins(seconds, fewer + 1, boss)) * share;
+    return int(expected + 0.5f);
+}
+
+int PreBattleLevelInfo::CountGems() const { return isBossLevel() ? 2 : 0; }
 
 void PreSurvivalInfo::Describe(engine::TypeDescriptor<PreSurvivalInfo>&) {}
 REGISTER_COMPONENT(PreSurvivalInfo);

@@ -30,9 +30,11 @@ public:
     engine::Ref<StageGroup> stages;
 
     void Render();
-    /// A random estimate in the result screen's formula for a won battle of typical length.
+    /// The expected coins of a one-player victory of the selected level, in the result screen's
+    /// terms: every red unit destroyed (shared with the blue allies) over a typical battle length.
+    /// The same on every visit.
     int CountCoins() const;
-    /// 1 to 3 on a boss level, otherwise 0.
+    /// The expected gems: 2 (of 1 to 3) on a boss level, otherwise 0.
     int CountGems() const;
     bool isBossLevel() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/sprite.h"
+#include "engine/scene/game_object.h"
 #include "game/control/control_type.h"
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"

@@ -54,7 +54,9 @@ void MultiLangLabel::Render() {
         label = gameObject()->GetComponent<engine::Text>();
         text = label.Get();
     }
-    if (!text) return;
+    // A label made in code gets its key just after it is added: until then it has nothing to
+    // look up.
+    if (!text || (Group.empty() && VarName.empty())) return;
     std::string word = TranslationManager::Word(Group, VarName);
     text->text = Format.empty() ? word : FormatText(Format, {word, Argument});
 }

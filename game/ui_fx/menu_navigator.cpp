@@ -18,6 +18,7 @@
 #include "game/menus/abstract_popup.h"
 #include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
+#include "game/ui_fx/navigation_scope.h"
 #include "game/ui_fx/scr_menu_slide.h"
 #include "game/ui_fx/ui_fx_manager.h"
 
@@ -27,6 +28,7 @@ bool MenuNavigator::KeyboardHeld = false;
 
 void MenuNavigator::Describe(engine::TypeDescriptor<MenuNavigator>& d) {
     d.Field("backButton", &MenuNavigator::backButton);
+    d.Field("scopedOnly", &MenuNavigator::scopedOnly);
 }
 REGISTER_COMPONENT(MenuNavigator);
 
@@ -36,6 +38,10 @@ bool IsUnderObject(const engine::GameObject* o, const engine::GameObject* root) 
         if (o == root) return true;
     return false;
 }
+
+// The focus frame: bars this thick, this far outside the control (canvas units).
+constexpr float kFrameBar = 6.0f;
+constexpr float kFrameGap = 4.0f;
 
 AbstractPopup* TopmostPopup() {
     PopupManager* m = PopupManager::Instance;
@@ -76,10 +82,14 @@ std::vector<engine::Selectable*> MenuNavigator::Candidates() const {
     const engine::GameObject* within = nullptr;
     if (AbstractPopup* p = TopmostPopup())
         within = p->gameObject();
+    else if (NavigationScope* scope = ActiveScope())
+        within = scope->gameObject();
+    else if (scopedOnly)
+        return out;
     else if (scrMenuSlide* slide = scrMenuSlide::Instance)
         within = slide->targetPanel.Get();
     for (engine::Selectable* s : world->FindObjectsOfType<engine::Selectable>()) {
-        if (!s->IsInteractable()) continue;
+        if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
         if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s) &&
             !dynamic_cast<engine::Toggle*>(s))
             continue;
@@ -134,10 +144,28 @@ void MenuNavigator::Focus(engine::Selectable* s) {
     if (!frame) {
         frame = world->CreateObject("FocusFrame", s->gameObject());
         frame->AddComponent<engine::RectTransform>();
-        auto* image = frame->AddComponent<engine::Image>();
-        image->SetSprite("Sprites/UI/focus_frame");
-        image->color = {1.0f, 0.85f, 0.3f, 1.0f};
-        image->raycastTarget = false;
+        // Four thin bars just outside the control: the frame marks it without covering its
+        // label, whatever the control's size.
+        struct Bar {
+            const char* name;
+            engine::Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+        };
+        const Bar bars[] = {{"Top", {0, 1}, {1, 1}, {0, -kFrameBar}, {0, 0}},
+                            {"Bottom", {0, 0}, {1, 0}, {0, 0}, {0, kFrameBar}},
+                            {"Left", {0, 0}, {0, 1}, {0, 0}, {kFrameBar, 0}},
+                            {"Right", {1, 0}, {1, 1}, {-kFrameBar, 0}, {0, 0}}};
+        for (const Bar& b : bars) {
+            engine::GameObject* bar = world->CreateObject(b.name, frame);
+            auto* r = bar->AddComponent<engine::RectTransform>();
+            r->anchorMin = b.anchorMin;
+            r->anchorMax = b.anchorMax;
+            r->SetOffsetMin(b.offsetMin);
+            r->SetOffsetMax(b.offsetMax);
+            auto* image = bar->AddComponent<engine::Image>();
+            image->SetSprite("Sprites/UI/white");
+            image->color = {1.0f, 0.85f, 0.3f, 1.0f};
+            image->raycastTarget = false;
+        }
         focusFrame = frame;
     } else {
         frame->SetParent(s->gameObject(), false);
@@ -145,8 +173,8 @@ void MenuNavigator::Focus(engine::Selectable* s) {
     frame->SetAsLastSibling();
     if (auto* r = frame->GetComponent<engine::RectTransform>()) {
         r->Stretch();
-        r->SetOffsetMin({-8, -8});
-        r->SetOffsetMax({8, 8});
+        r->SetOffsetMin({-kFrameGap - kFrameBar, -kFrameGap - kFrameBar});
+        r->SetOffsetMax({kFrameGap + kFrameBar, kFrameGap + kFrameBar});
     }
 }
 
@@ -164,7 +192,26 @@ void MenuNavigator::Press() {
         t->SetIsOn(t->group ? true : !t->isOn);  // a choice in a set is picked, never cleared
 }
 
-void MenuNavigator::Back() {
+NavigationScope* MenuNavigator::ActiveScope() const {
+    NavigationScope* front = nullptr;
+    for (NavigationScope* s : NavigationScope::All())
+        if (s->IsActiveAndEnabled() && (!front || s->order >= front->order)) front = s;
+    return front;
+}
+
+void MenuNavigator::FollowScope() {
+    NavigationScope* scope = TopmostPopup() ? nullptr : ActiveScope();
+    if (scope == lastScope.Get()) return;
+    lastScope = scope;
+    if (!scope) return;
+    // A panel that comes up shows where the keys are at once, on its main control.
+    if (engine::Button* first = scope->FirstControl())
+        Focus(first);
+    else
+        focused = nullptr;
+}
+
+void MenuNavigator::Back(bool fromPad) {
     if (AbstractPopup* p = TopmostPopup()) {
         if (auto* w = dynamic_cast<PopupWindow*>(p)) {
             // Backing out of a window is declining it.
@@ -173,6 +220,13 @@ void MenuNavigator::Back() {
         p->Close();
         return;
     }
+    if (NavigationScope* scope = ActiveScope()) {
+        engine::Button* b =
+            fromPad && scope->padBackButton.Get() ? scope->padBackButton.Get() : scope->backButton.Get();
+        if (b && b->IsActiveAndEnabled() && b->IsInteractable()) b->Click();
+        return;
+    }
+    if (scopedOnly) return;
     if (engine::Button* b = backButton.Get(); b && b->IsActiveAndEnabled()) {
         b->Click();
         return;
@@ -190,6 +244,7 @@ void MenuNavigator::Update() {
     using engine::GamepadButton;
     using engine::Input;
     using engine::KeyCode;
+    FollowScope();
     if (KeyboardHeld) return;
     engine::Vector2 dir{0, 0};
     if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp))
@@ -221,12 +276,18 @@ void MenuNavigator::Update() {
         }
     }
     if (dir.x != 0 || dir.y != 0) MoveFocus(dir);
+    // Tab walks through every control: along the row, then down, then round to the top.
+    if (Input::GetKeyDown(KeyCode::Tab) && !MoveFocus({1, 0}) && !MoveFocus({0, -1})) {
+        focused = nullptr;
+        MoveFocus({1, 0});
+    }
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
         Input::GetGamepadButtonDown(0, GamepadButton::A))
         Press();
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace) ||
-        Input::GetGamepadButtonDown(0, GamepadButton::B))
-        Back();
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
+        Back(false);
+    else if (Input::GetGamepadButtonDown(0, GamepadButton::B))
+        Back(true);
 }
 
 }  // namespace game

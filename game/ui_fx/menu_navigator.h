@@ -13,14 +13,20 @@ class Selectable;
 
 namespace game {
 
+class NavigationScope;
+
 /// Keyboard and game-controller use of a menu scene, and the click sound of its buttons: arrows,
 /// the left stick or the pad move the focus to the nearest control in that direction, Enter or A
 /// presses it, Escape or B closes the topmost popup or presses the screen's back button. The
-/// focus stays within the topmost popup, or else within the menu panel the camera slides to.
+/// focus stays within the topmost popup, else within the shown NavigationScope in front, else
+/// within the menu panel the camera slides to.
 class MenuNavigator : public engine::Component {
 public:
     /// The screen's back button; without one, the control named "Back" in sight.
     engine::Ref<engine::Button> backButton;
+    /// Works only in popups and shown NavigationScopes (a battle, where the arrows and Enter drive
+    /// units while no panel is up).
+    bool scopedOnly = false;
     /// The frame drawn round the focused control; made when first needed.
     engine::Ref<engine::GameObject> focusFrame;
     engine::Ref<engine::Selectable> focused;
@@ -32,8 +38,10 @@ public:
     bool MoveFocus(engine::Vector2 direction);
     /// Presses the focused control (a button clicks, a switch flips).
     void Press();
-    /// Closes the topmost popup, or presses the back button.
-    void Back();
+    /// Closes the topmost popup, or presses the back button (fromPad: B rather than Escape).
+    void Back(bool fromPad = false);
+    /// The shown scope in front, or none.
+    NavigationScope* ActiveScope() const;
     /// The controls the focus may go to now.
     std::vector<engine::Selectable*> Candidates() const;
 
@@ -45,6 +53,9 @@ public:
 private:
     void Focus(engine::Selectable* s);
     void HookClickSounds();
+    /// Focuses a scope's first control when it comes to the front.
+    void FollowScope();
+    engine::Ref<NavigationScope> lastScope;
     float stickHeld = 0.0f;  // seconds the stick has pointed the same way
     engine::Vector2 stickDirection;
 };

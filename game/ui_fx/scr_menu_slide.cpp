@@ -17,6 +17,12 @@ ENGINE_ENUM_NAMES(game::ButtonFocusPanel::When, "Always", "If1Player", "If2Playe
 
 namespace game {
 
+namespace {
+// Share of the remaining way the camera covers per second of steps: a slide between neighbouring
+// panels reaches the snap distance in under half a second, so a click is answered at once.
+constexpr float kSlideRate = 14.0f;
+}  // namespace
+
 scrMenuSlide* scrMenuSlide::Instance = nullptr;
 
 void scrMenuSlide::Describe(engine::TypeDescriptor<scrMenuSlide>& d) {
@@ -111,7 +117,7 @@ void scrMenuSlide::FixedUpdate() {
     if (SmoothMethod1) {
         const float dx = P.x - pos.x, dy = P.y - pos.y;
         if (dx * dx + dy * dy < 1e-10f) return;
-        const float k = std::min(1.0f, dt * 1.12f);
+        const float k = std::min(1.0f, dt * kSlideRate);
         pos = {pos.x + dx * k, pos.y + dy * k};
     } else {
         // Critically damped spring (the usual smooth-damp), one axis at a time.

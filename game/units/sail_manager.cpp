@@ -37,8 +37,8 @@ void SailManager::SetSprite(HealthState st) {
                                                                               : team->Flags.lowHP;
     if (!flag) return;
     GatherSails();
-    // Looked up once per change rather than per sail; a hit that changes the state copies it.
-    const engine::SpriteHandle handle = engine::SpriteHandle::Load(flag->GetPath());
+    // Looked up once per change rather than per sail.
+    const engine::SpriteHandle& handle = engine::SpriteHandle::Load(flag->GetPath());
     for (auto& ref : sails)
         if (engine::SpriteRenderer* r = ref.Get()) r->sprite = handle;
 }

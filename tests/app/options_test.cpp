@@ -19,6 +19,20 @@ TEST(Options, ParsesBattleOptions) {
     EXPECT_FALSE(o->collect);
 }
 
+TEST(Options, ABatchOfSeatedBattles) {
+    std::string error;
+    auto o = ParseOptions({"--simulate", "--seeds", "3..999002", "--unit", "Sloop", "--map", "The Forest",
+                           "--card-level", "0", "--player-level", "1000"},
+                          error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->firstSeed, 3u);
+    EXPECT_EQ(*o->lastSeed, 999002u);
+    EXPECT_EQ(o->unit, "Sloop");
+    EXPECT_EQ(o->map, "The Forest");
+    EXPECT_EQ(*o->cardLevel, 0);
+    EXPECT_EQ(*o->playerLevel, 1000);
+}
+
 TEST(Options, TheClockCanBeMovedEitherWay) {
     std::string error;
     auto o = ParseOptions({"--headless", "--collect", "--clock-offset", "-86400"}, error);
@@ -73,6 +87,14 @@ TEST(Options, RejectsBadValuesWithAClearMessage) {
         {{"--controls", "keyboard,wheel"}, "keyboard, arrows, gamepad or touch"},
         {{"--controls", "touch,touch,touch"}, "one or two players' controls"},
         // A run that would never print what --collect found must say so rather than drop it.
+        {{"--simulate", "--seeds", "5..2"}, "seeds as A..B"},
+        {{"--simulate", "--seeds", "7"}, "seeds as A..B"},
+        {{"--simulate", "--seeds", "0..1000000"}, "at most 1000000"},
+        {{"--seeds", "1..3"}, "--seeds works only with --simulate"},
+        {{"--simulate", "--seeds", "1..3", "--seed", "4"}, "cannot be given together"},
+        {{"--unit", ""}, "a unit's name"},
+        {{"--card-level", "-1"}, "a level from 0 to 1000"},
+        {{"--player-level", "0"}, "a level from 1 to 1000"},
         {{"--collect"}, "--collect works only in a plain --headless run"},
         {{"--headless", "--simulate", "--collect"}, "--collect works only in a plain --headless run"},
         {{"--collect", "--screenshot", "f.png", "--headless"},

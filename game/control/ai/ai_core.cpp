@@ -1,12 +1,14 @@
 #include "game/control/ai/ai_core.h"
 
 #include "engine/reflect/reflect.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/control/ai/ai_targets.h"
 #include "game/control/ai/target_finder_closest.h"
 #include "game/control/ai/target_finder_random.h"
 #include "game/control/target_watching_module.h"
 #include "game/runtime/ranger.h"
+#include "game/units/power_ups/power_up.h"
 #include "game/units/unit_body.h"
 
 namespace game {
@@ -19,6 +21,7 @@ void AICore::Describe(engine::TypeDescriptor<AICore>& d) {
     d.Field("attackDistance", &AICore::attackDistance);
     d.Field("maxAttackAngle", &AICore::maxAttackAngle);
     d.Field("checkData", &AICore::checkData);
+    d.Field("powerUpDetour", &AICore::powerUpDetour);
 }
 
 void AICore::StartUp() {
@@ -52,6 +55,31 @@ void AICore::SetTarget(engine::GameObject* t) {
 float AICore::SqrDistanceTo(const engine::GameObject* t) const {
     if (!t) return 0.0f;
     return (t->transform.GetPosition() - transform().GetPosition()).SqrMagnitude();
+}
+
+engine::Vector2 AICore::RouteGoal(const engine::GameObject& t) {
+    // Closer than this to a power-up that is still there, the detour has failed.
+    constexpr float ReachedSqr = 1.5f * 1.5f;
+    const engine::Vector2 own = transform().GetPosition();
+    const engine::Vector2 goal = t.transform.GetPosition();
+    engine::Engine* world = engine::Engine::Current();
+    if (!world || (goal - own).SqrMagnitude() <= attackDistance * attackDistance) return goal;
+    engine::GameObject* best = nullptr;
+    float bestSqr = powerUpDetour * powerUpDetour;
+    for (PowerUp* power : world->FindObjectsOfType<PowerUp>()) {
+        engine::GameObject* object = power->gameObject();
+        float d = (object->transform.GetPosition() - own).SqrMagnitude();
+        if (object != passedPowerUp.Get() && d < bestSqr) {
+            bestSqr = d;
+            best = object;
+        }
+    }
+    if (!best) return goal;
+    if (bestSqr < ReachedSqr) {
+        passedPowerUp = best;
+        return goal;
+    }
+    return best->transform.GetPosition();
 }
 
 bool AICore::HasTarget() const { return AITargets::IsPresent(target.Get()); }

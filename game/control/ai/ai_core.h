@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/routine.h"
@@ -39,6 +40,11 @@ public:
     float maxAttackAngle = 7.0f;
     /// Take team, definition copy and opponents from the body; bosses clear it.
     bool checkData = true;
+    /// World units: a power-up this close is worth a detour while the target is out of reach.
+    float powerUpDetour = 8.0f;
+    /// The last power-up a detour reached but did not take (a route ends a little short of its
+    /// goal); skipped from then on, so the unit never waits beside it for ever.
+    engine::Ref<engine::GameObject> passedPowerUp;
 
     /// Runs one target search and answers the target.
     virtual engine::GameObject* FindTarget();
@@ -53,6 +59,10 @@ public:
     float SqrDistanceTo(const engine::GameObject* t) const;
     /// True while the target's scene object exists and its unit is alive.
     bool HasTarget() const;
+    /// Where the route should lead: the nearest power-up within powerUpDetour while t is farther
+    /// than attackDistance (so computer units take power-ups on their way), else t itself.
+    /// A power-up the route reached without the unit touching it is not sought again.
+    engine::Vector2 RouteGoal(const engine::GameObject& t);
     /// The periodic target search.
     engine::Routine DetectTarget();
 

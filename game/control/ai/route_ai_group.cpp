@@ -89,7 +89,7 @@ engine::GameObject* RouteAIGroup::FindTarget() {
     AICore::FindTarget();
     if (HasTarget()) {
         if (destinationSetter) destinationSetter->target = target.Get();
-        GeneratePath(target->transform.GetPosition());
+        GeneratePath(RouteGoal(*target.Get()));
     }
     return target.Get();
 }

@@ -55,7 +55,7 @@ engine::GameObject* ShipAIGroup::FindTarget() {
     if (targetWatchingModule) targetWatchingModule->SetTarget(found);
     if (found) {
         if (destinationSetter) destinationSetter->target = found;
-        GeneratePath(found->transform.GetPosition());
+        GeneratePath(RouteGoal(*found));
     }
     return found;
 }

@@ -56,22 +56,39 @@ TEST_F(SceneFilesTest, LoadingASceneBuildsItsObjectsAndClearsThePreviousScene) {
     EXPECT_EQ(Resources::ErrorCount(), 0u) << Resources::LastError();
 }
 
-TEST_F(SceneFilesTest, MissingOrBrokenSceneCreatesNothing) {
+TEST_F(SceneFilesTest, AMissingOrBrokenSceneLeavesThePlayerWhereTheyWere) {
     ASSERT_TRUE(world.LoadSceneNow("Lobby"));
+    const size_t lobbyRoots = world.SceneRoots().size();
+    std::vector<std::string> refused;
+    world.AddSceneFailedListener([&](const std::string& name) { refused.push_back(name); });
     LogCapture log;
     EXPECT_FALSE(world.LoadSceneNow("Nowhere"));
     EXPECT_TRUE(log.Contains("resources/scenes/Nowhere: no such asset"));
-    EXPECT_TRUE(log.Contains("Scene 'Nowhere' could not be loaded"));
-    EXPECT_TRUE(world.SceneRoots().empty());
+    EXPECT_TRUE(log.Contains("Scene 'Nowhere' could not be loaded; staying in 'Lobby'"));
+    EXPECT_EQ(world.ActiveSceneName(), "Lobby");
+    EXPECT_EQ(world.SceneRoots().size(), lobbyRoots) << "the screen the player was on stays";
 
     Resources::SetRoot(probe::DataRoot("broken"));
     probe::counters = {};
-    EXPECT_FALSE(world.LoadSceneNow("Bad"));
+    world.LoadScene("Bad");
+    world.RunFrames(1);
     EXPECT_TRUE(log.Contains("broken/scenes/Bad.json: object 'Camera': field 'speed': expected a number"));
-    EXPECT_TRUE(world.SceneRoots().empty()) << "the good object of a broken scene is not made either";
-    EXPECT_EQ(probe::counters.awakes, 0);
+    EXPECT_EQ(world.ActiveSceneName(), "Lobby");
+    EXPECT_EQ(probe::counters.awakes, 0) << "nothing of the broken scene was made";
+    EXPECT_EQ(probe::counters.destroys, 0) << "nothing of the kept scene was destroyed";
+    EXPECT_EQ(refused, (std::vector<std::string>{"Nowhere", "Bad"}));
     EXPECT_TRUE(SceneFiles::BuildList().empty());
     EXPECT_TRUE(log.Contains("broken/scenes/build.json: missing"));
+}
+
+TEST_F(SceneFilesTest, TheFirstSceneThatCannotBeBuiltCreatesNothing) {
+    Resources::SetRoot(probe::DataRoot("broken"));
+    LogCapture log;
+    EXPECT_FALSE(SceneFiles::Check("Bad"));
+    EXPECT_FALSE(world.LoadSceneNow("Bad"));
+    EXPECT_TRUE(log.Contains("Scene 'Bad' could not be loaded"));
+    EXPECT_TRUE(world.SceneRoots().empty()) << "the good object of a broken scene is not made either";
+    EXPECT_EQ(probe::counters.awakes, 0);
 }
 
 TEST_F(SceneFilesTest, ShippedScenesLoad) {

@@ -240,6 +240,10 @@ protected:
         ASSERT_TRUE(result->ButtonMenu);
         result->ButtonMenu->GetComponent<engine::Button>()->Click();
         Step();
+        // A win that raised the player's level shows the level-up room on the way: the main menu
+        // sends the player on at once.
+        Step();
+        if (world->ActiveSceneName() == "OnePlayScene") Press("Canvas/NewLevel/Back");
         ASSERT_EQ(world->ActiveSceneName(), "MainMenu");
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
         Step(2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "../menus/menu_fixture.h"
 #include "engine/core/random.h"
@@ -11,7 +12,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_forces.h"
+#include "game/battle/battle_results.h"
 #include "game/battle/battle_stats.h"
+#include "game/battle/game_info.h"
 #include "game/battle/pre_battle_level_info.h"
 #include "game/battle/stage_group.h"
 #include "game/battle/team_members_counter.h"
@@ -183,31 +187,6 @@ TEST_F(SelectionControls, TheStageStripCountsTowardsTheNextBoss) {
     }
 }
 
-TEST_F(SelectionControls, TheCoinEstimateIsTheResultScreensFormulaOverItsDraws) {
-    auto* info = world.CreateObject("Info")->AddComponent<PreBattleLevelInfo>();
-    for (int level : {1, 4, 37}) {
-        GameInfo::Level = level;
-        for (uint64_t seed = 1; seed <= 40; ++seed) {
-            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
-            // The same draws, in the same order, through the result screen's earnings record.
-            engine::Random::InitState(seed);
-            BattleStats expected;
-            expected.Coins = level * engine::Random::Range(1, 3) + 30;
-            const int T = engine::Random::Range(35, 60);
-            const int K = engine::Random::Range(1, 3) + 1 % 10;  // player level 1 without saves
-            expected.AddCoins(T, K, 1.2f, 1.2f);
-            engine::Random::InitState(seed);
-            const int estimate = info->CountCoins();
-            EXPECT_EQ(estimate, expected.Coins);
-            // Every draw lies between the smallest and the largest battle it stands for.
-            const int least = level + 30 + int((35 * 0.15f + 2 * 1.2f) * 1.2f) + 1;
-            const int most = 2 * level + 30 + int((59 * 0.15f + 3 * 1.2f) * 1.2f) + 1;
-            EXPECT_GE(estimate, least);
-            EXPECT_LE(estimate, most);
-        }
-    }
-}
-
 /// The campaign preview on the shipped selection screen, at a chosen saved level.
 class LevelPreview : public menu_test::MenuFixture {
 protected:
@@ -233,10 +212,61 @@ TEST_F(LevelPreview, ABossLevelShowsBossOnTheRedRibbonWithGems) {
         EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Number"), "Level 10");
         EXPECT_EQ(At("Canvas/ModeInfo/Campaign/Ribbon")->GetComponent<engine::Image>()->sprite.path,
                   "Sprites/UI/ribbon_red");
-        int gems = std::stoi(TextOf("Canvas/ModeInfo/Campaign/Gems/Amount"));
-        EXPECT_GE(gems, 1);
-        EXPECT_LE(gems, 3);
-        EXPECT_GT(std::stoi(TextOf("Canvas/ModeInfo/Campaign/Coins/Amount")), 30);
+        EXPECT_EQ(TextOf("Canvas/ModeInfo/Campaign/Gems/Amount"), "1–3");
+        EXPECT_GT(std::stoi(TextOf("Canvas/ModeInfo/Campaign/Coins/Amount").substr(std::string("≈ ").size())),
+                  30);
+    }
+}
+
+// A one-player victory of a level, as the result screen pays it.
+int VictoryPay(engine::Engine& world, int level, int seconds, int kills) {
+    GameInfo::Level = level;
+    GameInfo::playerMode = PlayerMode::Single;
+    GameInfo::gameMode = GameMode::Battle;
+    GameInfo::gameModeClass = nullptr;
+    GameInfo::NoContest.clear();
+    GameInfo::battleStats = BattleStats{};
+    GameInfo::battleStats.TimePlayed = seconds;
+    GameInfo::battleStats.VehiclesDestroyed = kills;
+    GameInfo::battleStats.TeamWinner = 1;
+    // Only the pay is asked for: the experience goes back, so the next visit of the menu is not a
+    // return with a new level (which opens the level-up room first).
+    ShopDataSynchronizer* shop = SynchronizersBase::Instance->shopDataSynchronizer;
+    const LevelData level0 = shop->gameProgressData.levelData;
+    auto* counter = world.CreateObject("Counter")->AddComponent<BattleStatsCounter>();
+    int coins = counter->CountResults().Coins;
+    shop->gameProgressData.levelData = level0;
+    shop->SaveData();
+    return coins;
+}
+
+int UnitsIn(const std::vector<Wave>& waves) {
+    int n = 0;
+    for (const Wave& w : waves) n += int(w.UnitHardness.size());
+    return n;
+}
+
+TEST_F(LevelPreview, TheCoinEstimateIsLabelledTheSameOnEveryVisitAndCloseToAVictorysPay) {
+    for (int level : {1, 4, 10, 37}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string first;
+        for (uint64_t seed : {3u, 11u, 97u}) {
+            engine::Random::InitState(seed);
+            Preview(level);
+            const std::string shown = TextOf("Canvas/ModeInfo/Campaign/Coins/Amount");
+            ASSERT_EQ(shown.rfind("≈ ", 0), 0u) << shown << ": an estimate is shown as one";
+            if (first.empty()) first = shown;
+            EXPECT_EQ(shown, first) << "the same level shows the same estimate on every visit";
+        }
+        const int estimate = std::stoi(first.substr(std::string("≈ ").size()));
+        // Between a quick victory the allies won alone and a slow one whose every kill was the
+        // player's.
+        BattleForces forces = GameInfo::GetLevelBattleForces(level);
+        const int red = UnitsIn(forces.Red) + (level % 5 == 0 ? 1 : 0);
+        const int quick = VictoryPay(*world, level, 6 * red, 0);
+        const int slow = VictoryPay(*world, level, 20 * red, red);
+        EXPECT_GE(estimate, quick);
+        EXPECT_LE(estimate, slow);
     }
 }
 

@@ -79,8 +79,9 @@ TEST_F(Content, AWonBattleMovesTheAchievements) {
     settings.kind = GameType::Tanks;
     settings.level = 1;
     settings.players = 1;
-    settings.seed = 7;
-    engine::Random::InitState(7);
+    // A battle the player's own tank wins with kills of its own (on others its allies take them all).
+    settings.seed = 9;
+    engine::Random::InitState(9);
     SimulationReport report = RunSimulation(settings);
     ASSERT_TRUE(report.ended);
     ASSERT_EQ(report.winner, 1);

@@ -23,6 +23,7 @@
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_simulation.h"
 #include "game/battle/game_info.h"
+#include "game/battle/respawn_manager.h"
 #include "game/battle/team.h"
 #include "game/battle/unit_factory.h"
 #include "game/content/kind_content_fixture.h"
@@ -190,9 +191,10 @@ TEST_F(ShipContent, ABossLevelFightsToAnEnd) {
 }
 
 TEST_F(ShipContent, PastTheFirstLevelsBlueCanWinAndTheFlagshipComes) {
-    // From level 4 red sails two ships to blue's one, and the battle is lost when the player's
-    // ship sinks; the player's ship leads the fleet and draws the fire of every red wave. The
-    // campaign must still be winnable there, and on a boss level the flagship must be reached.
+    // From level 4 red sails two ships to blue's one; the player's ship, a new player's Sloop,
+    // leads the fleet and draws the fire of every red wave. With the revives a new player's gems
+    // pay for, the campaign must still be winnable there, and on a boss level the flagship must
+    // be reached.
     const int redOfLevelFive = 7;  // the table's two red waves, the flagship not counted
     int winsAtFour = 0, winsAtFive = 0, flagships = 0;
     for (uint64_t seed = 1; seed <= 5; ++seed)
@@ -202,7 +204,9 @@ TEST_F(ShipContent, PastTheFirstLevelsBlueCanWinAndTheFlagshipComes) {
             char pattern[] = "/tmp/skirmish-ship-campaign-XXXXXX";
             ASSERT_NE(::mkdtemp(pattern), nullptr);
             engine::Files::SetPersistentDataPath(pattern);
+            game::RespawnManager::ReviveWithGems = true;
             game::SimulationReport report = Simulate(level, seed);
+            game::RespawnManager::ReviveWithGems = false;
             std::filesystem::remove_all(pattern);
             ASSERT_TRUE(report.ended) << report.ToJson();
             if (level == 4) winsAtFour += report.winner == 1;

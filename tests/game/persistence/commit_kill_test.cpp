@@ -19,6 +19,9 @@
 #include "game/battle/battle_mode.h"
 #include "game/battle/battle_results.h"
 #include "game/battle/game_info.h"
+#include "game/menus/screens/reward_commit.h"
+#include "game/persistence/achievement.h"
+#include "game/persistence/achievement_synchronizer.h"
 #include "game/persistence/achievement_system.h"
 #include "game/persistence/chest_opening.h"
 #include "game/persistence/data_layer.h"
@@ -169,6 +172,60 @@ TEST_F(KilledCommit, AChestOpeningWithItsLoot) {
             ASSERT_NE(ChestOpening::OpenReadyChest().chest, nullptr);
         },
         {"snd.png", "gprgs.png"});
+}
+
+// The reward screens' moments, each one commit through RewardCommit.
+TEST_F(KilledCommit, AShopChestBoughtForCoins) {
+    KillAtEveryStep([] {},
+                    [this] {
+                        ASSERT_TRUE(RewardCommit::Buy(RewardCommit::Payment::Coins, 100,
+                                                      [this] { ASSERT_TRUE(Chests().AddChest(*wooden)); }));
+                    },
+                    {"gprgs.png", "snd.png"});
+}
+
+TEST_F(KilledCommit, AChestOpenedInTheChestRoom) {
+    KillAtEveryStep(
+        [this] {
+            Chests().AddChest(*lazurite);
+            Chests().DropTimeLeft();
+        },
+        [] {
+            engine::Random::InitState(5);
+            ASSERT_NE(RewardCommit::OpenChest().chest, nullptr);
+        },
+        {"snd.png", "gprgs.png"});
+}
+
+TEST_F(KilledCommit, TheDailyPrizeCollectedOnItsPanel) {
+    KillAtEveryStep(
+        [this] {
+            Daily().data.PrizesTakenConsecutively = 2;
+            Daily().data.NextPrizeAt = int(T0 - 10);
+            Daily().SaveData();
+        },
+        [] { ASSERT_NE(RewardCommit::CollectDailyPrize(), nullptr); }, {"dpr.jpeg", "gprgs.png"});
+}
+
+TEST_F(KilledCommit, AClaimedAchievement) {
+    auto goal = std::make_shared<Achievement>();
+    goal->SetPath("Achievements/Goal");
+    goal->saveable.ID = "Goal";
+    goal->ProgressMax = 3;
+    goal->Reward = 7;
+    goal->rewardType = PrizeType::Gems;
+    AchievementSynchronizer::Catalogue = [goal] { return AchievementSynchronizer::Definitions{goal}; };
+    KillAtEveryStep(
+        [] {
+            AchievementSynchronizer& sync = *SynchronizersBase::Instance->achievementSynchronizer;
+            sync.GetAchievementResources().front()->saveable.CurrentProgress = 3;
+            sync.SaveProgress();
+        },
+        [] {
+            AchievementSynchronizer& sync = *SynchronizersBase::Instance->achievementSynchronizer;
+            ASSERT_TRUE(RewardCommit::ClaimAchievement(*sync.GetAchievementResources().front()));
+        },
+        {"acvnt.txt", "gprgs.png"});
 }
 
 TEST(FileJournal, ADamagedJournalIsNeverReplayed) {

@@ -1,6 +1,6 @@
 // The persistent listeners of the shipped first scene: the level-up room on the way back to the
-// main menu, and the chests reloaded when the game comes back into focus. The room and the
-// chests record come later; fakes stand in their slots.
+// main menu, and the chests reloaded when the game comes back into focus. Fakes stand in the
+// slots, so the listeners are tested apart from the room and the chests record.
 
 #include "../menus/menu_fixture.h"
 #include "game/battle/scene_switch.h"
@@ -17,9 +17,10 @@ class GameEvents : public menu_test::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
+        Boot();
+        // After the start: the shipped one-play switch fills these slots when it comes alive.
         GoToLevelUpListener::OpenLevelUpRoom = [this] { ++roomsOpened; };
         GameUnfocusListener::ReloadChests = [this] { ++chestReloads; };
-        Boot();
     }
     void TearDown() override {
         GoToLevelUpListener::OpenLevelUpRoom = nullptr;

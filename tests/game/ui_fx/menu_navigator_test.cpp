@@ -32,6 +32,14 @@ protected:
         engine::Selectable* s = nav ? nav->focused.Get() : nullptr;
         return s ? s->gameObject()->name : "";
     }
+    /// The first start shows the daily prize panel over the menu; Escape closes it, as a player
+    /// who wants the menu first would.
+    void BootPastTheDailyPrize() {
+        Boot();
+        ASSERT_EQ(PopupManager::Instance->OpenCount(), 1u);
+        Key(engine::KeyCode::Escape);
+        ASSERT_EQ(PopupManager::Instance->OpenCount(), 0u);
+    }
     std::string Target() {
         engine::GameObject* t = scrMenuSlide::Instance ? scrMenuSlide::Instance->targetPanel.Get() : nullptr;
         return t ? t->name : "";
@@ -40,17 +48,16 @@ protected:
 
 TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
     using engine::KeyCode;
-    Boot();
+    BootPastTheDailyPrize();
     struct Move {
         KeyCode key;
         const char* focused;
     };
+    // The bottom strip (chest slots, shop, achievements, daily prize) lies below the kind cards.
     const Move moves[] = {{KeyCode::RightArrow, "Settings"},  // the first press shows the focus, topmost
                           {KeyCode::RightArrow, "Settings"},  // nothing further right
-                          {KeyCode::DownArrow, "KindSoldiers"}, {KeyCode::LeftArrow, "KindShips"},
-                          {KeyCode::LeftArrow, "KindTanks"},    {KeyCode::DownArrow, "Statistics"},
-                          {KeyCode::UpArrow, "KindTanks"},      {KeyCode::RightArrow, "KindShips"},
-                          {KeyCode::DownArrow, "Shop"},         {KeyCode::UpArrow, "KindShips"},
+                          {KeyCode::LeftArrow, "KindSoldiers"}, {KeyCode::DownArrow, "Achievements"},
+                          {KeyCode::UpArrow, "KindSoldiers"},   {KeyCode::LeftArrow, "KindShips"},
                           {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {
         Key(m.key);
@@ -76,11 +83,11 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
 }
 
 TEST_F(Navigation, AControllerNavigatesTheSameWay) {
-    Boot();
+    BootPastTheDailyPrize();
     engine::Input::ConnectGamepad(0);
     Pad(engine::GamepadButton::DPadRight);
     EXPECT_EQ(Focused(), "Settings");
-    Pad(engine::GamepadButton::DPadDown);
+    Pad(engine::GamepadButton::DPadLeft);
     EXPECT_EQ(Focused(), "KindSoldiers");
     Pad(engine::GamepadButton::A);
     EXPECT_EQ(GameInfo::gameType, GameType::Soldiers);
@@ -97,7 +104,7 @@ TEST_F(Navigation, AControllerNavigatesTheSameWay) {
 }
 
 TEST_F(Navigation, EscapeClosesTheTopmostWindowFirstAndTheFocusStaysInsideIt) {
-    Boot();
+    BootPastTheDailyPrize();
     PopupManager* popups = PopupManager::Instance;
     ASSERT_NE(popups, nullptr);
     int declined = 0;

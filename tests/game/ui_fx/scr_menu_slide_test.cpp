@@ -99,7 +99,11 @@ TEST_F(MenuSlide, TheCameraEasesToThePanelAndSnapsWhenClose) {
         float x = slide->transform().GetPosition().x;
         EXPECT_GT(x, 0.0f);
         EXPECT_LT(x, goal);
-        if (firstMethod) EXPECT_NEAR(x, goal * 0.02f * 1.12f, 1e-3f);
+        if (firstMethod) {
+            EXPECT_NEAR(x, goal * 0.02f * 14.0f, 1e-3f);
+            Step(0.48f);
+            EXPECT_EQ(slide->transform().GetPosition().x, goal) << "settled within half a second";
+        }
         Step(20.0f);
         EXPECT_EQ(slide->transform().GetPosition().x, goal) << "snapped exactly";
         EXPECT_EQ(slide->transform().GetPosition().y, 0.0f);
