@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_files.h"
 #include "engine/scene/engine.h"
+#include "engine/sdl/sdl_url_opener.h"
 #include "engine/sdl/window.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_greenhouse.h"
@@ -189,6 +190,7 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
         return RunHeadless(options);
     }
     engine::sdl::InstallAudioDevice();
+    engine::sdl::InstallUrlOpener();
     if (options.touch) game::PlayerInputSettings::UseTouch();
     game::PlayerInputSettings::UseControls(options.controls);
     if (options.autopilot) game::PlayerInputSettings::UseComputerWithTouchViews();
@@ -205,6 +207,7 @@ int RunWindowed(const Options& options, uint64_t seed, bool battleAsked) {
         else
             result = kExitBrokenData;
     }
+    engine::sdl::UninstallUrlOpener();
     engine::sdl::ShutdownAudioDevice();
     window.Close();
     return result;

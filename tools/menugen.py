@@ -10,7 +10,9 @@ import json
 import os
 import sys
 
-import menugen_collection
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import menugen_collection  # noqa: E402
+import menugen_settings  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -178,7 +180,7 @@ def start_scene():
             {"type": "SceneFailureNotice",
              "popup": {"popup": popup, "translate": False, "buttonExit": True, "buttonDecline": {"Exists": False},
                        "buttonAccept": {"Exists": True}, "buttonAlternate": {"Exists": False}}},
-        ],
+        ] + menugen_settings.systems(),
     }
     return scene([systems, {"name": "Start", "components": [{"type": "LoadSceneOnStart", "SceneName": "MainMenu"}]},
                   camera()])
@@ -215,6 +217,7 @@ def main_menu():
         b["children"][0]["components"][1]["color"] = TEAM_TINT
         b["children"][0]["children"] = [node("Top", [stretch(), image(TEAM_TINT, top, aspect=True)])]
         main_children.append(b)
+    main_children.append(menugen_settings.settings_button())
     main_children += menugen_collection.main_menu_buttons()
     main_children.append(menugen_collection.player_strip("Canvas/Main/PlayerData", (0, 325)))
     main_children += menugen_rewards.main_menu_children()
@@ -451,10 +454,11 @@ def main():
     write("UI Source/Menus/UnitCard.json", unit_card())
     write("UI Source/Menus/MapCard.json", map_card())
     write("UI Source/Menus/PopupWindow.json", popup_window())
+    menugen_settings.write_all()
     menugen_collection.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
         f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] +
-                           menugen_collection.SCENES + menugen_rewards.SCENES) + "\n")
+                           menugen_collection.SCENES + menugen_rewards.SCENES + menugen_settings.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 

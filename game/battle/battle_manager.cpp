@@ -14,6 +14,7 @@
 #include "game/battle/map_loading_script.h"
 #include "game/battle/spawn_spot.h"
 #include "game/battle/team.h"
+#include "game/battle/team_shape_marker.h"
 #include "game/battle/unit_factory.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
@@ -231,6 +232,7 @@ void BattleManager::AddUnitToList(engine::GameObject* unit, int TeamNumber) {
     if (Team* team = GetMyTeam(TeamNumber)) {
         team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
         team->UnitsJoined += 1;
+        TeamShapeMarker::AttachIfWanted(unit, TeamNumber);
     }
 }
 

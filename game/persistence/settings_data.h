@@ -10,8 +10,9 @@ namespace game {
 struct SettingsData {
     /// Interface language: "en", "de", "ua" or "bel".
     std::string Language = "en";
+    /// Every sound: effects and music.
     bool IsSoundOn = true;
-    /// Stored only; nothing reads it.
+    /// The menu music; it sounds only while IsSoundOn is on too.
     bool IsMusicOn = true;
     /// The push-alarm switch; stored only.
     bool ShowNotifications = true;

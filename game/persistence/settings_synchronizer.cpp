@@ -42,6 +42,11 @@ void SettingsSynchronizer::SetNotifications(bool state) {
     SaveData();
 }
 
+void SettingsSynchronizer::SetMusic(bool state) {
+    data.IsMusicOn = state;
+    SaveData();
+}
+
 void SettingsSynchronizer::SetLanguage(const std::string& language) {
     data.Language = language;
     SaveData();

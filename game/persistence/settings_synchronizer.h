@@ -24,6 +24,8 @@ public:
     const std::string& GetLanguage() const { return data.Language; }
     void SetSound(bool state);
     void SetNotifications(bool state);
+    /// The menu music alone (sound off silences it too).
+    void SetMusic(bool state);
     void SetLanguage(const std::string& language);
     /// Stores the name as the record writes it (lower case, as the default "high") and applies
     /// the first engine level of that name in any case ("High").

@@ -18,6 +18,7 @@ enum class SyncOrder : int {
     Units = 4,
     Statistics = 5,
     DailyPrize = 6,
+    PlayerPrefs = 7,
 };
 
 /// The synchronizer types the holder makes, in load order. A record joins with one line in its

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/switch.h"
+#include "engine/ui/toggle.h"
 #include "game/menus/abstract_popup.h"
 #include "game/menus/popup_manager.h"
 #include "game/menus/popup_window.h"
@@ -22,6 +23,8 @@
 #include "game/ui_fx/ui_fx_manager.h"
 
 namespace game {
+
+bool MenuNavigator::KeyboardHeld = false;
 
 void MenuNavigator::Describe(engine::TypeDescriptor<MenuNavigator>& d) {
     d.Field("backButton", &MenuNavigator::backButton);
@@ -57,7 +60,10 @@ engine::Vector2 ControlCentre(engine::Selectable* s) {
 }
 }  // namespace
 
-void MenuNavigator::Start() { HookClickSounds(); }
+void MenuNavigator::Start() {
+    KeyboardHeld = false;  // a new screen starts with nothing reading raw keys
+    HookClickSounds();
+}
 
 void MenuNavigator::HookClickSounds() {
     engine::Engine* world = engine::Engine::Current();
@@ -84,7 +90,9 @@ std::vector<engine::Selectable*> MenuNavigator::Candidates() const {
         within = slide->targetPanel.Get();
     for (engine::Selectable* s : world->FindObjectsOfType<engine::Selectable>()) {
         if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
-        if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s)) continue;
+        if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Switch*>(s) &&
+            !dynamic_cast<engine::Toggle*>(s))
+            continue;
         if (within && !IsUnderObject(s->gameObject(), within)) continue;
         out.push_back(s);
     }
@@ -180,6 +188,8 @@ void MenuNavigator::Press() {
         b->Click();
     else if (auto* sw = dynamic_cast<engine::Switch*>(s))
         sw->SetIsOn(!sw->isOn);
+    else if (auto* t = dynamic_cast<engine::Toggle*>(s))
+        t->SetIsOn(t->group ? true : !t->isOn);  // a choice in a set is picked, never cleared
 }
 
 NavigationScope* MenuNavigator::ActiveScope() const {
@@ -235,6 +245,7 @@ void MenuNavigator::Update() {
     using engine::Input;
     using engine::KeyCode;
     FollowScope();
+    if (KeyboardHeld) return;
     engine::Vector2 dir{0, 0};
     if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp))
         dir = {0, 1};

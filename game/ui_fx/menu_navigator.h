@@ -30,6 +30,9 @@ public:
     /// The frame drawn round the focused control; made when first needed.
     engine::Ref<engine::GameObject> focusFrame;
     engine::Ref<engine::Selectable> focused;
+    /// Set while a control reads raw keys (a key being remapped, a name being typed): the
+    /// navigator then leaves keys and the controller alone.
+    static bool KeyboardHeld;
 
     /// Moves the focus one step in a direction (x, y of -1, 0 or 1); false when nothing lies there.
     bool MoveFocus(engine::Vector2 direction);

@@ -16,11 +16,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cards  # noqa: E402
 import icons  # noqa: E402
+import music  # noqa: E402
 import objects  # noqa: E402
 import ships  # noqa: E402
 import soldiers  # noqa: E402
 import sounds  # noqa: E402
 import units  # noqa: E402
+import settings_art  # noqa: E402
 import world  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -43,12 +45,12 @@ def main():
         canvas.save(file)
         made.append(file)
 
-    def sound(name, samples):
+    def sound(name, samples, saver=sounds.save):
         if args.filter not in name:
             return
         file = os.path.join(args.assets, "Sounds", name + ".wav")
         os.makedirs(os.path.dirname(file), exist_ok=True)
-        sounds.save(file, samples)
+        saver(file, samples)
         made.append(file)
 
     def desktop_icon(size, canvas):
@@ -68,8 +70,10 @@ def main():
         world.build(sprite)
         objects.build(sprite)
         cards.build(sprite)
+        settings_art.build(sprite)
     if args.only in (None, "sounds"):
         sounds.build(sound)
+        music.build(sound)
     if args.only in (None, "icons"):
         icons.build(desktop_icon)
     print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct PlayerKeysData;
+
 /// The keys of one keyboard player. Player 1 drives with W, A, D (a soldier also walks back with
 /// S) and aims and fires with the mouse (or fires along the hull with Space); player 2, sharing
 /// the keyboard, drives with the arrows and fires along the hull with Right Ctrl or Enter.
@@ -26,6 +28,14 @@ struct KeyBindings {
                 engine::KeyCode::RightControl, engine::KeyCode::Return,    false,
                 engine::KeyCode::DownArrow};
     }
+    /// The first keys of player 0 or 1.
+    static KeyBindings Defaults(int player) { return player == 1 ? Player2() : Player1(); }
+    /// Player 0 or 1's keys as the player set them (the saved controls), or the first keys when
+    /// nothing is saved; a saved key with an unknown name keeps its first key.
+    static KeyBindings Saved(int player);
+    /// The saved form's keys over the first keys of player 0 or 1.
+    static KeyBindings FromRecord(const PlayerKeysData& record, int player);
+    static PlayerKeysData ToRecord(const KeyBindings& keys);
 };
 
 }  // namespace game

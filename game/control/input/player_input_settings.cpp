@@ -59,7 +59,7 @@ ControlType* AttachHuman(InputScheme scheme, int seat, engine::GameObject& unit)
         case InputScheme::KeyboardArrows: {
             auto* d = unit.AddComponent<Keyboard>();
             d->Seat = seat;
-            d->keys = scheme == InputScheme::KeyboardMouse ? KeyBindings::Player1() : KeyBindings::Player2();
+            d->keys = KeyBindings::Saved(scheme == InputScheme::KeyboardMouse ? 0 : 1);
             return d;
         }
         case InputScheme::Gamepad: {

@@ -24,7 +24,8 @@ namespace {
 
 // Made in code, with where and why.
 const char* const kMadeByCode[] = {
-    "StandInAdPanel",  // the desktop's stand-in for an advertisement builds its panel in code
+    "StandInAdPanel",   // the desktop's stand-in for an advertisement builds its panel in code
+    "TeamShapeMarker",  // a unit joining its team gets one while the colour-blind markers are on
 };
 
 // Registered for a reason other than being placed.
@@ -41,8 +42,6 @@ const char* const kTestStandIns[] = {"ProbeBody", "ProbeBox", "ProbeGun", "TestB
 // Placed by screens other helpers are building now; each leaves this list when its screen lands.
 const char* const kScreensInProgress[] = {
     "ButtonSettings",      // the settings button of the main menu
-    "Toggle",              // the settings screen's switches
-    "ToggleGroup",         // the settings screen's graphics-quality choice
     "PopupPanel",          // the daily prize and settings panels
     "TweenFade",           // the chest-opening room's fading panels
     "TestChest",           // the chest slots' test chest in the shop

@@ -127,7 +127,9 @@ TEST_F(Synchronizers, LoadInTheFixedOrder) {
     EXPECT_EQ(seen, order7);
     std::vector<std::string> listed;
     for (auto* s : holder->synchronizers) listed.push_back(s->Name());
-    EXPECT_EQ(listed, order7);
+    std::vector<std::string> all = order7;
+    all.push_back("PlayerPrefsSynchronizer");  // the player's own record, after the seven
+    EXPECT_EQ(listed, all);
 }
 
 TEST_F(Synchronizers, OnlyTheFirstHolderLoadsAndItSurvivesSceneChanges) {

@@ -54,10 +54,11 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterAndEscapeGoInAndBack) {
         const char* focused;
     };
     // The bottom strip (chest slots, shop, achievements, daily prize) lies below the kind cards.
-    const Move moves[] = {{KeyCode::RightArrow, "KindTanks"},  // the first press shows the focus, top left
-                          {KeyCode::RightArrow, "KindShips"},   {KeyCode::RightArrow, "KindSoldiers"},
-                          {KeyCode::DownArrow, "Achievements"}, {KeyCode::UpArrow, "KindSoldiers"},
-                          {KeyCode::LeftArrow, "KindShips"},    {KeyCode::LeftArrow, "KindTanks"}};
+    const Move moves[] = {{KeyCode::RightArrow, "Settings"},  // the first press shows the focus, topmost
+                          {KeyCode::RightArrow, "Settings"},  // nothing further right
+                          {KeyCode::LeftArrow, "KindSoldiers"}, {KeyCode::DownArrow, "Achievements"},
+                          {KeyCode::UpArrow, "KindSoldiers"},   {KeyCode::LeftArrow, "KindShips"},
+                          {KeyCode::LeftArrow, "KindTanks"}};
     for (const Move& m : moves) {
         Key(m.key);
         EXPECT_EQ(Focused(), m.focused);
@@ -85,8 +86,8 @@ TEST_F(Navigation, AControllerNavigatesTheSameWay) {
     BootPastTheDailyPrize();
     engine::Input::ConnectGamepad(0);
     Pad(engine::GamepadButton::DPadRight);
-    Pad(engine::GamepadButton::DPadRight);
-    Pad(engine::GamepadButton::DPadRight);
+    EXPECT_EQ(Focused(), "Settings");
+    Pad(engine::GamepadButton::DPadLeft);
     EXPECT_EQ(Focused(), "KindSoldiers");
     Pad(engine::GamepadButton::A);
     EXPECT_EQ(GameInfo::gameType, GameType::Soldiers);
