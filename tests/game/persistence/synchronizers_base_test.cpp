@@ -313,6 +313,9 @@ TEST_F(Synchronizers, AnUnusableFolderDoesNotStopTheGame) {
 }
 
 TEST_F(Synchronizers, AReadOnlyFileSystemKeepsTheSavedRecords) {
+    // A second that passes between the two starts moves the latest time the records have seen,
+    // which is a write; the clock stands still so that only reading is tried.
+    engine::ScopedClock clock(1'800'000'000);
     SynchronizersBase* holder = Start();
     holder->statisticsSynchronizer->AddVictories(2);
     Quit();
