@@ -10,12 +10,17 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev
   fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev python3
 )
+# What only the tests and benchmarks need (python3 runs the layer check among the tests).
+TEST_ONLY=(libgtest-dev libgmock-dev libbenchmark-dev python3)
 if [ "${1:-}" = "--game" ]; then
   shift
-else
-  # python3 runs the layer check among the tests.
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev python3)
+  game=()
+  for p in "${PACKAGES[@]}"; do
+    [[ " ${TEST_ONLY[*]} " == *" $p "* ]] || game+=("$p")
+  done
+  PACKAGES=("${game[@]}")
 fi
 PACKAGES+=("$@")
 
