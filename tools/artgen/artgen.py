@@ -8,6 +8,7 @@ deterministic, so regenerating changes only what the code changed.
 """
 
 import argparse
+import multiprocessing
 import os
 import sys
 import time
@@ -26,6 +27,35 @@ import settings_art  # noqa: E402
 import world  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def run_side_by_side(jobs, made):
+    """Runs each (build, output) job in a process of its own, as many at once as there are cores;
+    every job writes files of its own, so the output is the same as one after the other."""
+    ctx = multiprocessing.get_context("fork")
+    counts = ctx.Queue()
+
+    def work(build, output):
+        build(output)
+        counts.put(len(made))
+
+    pending = list(jobs)
+    running = []
+    total = 0
+    cores = os.cpu_count() or 1
+    while pending or running:
+        while pending and len(running) < cores:
+            proc = ctx.Process(target=work, args=pending.pop(0))
+            proc.start()
+            running.append(proc)
+        running[0].join()
+        done = running.pop(0)
+        if done.exitcode != 0:
+            for proc in running:
+                proc.terminate()
+            sys.exit(f"artgen: a generator failed (exit {done.exitcode})")
+        total += counts.get()
+    return total
 
 
 def main():
@@ -63,20 +93,15 @@ def main():
         made.append(file)
 
     start = time.time()
+    jobs = []
     if args.only in (None, "sprites"):
-        units.build(sprite)
-        ships.build(sprite)
-        soldiers.build(sprite)
-        world.build(sprite)
-        objects.build(sprite)
-        cards.build(sprite)
-        settings_art.build(sprite)
+        jobs += [(m.build, sprite) for m in (units, ships, soldiers, world, objects, cards, settings_art)]
     if args.only in (None, "sounds"):
-        sounds.build(sound)
-        music.build(sound)
+        jobs += [(sounds.build, sound), (music.build, sound)]
     if args.only in (None, "icons"):
-        icons.build(desktop_icon)
-    print(f"artgen: wrote {len(made)} files in {time.time() - start:.1f} s")
+        jobs.append((icons.build, desktop_icon))
+    made_count = run_side_by_side(jobs, made)
+    print(f"artgen: wrote {made_count} files in {time.time() - start:.1f} s")
 
 
 if __name__ == "__main__":
