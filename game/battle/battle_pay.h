@@ -6,7 +6,8 @@
 namespace game {
 
 /// The rates a battle pays at, and the one formula that turns a battle's earnings record into
-/// coins and experience (the result screen pays with it, the pre-battle panel estimates with it).
+/// coins and experience (the result screen pays with it; the pre-battle panel estimates a single victory with
+/// it).
 struct BattlePay {
     /// Weight of one kill against the seconds played, and the multipliers of coins and experience.
     float killMultiplier = 10.0f;
@@ -28,8 +29,6 @@ struct BattlePay {
     static constexpr BattlePay DualDefeat() { return {5.0f, 0.5f, 0.5f}; }
     /// A battle nobody played (computer drivers in every seat).
     static constexpr BattlePay Watched() { return {}; }
-    /// The rates the pre-battle panel's coin estimate assumes.
-    static constexpr BattlePay Estimate() { return {1.2f, 1.2f, 1.2f}; }
 
     /// The rates of an outcome: who sat at the controls and whether blue won.
     static BattlePay For(PlayerMode mode, bool blueWon);

@@ -147,15 +147,5 @@ TEST(BattlePayRates, TheVictoryBonusAndTheBossShare) {
     EXPECT_EQ(boss.Exp, 36 + int(36 * 1.15f));
 }
 
-TEST(BattlePayRates, TheEstimateUsesTheSameFormula) {
-    BattleStats guess;
-    guess.Coins = 31;
-    guess.TimePlayed = 40;
-    guess.VehiclesDestroyed = 2;
-    BattleStats byHand = guess;
-    byHand.AddCoins(40, 2, 1.2f, 1.2f);
-    EXPECT_EQ(game::BattlePay::Estimate().Compute(guess).Coins, byHand.Coins);
-}
-
 }  // namespace
 }  // namespace game

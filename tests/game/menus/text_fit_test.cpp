@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/screen.h"
@@ -15,6 +17,8 @@
 
 namespace game {
 namespace {
+
+const std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
 
 class TextFit : public menu_test::MenuFixture {
 protected:
@@ -49,6 +53,21 @@ protected:
                     << " px of " << cmd.text.pixelSize;
             }
     }
+    /// Starts the game afresh at every size in every language and runs check there.
+    void AtEverySizeAndLanguage(const std::function<void(const std::string& where)>& check) {
+        for (auto [w, h] : kSizes)
+            for (const char* language : {"en", "de", "ua", "bel"}) {
+                const std::string where =
+                    std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h);
+                SCOPED_TRACE(where);
+                TearDown();
+                SetUp();
+                engine::Screen::SetResolution(w, h, false);
+                Boot();
+                TranslationManager::ChangeLanguage(language);
+                check(where);
+            }
+    }
     void ShowAll(engine::GameObject* o) {
         if (!o) return;
         o->SetActive(true);
@@ -60,58 +79,38 @@ protected:
     int checked = 0;
 };
 
-const std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
-
 TEST_F(TextFit, MenuLabelsStayReadableInEveryLanguage) {
-    for (auto [w, h] : kSizes)
-        for (const char* language : {"en", "de", "ua", "bel"}) {
-            const std::string where =
-                std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h);
-            SCOPED_TRACE(where);
-            TearDown();
-            SetUp();
-            engine::Screen::SetResolution(w, h, false);
-            Boot();
-            TranslationManager::ChangeLanguage(language);
+    AtEverySizeAndLanguage([this](const std::string& where) {
+        Step(1);
+        // Each panel of the main menu in turn, as the camera slides to it.
+        for (const char* panel : {"Canvas/Main", "Canvas/Modes", "Canvas/Players"}) {
+            for (const char* other : {"Canvas/Main", "Canvas/Modes", "Canvas/Players"})
+                At(other)->SetActive(std::string(other) == panel);
             Step(1);
-            // Each panel of the main menu in turn, as the camera slides to it.
-            for (const char* panel : {"Canvas/Main", "Canvas/Modes", "Canvas/Players"}) {
-                for (const char* other : {"Canvas/Main", "Canvas/Modes", "Canvas/Players"})
-                    At(other)->SetActive(std::string(other) == panel);
-                Step(1);
-                CheckFrame(where + " " + panel);
-            }
+            CheckFrame(where + " " + panel);
         }
+    });
     EXPECT_GT(checked, 100);
 }
 
 TEST_F(TextFit, BattlePanelLabelsStayReadableInEveryLanguage) {
-    for (auto [w, h] : kSizes)
-        for (const char* language : {"en", "de", "ua", "bel"}) {
-            const std::string where =
-                std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h);
-            SCOPED_TRACE(where);
-            TearDown();
-            SetUp();
-            engine::Screen::SetResolution(w, h, false);
-            Boot();
-            TranslationManager::ChangeLanguage(language);
-            ASSERT_TRUE(world->LoadSceneNow("BattleScene"));
-            Step(2);
-            ASSERT_TRUE(PauseManager::Instance);
-            // The panels one by one: the pause menu and its controls, the respawn panel, the
-            // result screen.
-            const std::string panels[] = {"PauseMenu", "Canvas/RespawnPanel", "Canvas/EndMenu"};
-            for (const std::string& panel : panels) {
-                engine::GameObject* shown =
-                    panel == "PauseMenu" ? PauseManager::Instance->PauseMenu.Get() : At("BattleUI/" + panel);
-                ASSERT_TRUE(shown) << panel;
-                ShowAll(shown);
-                Step(1);
-                CheckFrame(where + " " + panel);
-                shown->SetActive(false);
-            }
+    AtEverySizeAndLanguage([this](const std::string& where) {
+        ASSERT_TRUE(world->LoadSceneNow("BattleScene"));
+        Step(2);
+        ASSERT_TRUE(PauseManager::Instance);
+        // The panels one by one: the pause menu and its controls, the respawn panel, the
+        // result screen.
+        const std::string panels[] = {"PauseMenu", "Canvas/RespawnPanel", "Canvas/EndMenu"};
+        for (const std::string& panel : panels) {
+            engine::GameObject* shown =
+                panel == "PauseMenu" ? PauseManager::Instance->PauseMenu.Get() : At("BattleUI/" + panel);
+            ASSERT_TRUE(shown) << panel;
+            ShowAll(shown);
+            Step(1);
+            CheckFrame(where + " " + panel);
+            shown->SetActive(false);
         }
+    });
     EXPECT_GT(checked, 100);
 }
 
