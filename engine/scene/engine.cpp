@@ -28,6 +28,15 @@ Engine::Engine() {
     sweptTasks.reserve(kSpareTasks);
     spareTasks.reserve(kSpareTasks);
     for (size_t i = 0; i < kSpareTasks; ++i) spareTasks.push_back(std::make_unique<RoutineTask>());
+    // The same for a frame's objects to start and to destroy (a volley's hits, a wave's units).
+    constexpr size_t kSpareQueued = 256;
+    for (auto* list : {&pendingStarts, &startBatch, &componentDestroyQueue, &componentBatch})
+        list->reserve(kSpareQueued);
+    destroyQueue.reserve(kSpareQueued);
+    destroyBatch.reserve(kSpareQueued);
+    graveyard.reserve(kSpareQueued);
+    deadComponents.reserve(kSpareQueued);
+    delayedDestroys.reserve(kSpareQueued);
 }
 
 Engine::~Engine() {
