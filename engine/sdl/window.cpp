@@ -29,6 +29,7 @@ struct Window::Impl {
     RenderFrame shown;
     bool shownSmooth = true;
     bool redraw = true;
+    int64_t drawn = 0;
     std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> pads;  // instance -> (handle, pad number)
 
     int PadNumber(SDL_JoystickID id) {
@@ -203,6 +204,7 @@ bool Window::Open(const WindowOptions& o) {
     }
     impl->frames = std::make_unique<FrameRenderer>(impl->renderer);
     impl->redraw = true;
+    impl->drawn = 0;
     impl->fullscreen = o.fullscreen;
     impl->closed = false;
     impl->SyncSize();
@@ -235,7 +237,10 @@ void Window::Render() {
     impl->shown = std::move(frame);
     impl->shownSmooth = smooth;
     impl->redraw = false;
+    ++impl->drawn;
 }
+
+int64_t Window::DrawnFrames() const { return impl->drawn; }
 
 float Window::PaceFrame() {
     Uint64 freq = SDL_GetPerformanceFrequency();
