@@ -102,10 +102,103 @@ bool AsCopy(int tw, int th, const SDL_Vertex v[4], QuadCopy& out) {
     return true;
 }
 
+}  // namespace
+
+// SDL's own software renderer scales a picture that reaches past the screen's edge into a new
+// surface of its whole drawn size at every copy, then copies what shows: for a battle view's
+// ground that is tens of megabytes a frame. Such pictures are scaled once, the same way, into a
+// texture of that size and copied unscaled from then on (the same pixels).
+struct BakedCopies {
+    struct Baked {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        int64_t lastUsed = 0;
+    };
+    using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;  // picture, part, size, scaling
+    std::map<Key, Baked> kept;
+    size_t bytes = 0;
+    int64_t frame = 0;
+    static constexpr size_t kMaxBytes = size_t(160) << 20;
+
+    ~BakedCopies() { Clear(); }
+    void Clear() {
+        for (auto& [k, b] : kept) SDL_DestroyTexture(b.texture);
+        kept.clear();
+        bytes = 0;
+    }
+    void Evict() {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (frame - it->second.lastUsed > 120) {
+                bytes -= it->second.bytes;
+                SDL_DestroyTexture(it->second.texture);
+                it = kept.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // The picture scaled to the copy's size, when SDL would scale it anew for this copy.
+    SDL_Texture* For(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+        // The whole pixels SDL's software renderer copies to.
+        const SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(r, &outW, &outH);
+        if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h)) return nullptr;
+        if (to.x >= 0 && to.y >= 0 && to.x + to.w <= outW && to.y + to.h <= outH) return nullptr;
+        if (SDL_GetRenderTarget(r) != nullptr) return nullptr;
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &scale);
+        const Key key{tex, src.x, src.y, src.w, src.h, to.w, to.h, int(scale)};
+        auto it = kept.find(key);
+        if (it != kept.end()) {
+            it->second.lastUsed = frame;
+            return it->second.texture;
+        }
+        const size_t size = size_t(to.w) * size_t(to.h) * 4;
+        if (bytes + size > kMaxBytes) return nullptr;
+        Uint32 format = 0;
+        SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+        SDL_Texture* b = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+        if (!b) return nullptr;
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex, &blend);
+        Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+        SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+        SDL_GetTextureAlphaMod(tex, &ca);
+        bool ok = SDL_SetRenderTarget(r, b) == 0;
+        if (ok) {
+            // As SDL scales it: the bare picture, neither tinted nor blended.
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            ok = SDL_RenderCopy(r, tex, &src, nullptr) == 0;
+            SDL_SetRenderTarget(r, nullptr);
+            SDL_SetTextureBlendMode(tex, blend);
+            SDL_SetTextureColorMod(tex, cr, cg, cb);
+            SDL_SetTextureAlphaMod(tex, ca);
+        }
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        if (!ok) {
+            SDL_DestroyTexture(b);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(b, scale);
+        kept[key] = {b, size, frame};
+        bytes += size;
+        return b;
+    }
+};
+
+namespace {
+
 // An opaque picture in an opaque colour is copied without blending (the same pixels, without
 // reading the ones under it); an unturned one takes the renderers' plain copy, which SDL's own
 // software renderer does without building a turned copy of the picture first.
-void DrawCopy(SDL_Renderer* r, SDL_Texture* tex, const QuadCopy& c, bool opaquePicture, bool shortcuts) {
+void DrawCopy(SDL_Renderer* r, SDL_Texture* tex, const QuadCopy& c, bool opaquePicture, bool shortcuts,
+              BakedCopies* bake) {
     if (c.empty) return;
     // Only an unturned copy: a turned one is drawn with see-through corners around it.
     const bool unturned = c.angle == 0.0 && c.flip == SDL_FLIP_NONE;
@@ -113,7 +206,13 @@ void DrawCopy(SDL_Renderer* r, SDL_Texture* tex, const QuadCopy& c, bool opaqueP
     SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(tex, c.color.a);
     if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    if (shortcuts && unturned)
+    SDL_Texture* scaled = shortcuts && unturned && bake ? bake->For(r, tex, c.src, c.dst) : nullptr;
+    if (scaled) {
+        SDL_SetTextureColorMod(scaled, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(scaled, c.color.a);
+        SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(r, scaled, nullptr, &c.dst);
+    } else if (shortcuts && unturned)
         SDL_RenderCopyF(r, tex, &c.src, &c.dst);
     else
         SDL_RenderCopyExF(r, tex, &c.src, &c.dst, c.angle, nullptr, SDL_RendererFlip(c.flip));
@@ -122,12 +221,13 @@ void DrawCopy(SDL_Renderer* r, SDL_Texture* tex, const QuadCopy& c, bool opaqueP
     SDL_SetTextureAlphaMod(tex, 255);
 }
 
-bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], bool opaquePicture, bool shortcuts) {
+bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], bool opaquePicture, bool shortcuts,
+              BakedCopies* bake = nullptr) {
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     QuadCopy c;
     if (!AsCopy(tw, th, v, c)) return false;
-    DrawCopy(r, tex, c, opaquePicture, shortcuts);
+    DrawCopy(r, tex, c, opaquePicture, shortcuts, bake);
     return true;
 }
 
@@ -160,6 +260,10 @@ struct Line {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "software" &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE))
+        baked = std::make_unique<BakedCopies>();
     ttfReady = TTF_Init() == 0;  // counted: balanced by TTF_Quit in the destructor
     IMG_Init(IMG_INIT_PNG);
 }
@@ -172,7 +276,10 @@ FrameRenderer::~FrameRenderer() {
     if (ttfReady) TTF_Quit();
 }
 
+size_t FrameRenderer::BakedPictureCount() const { return baked ? baked->kept.size() : 0; }
+
 void FrameRenderer::ClearCache() {
+    if (baked) baked->Clear();
     for (auto& [k, t] : textures)
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures.clear();
@@ -337,7 +444,7 @@ void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
             }
             bool drawn = shortcuts && pic->white &&
                          FillWhiteQuad(renderer, {float(pic->width), float(pic->height)}, q);
-            if (drawn || CopyQuad(renderer, tex, q, pic->opaque, shortcuts)) {
+            if (drawn || CopyQuad(renderer, tex, q, pic->opaque, shortcuts, baked.get())) {
                 i += 6;
                 continue;
             }
@@ -356,41 +463,19 @@ bool FrameRenderer::CoversOpaquely(const DrawCommand& cmd, const SDL_Rect& clip,
     if (!(in[0].position == in[3].position) || !(in[2].position == in[4].position)) return false;
     for (const DrawVertex& d : in)
         if (Byte(d.color.a) != 255) return false;
+    const Picture* pic = nullptr;
     if (!cmd.texture.empty()) {
-        const Picture* pic = Texture(cmd.texture);
+        pic = Texture(cmd.texture);
         if (!pic || !pic->opaque) return false;
-        // A quad showing less than a pixel of its picture copies nothing.
-        float u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
-        for (const DrawVertex& d : in) {
-            u0 = std::min(u0, d.uv.x);
-            u1 = std::max(u1, d.uv.x);
-            v0 = std::min(v0, d.uv.y);
-            v1 = std::max(v1, d.uv.y);
-        }
-        if (std::lround((u1 - u0) * float(pic->width)) <= 0 ||
-            std::lround((v1 - v0) * float(pic->height)) <= 0)
-            return false;
     }
-    // An unturned rectangle (two x and two y values among its corners) over the whole clip.
-    const int corner[4] = {0, 1, 2, 5};
-    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (int c : corner) {
-        float x = in[c].position.x, y = float(height) - in[c].position.y;
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const Vector2 &a = in[corner[k]].position, &b = in[corner[(k + 1) % 4]].position;
-        if (!(Near(a.x, x0, 1e-3f) || Near(a.x, x1, 1e-3f)) ||
-            !(Near(a.y, height - y0, 1e-3f) || Near(a.y, height - y1, 1e-3f)))
-            return false;
-        // Each side runs along one axis: a rectangle, not a bow tie.
-        if (Near(a.x, b.x, 1e-3f) == Near(a.y, b.y, 1e-3f)) return false;
-    }
-    return x0 <= float(clip.x) && y0 <= float(clip.y) && x1 >= float(clip.x + clip.w) &&
-           y1 >= float(clip.y + clip.h);
+    // One unturned, unmirrored rectangle copy (or plain rectangle) over the whole clip.
+    const SDL_Vertex q[4] = {ToSdl(in[0], height), ToSdl(in[1], height), ToSdl(in[2], height),
+                             ToSdl(in[5], height)};
+    QuadCopy c;
+    if (!AsCopy(pic ? pic->width : 1, pic ? pic->height : 1, q, c) || c.angle != 0.0) return false;
+    if (pic && (c.empty || c.flip != SDL_FLIP_NONE)) return false;
+    return c.dst.x <= float(clip.x) && c.dst.y <= float(clip.y) &&
+           c.dst.x + c.dst.w >= float(clip.x + clip.w) && c.dst.y + c.dst.h >= float(clip.y + clip.h);
 }
 
 float FrameRenderer::FitScale(const TextBlock& b) {
@@ -667,6 +752,7 @@ bool Covered(const SDL_Rect& area, const std::vector<SDL_Rect>& cover) {
 
 void FrameRenderer::Draw(const RenderFrame& frame) {
     ++frameNumber;
+    if (baked) baked->frame = frameNumber;
     skippedDraws = 0;
     smooth = QualitySettings::SmoothTextures();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -723,7 +809,10 @@ void FrameRenderer::Draw(const RenderFrame& frame) {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (frameNumber % 60 == 0) EvictText();
+    if (frameNumber % 60 == 0) {
+        EvictText();
+        if (baked) baked->Evict();
+    }
 }
 
 }  // namespace engine::sdl

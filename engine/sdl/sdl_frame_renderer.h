@@ -14,6 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
+struct BakedCopies;
+
 /// Rasterises a RenderFrame with one SDL renderer (a window's or an offscreen surface's). Keeps
 /// the textures of the sprites it has drawn and of recent text; a picture that cannot be loaded
 /// is drawn as a magenta box and logged once. A software rasteriser spends its time on pixels,
@@ -52,6 +54,8 @@ public:
     size_t SkippedDrawCount() const { return skippedDraws; }
     /// Off: every command is drawn, blended, as it comes (the reference the shortcuts must match).
     void SetShortcuts(bool on) { shortcuts = on; }
+    /// Pictures kept scaled to their drawn size (SDL's own software renderer only).
+    size_t BakedPictureCount() const;
 
 private:
     struct TextTexture {
@@ -93,6 +97,7 @@ private:
     size_t textLimitBytes = size_t(64) << 20;
     size_t skippedDraws = 0;
     bool shortcuts = true;
+    std::unique_ptr<BakedCopies> baked;  // nullptr: the renderer needs none
     std::set<std::string> reported;
     int64_t frameNumber = 0;
     bool smooth = true;

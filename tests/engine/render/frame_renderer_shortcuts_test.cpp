@@ -164,6 +164,7 @@ TEST_F(FrameRendererShortcutsTest, SkippingCoveredAndOpaqueDrawingChangesNoPixel
         const char* what;
         std::function<void()> build;
         bool covers;  // some command lies under an opaque picture filling its pass
+        bool bakes;   // a scaled picture reaches past the screen's edge
     };
     const std::vector<Case> cases = {
         {"split screen over one ground",
@@ -176,7 +177,7 @@ TEST_F(FrameRendererShortcutsTest, SkippingCoveredAndOpaqueDrawingChangesNoPixel
              MakeSprite("Sprites/ground", {2, -1}, {1.5f, 1}, {1, 1, 1, 1}, 1, 90);
              MakeSprite("Sprites/white", {3, 2}, {2, 1}, {0, 1, 0, 0.5f}, 2);
          },
-         true},
+         true, true},
         {"a menu's backdrop, dimmer and panel",
          [&] {
              MakeCamera({0, 0, 1, 1}, {0, 0});
@@ -193,21 +194,21 @@ TEST_F(FrameRendererShortcutsTest, SkippingCoveredAndOpaqueDrawingChangesNoPixel
              button->color = {0.2f, 0.6f, 0.3f, 1};
              MakeLabel(canvas, "Collect", {0, -30});
          },
-         true},
+         true, false},
         {"a turned ground fills nothing",
          [&] {
              MakeCamera({0, 0, 1, 1}, {0, 0});
              MakeSprite("Sprites/ground", {0, 0}, {60, 50}, Color::White(), -10, 10);
              MakeSprite("Sprites/white", {0, 0}, {2, 2}, {1, 0, 0, 1}, 0);
          },
-         false},
+         false, false},
         {"a translucent ground fills nothing",
          [&] {
              MakeCamera({0, 0, 1, 1}, {0, 0});
              MakeSprite("Sprites/white", {0, 0}, {2, 2}, {1, 0, 0, 1}, -20);
              MakeSprite("Sprites/ground", {0, 0}, {60, 50}, {1, 1, 1, 0.5f}, -10);
          },
-         false},
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +223,8 @@ TEST_F(FrameRendererShortcutsTest, SkippingCoveredAndOpaqueDrawingChangesNoPixel
         EXPECT_EQ(Differing(got, Draw(plain)), 0u);
         // Beyond the passes that later clears paint over, which are left out either way.
         EXPECT_EQ(fast.SkippedDrawCount() > plain.SkippedDrawCount(), c.covers);
+        EXPECT_EQ(fast.BakedPictureCount() > 0, c.bakes);
+        EXPECT_EQ(plain.BakedPictureCount(), 0u);
         // The second frame, from the caches, is the same again.
         EXPECT_EQ(Differing(Draw(fast), got), 0u);
     }
