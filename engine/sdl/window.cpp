@@ -185,6 +185,10 @@ bool Window::Open(const WindowOptions& o) {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's own software renderer (when it is the one that opens) shows its frames through the
+    // display's shared memory: passed through OpenGL on a machine without a GPU, every frame
+    // would cost a full-window copy in Mesa's rasteriser as well.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                     o.height, flags);
