@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "engine/files/files.h"
@@ -128,7 +129,11 @@ bool FlushAll(const std::string& folder, const std::vector<std::string>& written
     {
         constexpr size_t kMostThreads = 8;
         std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < std::min(kMostThreads, flushes.size()); ++i) helpers.emplace_back(work);
+        try {
+            for (size_t i = 1; i < std::min(kMostThreads, flushes.size()); ++i) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one flushes what the others would have.
+        }
         work();
     }
     for (const Flush& flush : flushes)
