@@ -176,7 +176,7 @@ bool Collider2D::ComputeFrame(ShapeFrame& out) const {
         f.axisY = ScaleBy(f.axisY, t.localScale).Rotated(t.localRotation);
     }
     // The body itself carries no scale, so the body object's lossy scale goes into the shape.
-    Vector2 s = top->transform.GetLossyScale();
+    Vector2 s = top->GetParent() ? top->transform.GetLossyScale() : top->transform.localScale;
     f.origin = ScaleBy(f.origin, s);
     f.axisX = ScaleBy(f.axisX, s);
     f.axisY = ScaleBy(f.axisY, s);
@@ -263,8 +263,9 @@ void Collider2D::SyncIn() {
     }
     if (!(now == frame)) ShapeChanged();
     if (ownsBody) {
-        Vector2 p = object->transform.GetPosition();
-        float r = object->transform.GetRotation();
+        const Transform& t = object->transform;
+        Vector2 p = object->GetParent() ? t.GetPosition() : t.localPosition;
+        float r = object->GetParent() ? t.GetRotation() : t.localRotation;
         if (p != staticPosition || r != staticRotation) {
             staticPosition = p;
             staticRotation = r;
