@@ -121,6 +121,7 @@ void Collider2D::OnDestroy() {
 }
 
 void Collider2D::Attach() {
+    world->NoteAttachment();
     GameObject* object = gameObject();
     Rigidbody2D* rb = object->GetComponentInParent<Rigidbody2D>();
     if (rb && rb->EnsureBody()) {
@@ -145,6 +146,7 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     if (!body) return;
+    if (world) world->NoteAttachment();
     DestroyFixtures();
     if (ownsBody) {
         world->Box2D().DestroyBody(body);
@@ -158,6 +160,7 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::ForgetBody() {
+    if (world) world->NoteAttachment();
     fixtures.clear();
     body = nullptr;
     rigidbody = nullptr;

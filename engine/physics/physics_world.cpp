@@ -314,7 +314,8 @@ void PhysicsWorld::Step(float dt) {
     ++stepIndex;
     lastDt = dt;
     SyncTransforms();
-    for (Rigidbody2D* r : bodies) {
+    for (size_t i = 0; movesPending && i < bodies.size(); ++i) {
+        Rigidbody2D* r = bodies[i];
         if (!r->hasMoveTarget && !r->hasTurnTarget) continue;
         b2Body* b = r->body;
         if (r->hasMoveTarget) {
@@ -328,6 +329,7 @@ void PhysicsWorld::Step(float dt) {
     }
     world->Step(dt, velocityIterations, positionIterations);
     SyncOut();
+    movesPending = false;  // SyncOut has put every moved body's velocity back
     Dispatch();
 }
 
@@ -434,10 +436,19 @@ void PhysicsWorld::Dispatch() {
     for (size_t i = 0; i < pairs->SlotCount(); ++i) {
         ContactPair* p = &pairs->Slot(i);
         if (!p->inUse || p->enteredStep == stepIndex || p->touching == 0) continue;
+        // A pair found deaf stays so until a component or a body attachment changes somewhere.
+        if (p->deafComponents == GameObject::ComponentSetChanges() && p->deafAttachments == attachments)
+            continue;
         Collider2D* a = p->a;
         Collider2D* b = p->b;
         // Most pairs have no stay handler on either side; they cost a look at the flags only.
         // A side that takes no call changes nothing, so the other side sees the same pair.
+        const ContactHook stay = p->trigger ? ContactHook::TriggerStay : ContactHook::CollisionStay;
+        if (!SideMayHandle(a, a->rigidbody, stay) && !SideMayHandle(b, b->rigidbody, stay)) {
+            p->deafComponents = GameObject::ComponentSetChanges();
+            p->deafAttachments = attachments;
+            continue;
+        }
         if (p->trigger) {
             if (SideMayHandle(a, a->rigidbody, ContactHook::TriggerStay)) {
                 DeliverTrigger(*engine, Phase::Stay, a, a->rigidbody, b);

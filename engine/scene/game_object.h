@@ -167,7 +167,15 @@ private:
     void ForgetLookups() const {
         lookups = {};
         contactHooksKnown = false;
+        ++componentSetChanges;
     }
+
+public:
+    /// Counts changes to any object's components; a summary taken at one count holds while it stays.
+    static uint32_t ComponentSetChanges() { return componentSetChanges; }
+
+private:
+    inline static uint32_t componentSetChanges = 1;
 
     /// One address per component type, the key of a kept lookup.
     template <class T>
