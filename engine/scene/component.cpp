@@ -9,10 +9,6 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner->transform; }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroying && awoken && owner && owner->IsActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

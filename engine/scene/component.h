@@ -39,7 +39,7 @@ public:
     /// Enabling runs OnEnable, disabling OnDisable and ends the component's routines.
     void SetEnabled(bool value);
     /// Enabled and on an object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enabled && !destroying && awoken && ownerActive; }
 
     /// Starts a routine owned by this component; it runs at once up to its first wait.
     /// Returns an id for StopCoroutine, or 0 when the routine ended at once or the component is
@@ -88,12 +88,16 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not since
     bool destroying = false;
+    bool ownerActive = false;  // the owner's activeInHierarchy, copied here by the owner
     // The per-frame and contact hooks this component's type leaves at the default, found at
     // their first call.
     static constexpr uint16_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
     static constexpr uint16_t kNoCollisionEnter = 8, kNoCollisionStay = 16, kNoCollisionExit = 32;
     static constexpr uint16_t kNoTriggerEnter = 64, kNoTriggerStay = 128, kNoTriggerExit = 256;
     uint16_t absentHooks = 0;
+    // Scheduler entries owned by this component and not yet swept, so that disabling a
+    // component without routines (most of a pooled object) skips the scheduler's list.
+    uint32_t routineEntries = 0;
     /// Notes a contact hook left at the default, and tells the object its summary is stale.
     void LearnAbsent(uint16_t hook);
 };

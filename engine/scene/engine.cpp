@@ -61,10 +61,7 @@ void Engine::RunHook(std::vector<Component*>& list, void (Component::*hook)(), u
     bool dropped = false;
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        // IsActiveAndEnabled, read in place: this loop runs for every component every step.
-        if (!c->started || !c->enabled || c->destroying || !c->awoken || !c->owner ||
-            !c->owner->activeInHierarchy)
-            continue;
+        if (!c->started || !c->IsActiveAndEnabled()) continue;
         (c->*hook)();
         dropped |= (c->absentHooks & absent) != 0;
     }
@@ -239,6 +236,7 @@ uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
     task->root = routine.Release();
     task->leaf = task->root;
     task->owner = owner;
+    ++owner->routineEntries;
     task->id = nextRoutineId++;
     task->root.promise().task = task.get();
     RoutineTask* raw = task.get();
@@ -252,6 +250,7 @@ uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
 }
 
 void Engine::StopRoutine(Component* owner, uint64_t id) {
+    if (owner->routineEntries == 0) return;
     for (auto& t : routines)
         if (t->owner == owner && t->id == id) {
             t->finished = true;
@@ -260,6 +259,7 @@ void Engine::StopRoutine(Component* owner, uint64_t id) {
 }
 
 void Engine::StopRoutines(Component* owner) {
+    if (owner->routineEntries == 0) return;
     for (auto& t : routines)
         if (t->owner == owner) {
             t->finished = true;
@@ -311,6 +311,8 @@ void Engine::SweepRoutines() {
     }
     routines.resize(kept);
     for (auto& t : done) {
+        // Owners live until their finished entries are swept (destruction sweeps first).
+        --t->owner->routineEntries;
         t->root.destroy();
         t->root = {};
         spareTasks.push_back(std::move(t));

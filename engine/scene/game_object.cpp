@@ -23,6 +23,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf && (!parent || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;  // the children already agree with it
     activeInHierarchy = now;
+    for (auto& c : components) c->ownerActive = now;
     for (auto& c : children) c->RefreshActiveInHierarchy();
 }
 
@@ -135,6 +136,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
+    raw->ownerActive = activeInHierarchy;
     components.push_back(std::move(component));
     ForgetLookups();
     if (attached && IsActiveInHierarchy())

@@ -123,3 +123,50 @@ TEST_F(ActiveStateTest, HandlersSeeTheNewStateWhileItChanges) {
     root->SetActive(true);
     EXPECT_EQ(w->seen, (std::vector<bool>{true, false, true, false, true}));
 }
+
+namespace {
+struct Looper : Component {
+    int frames = 0;
+    Routine Loop() {
+        for (;;) {
+            co_await WaitForNextFrame();
+            ++frames;
+        }
+    }
+    Routine Once() { co_return; }
+};
+}  // namespace
+
+TEST_F(ActiveStateTest, DeactivationEndsTheRoutinesOfItsOwnComponentsOnly) {
+    auto* a = child->AddComponent<Looper>();
+    auto* b = other->AddComponent<Looper>();
+    auto* quiet = child->AddComponent<Looper>();  // ends its only routine at once
+    EXPECT_EQ(quiet->StartCoroutine(quiet->Once()), 0u);
+    uint64_t first = a->StartCoroutine(a->Loop());
+    a->StartCoroutine(a->Loop());
+    b->StartCoroutine(b->Loop());
+    world.RunFrames(1);  // the loops are under way from here
+    // Frames counted over the next two frames, by a's and b's loops.
+    auto counted = [&] {
+        int fa = a->frames, fb = b->frames;
+        world.RunFrames(2);
+        return std::vector<int>{a->frames - fa, b->frames - fb};
+    };
+    EXPECT_EQ(counted(), (std::vector<int>{4, 2}));
+
+    a->StopCoroutine(first);
+    EXPECT_EQ(counted(), (std::vector<int>{2, 2})) << "a's other loop goes on";
+    root->SetActive(false);  // ends a's routines, not b's
+    EXPECT_EQ(counted(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(world.RoutineCount(), 1u);
+
+    // Started again after the old entries were swept, and stopped by destruction.
+    root->SetActive(true);
+    a->StartCoroutine(a->Loop());
+    world.RunFrames(1);
+    EXPECT_EQ(counted(), (std::vector<int>{2, 2}));
+    world.Destroy(child);
+    world.Destroy(b);
+    world.RunFrames(1);
+    EXPECT_EQ(world.RoutineCount(), 0u);
+}
