@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menugen_collection  # noqa: E402
+import menugen_dev  # noqa: E402
 import menugen_settings  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
@@ -456,9 +457,11 @@ def main():
     write("UI Source/Menus/PopupWindow.json", popup_window())
     menugen_settings.write_all()
     menugen_collection.write_all()
+    menugen_dev.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
         f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] +
-                           menugen_collection.SCENES + menugen_rewards.SCENES + menugen_settings.SCENES) + "\n")
+                           menugen_collection.SCENES + menugen_rewards.SCENES + menugen_settings.SCENES +
+                           menugen_dev.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 
