@@ -75,6 +75,13 @@ def text(value, size=28, color=WHITE, align="MiddleCenter", bold=True, wrap=Fals
     return c
 
 
+def fitted(n, least=14):
+    """A label whose code-set text (a unit's name) shrinks, then takes two lines, to fit its box."""
+    n["components"][1]["bestFit"] = True
+    n["components"][1]["minFontSize"] = least
+    return n
+
+
 def bound(key):
     """A label bound to a group and key of the text tables; key is (group, id) or (group, id, format)."""
     c = {"type": "MultiLangLabel", "Group": key[0], "VarName": key[1]}
@@ -400,7 +407,7 @@ def unit_card():
         {"type": "UnitCard", "picture": {"ref": "Picture"}, "rarityStripe": {"ref": "Rarity"},
          "pictureTop": {"ref": "Picture/Top"}, "unitName": {"ref": "Name"}, "level": {"ref": "Level"},
          "health": {"ref": "Values/Health"}, "damage": {"ref": "Values/Damage"}, "upgradeInfo": {"ref": "Upgrade"}}], "children": [
-        label("Name", None, (0, 150), (260, 44), 30, WHITE, outline=1.5),
+        fitted(label("Name", None, (0, 150), (260, 44), 30, WHITE, outline=1.5)),
         node("Rarity", [rect((0, 118), (160, 10)), image(GREY)]),
         node("Picture", [rect((0, 20), (170, 170)), image(TEAM_TINT, aspect=True)],
              [node("Top", [stretch(), image(TEAM_TINT, aspect=True)])]),
