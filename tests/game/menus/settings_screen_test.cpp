@@ -170,10 +170,20 @@ TEST_F(SettingsScreen, TheGearsPanelActsAtOnceOverTheMenuAndClosesByItsButtonOrE
     EXPECT_EQ(At(kPanel), nullptr);
     EXPECT_FALSE(fading->IsActiveSelf()) << "the menu is lit again";
 
-    OpenPanel();
+    // On the keys: Enter on the gear takes the focus into the panel, Escape closes it and the
+    // focus is back on the gear.
+    engine::Button* gear = At("Canvas/Main/Settings")->GetComponent<engine::Button>();
+    nav->focused = gear;
+    Tap(KeyCode::Return);
+    ASSERT_NE(At(kPanel), nullptr);
+    ASSERT_NE(nav->focused.Get(), nullptr);
+    EXPECT_TRUE(nav->focused->gameObject()->GetComponentInParent<game::PopupPanel>())
+        << "the focus is in the panel";
+    EXPECT_NE(nav->focused->gameObject()->name, "Close") << "on its first setting, not on the way out";
     Tap(KeyCode::Escape);
     EXPECT_EQ(At(kPanel), nullptr) << "Escape closes it as it closes any window";
     EXPECT_EQ(world->ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(nav->focused.Get(), gear);
 
     Restart();
     EXPECT_FALSE(MusicPlaying()) << "what the panel changed is saved";
