@@ -25,12 +25,14 @@ TEST(PrivateCanvas, FollowsItsUnitInPositionOnlyAndGoesWithIt) {
     bar->AddComponent<PrivateCanvas>();
     world.Step(0.02f);
     EXPECT_EQ(bar->GetParent(), nullptr);
+    EXPECT_EQ(bar->transform.GetPosition(), engine::Vector2(5, 6.5f))
+        << "above the unit from the first frame";
     unit->transform.SetPosition({-2, 3});
     unit->transform.SetRotation(180.0f);
     world.Step(0.02f);
     EXPECT_EQ(bar->transform.GetPosition(), engine::Vector2(-2, 4.5f))
         << "the offset does not turn with the unit";
-    EXPECT_FLOAT_EQ(bar->transform.GetRotation(), 90.0f);
+    EXPECT_FLOAT_EQ(bar->transform.GetRotation(), 0.0f) << "upright, though the unit faced left when it came";
     engine::Ref<engine::GameObject> kept(bar);
     world.Destroy(unit);
     world.Step(0.02f);
@@ -64,9 +66,11 @@ TEST(PrivateCanvas, EveryShippedBossesBarStandsAboveItAndGoesWithIt) {
         ASSERT_NE(canvas->GetComponent<PrivateCanvas>(), nullptr);
         const engine::Vector2 offset = canvas->transform.localPosition;
         EXPECT_GT(offset.y, 0.5f) << "the bar is authored above the boss";
+        boss->transform.SetRotation(-90.0f);  // it came in facing right
         world.Step(0.02f);
 
         EXPECT_EQ(canvas->GetParent(), nullptr) << "it left the boss for the scene";
+        EXPECT_FLOAT_EQ(canvas->transform.GetRotation(), 0.0f) << "it reads left to right from the start";
         boss->transform.SetPosition({-4, 1});
         boss->transform.SetRotation(135.0f);
         world.Step(0.02f);
