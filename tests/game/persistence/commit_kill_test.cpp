@@ -1,6 +1,6 @@
 // A change of several records is killed (SIGKILL, in a child process) at every step of its
-// commit; after the next start's recovery the save folder holds every old record or every new
-// one, byte for byte, never a mix.
+// commit (a sample of them in the sanitizer build); after the next start's recovery the save folder holds
+// every old record or every new one, byte for byte, never a mix.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 #include "engine/core/random.h"
@@ -37,6 +38,19 @@ namespace game {
 namespace {
 
 using Snapshot = std::map<std::string, std::string>;
+
+// Each kill starts a child that loads the whole save, a second apiece under the sanitizers, so
+// there the kills land on a seeded sample of the steps: the first one, then every one to five
+// steps (three on average), which still lands on both sides of the journal. The normal build
+// kills at every step.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLongestKillStride = 5;
+#else
+constexpr int kLongestKillStride = 1;
+#endif
+constexpr unsigned kKillSampleSeed = 28;
+
+int KillStride(std::minstd_rand& sample) { return 1 + int(sample() % unsigned(kLongestKillStride)); }
 
 class KilledCommit : public testing::RewardFolder {
 protected:
@@ -111,7 +125,8 @@ protected:
         for (const std::string& record : records)
             ASSERT_NE(before.at(record), after.at(record)) << record << " is part of the change";
         int keptOld = 0, keptNew = 0;
-        for (int killAt = 0;; ++killAt) {
+        std::minstd_rand sample(kKillSampleSeed);
+        for (int killAt = 0;; killAt += KillStride(sample)) {
             SCOPED_TRACE("killed at step " + std::to_string(killAt));
             Restore(before);
             const bool killed = RunKilledAt(killAt, change);
