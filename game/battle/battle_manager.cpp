@@ -16,6 +16,7 @@
 #include "game/battle/team.h"
 #include "game/battle/team_shape_marker.h"
 #include "game/battle/unit_factory.h"
+#include "game/control/ai/target_index.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
 #include "game/runtime/spawn_template.h"
@@ -36,6 +37,9 @@ REGISTER_COMPONENT(BattleManager);
 
 void BattleManager::Awake() {
     if (!Instance) Instance = this;
+    // The computer players search the battle's units on a grid rebuilt as they move.
+    TargetIndex::Shared().enabled = true;
+    TargetIndex::Shared().MarkChanged();
     SelectedGameMode = GameInfo::gameModeClass;
     if (SelectedGameMode) SelectedGameMode->_Awake();
     GameWorldPreparation();
@@ -43,6 +47,7 @@ void BattleManager::Awake() {
 
 void BattleManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (!Instance) TargetIndex::Shared().enabled = false;
 }
 
 void BattleManager::GameWorldPreparation() {
@@ -232,6 +237,7 @@ void BattleManager::AddUnitToList(engine::GameObject* unit, int TeamNumber) {
     if (Team* team = GetMyTeam(TeamNumber)) {
         team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
         team->UnitsJoined += 1;
+        TargetIndex::Shared().MarkChanged();
         TeamShapeMarker::AttachIfWanted(unit, TeamNumber);
     }
 }
@@ -243,6 +249,7 @@ void BattleManager::RemoveUnitFromList(engine::GameObject* unit, int TeamNumber)
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->Id() == unit->GetId()) {
             list.erase(it);
+            TargetIndex::Shared().MarkChanged();
             return;
         }
 }
