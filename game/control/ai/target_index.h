@@ -53,9 +53,12 @@ public:
                                 const std::vector<int>& teams,
                                 float maxDistance = std::numeric_limits<float>::infinity()) const;
 
-    /// Cells across and down, as of the last build (for tests).
+    /// The grid as of the last build: cells across and down, the lower left corner of the
+    /// first cell and a cell's size.
     int Columns() const { return columns; }
     int Rows() const { return rows; }
+    engine::Vector2 Origin() const { return {minX, minY}; }
+    engine::Vector2 CellSize() const { return {cellW, cellH}; }
 
 private:
     struct TeamCells {
