@@ -122,8 +122,8 @@ def player_strip(name, pos, with_name=True):
              [label("Level", None, (0, -2), (60, 40), 24, [0.1, 0.1, 0.08, 1])]),
     ]
     if with_name:
-        kids.append(label("Name", ("Menu", "Label.Username"), (-470, 14), (180, 34), 26, WHITE, "MiddleLeft",
-                          outline=1.5))
+        # The viewer writes the saved name (the table's word for a player who never set one).
+        kids.append(label("Name", None, (-470, 14), (180, 34), 26, WHITE, "MiddleLeft", outline=1.5))
     kids += [
         node("Exp", [rect((-330 if with_name else -430, -14 if with_name else 0), (440 if with_name else 280, 22)),
                      image([0.1, 0.12, 0.1, 1]),
@@ -139,6 +139,7 @@ def player_strip(name, pos, with_name=True):
     ]
     return node(name.rsplit("/", 1)[-1], [rect(pos, (1260, 70)),
                                           {"type": "PlayerDataViewer", "level": {"ref": f"{path}/Star/Level"},
+                                           **({"playerName": {"ref": f"{path}/Name"}} if with_name else {}),
                                            "levelBar": {"ref": f"{path}/Exp"},
                                            "levelProgressText": {"ref": f"{path}/Exp/Text"},
                                            "coins": {"ref": f"{path}/Coins/Amount"},

@@ -5,6 +5,8 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/localization/translation_manager.h"
+#include "game/persistence/player_prefs_synchronizer.h"
 #include "game/persistence/shop_data_synchronizer.h"
 #include "game/persistence/synchronizers_base.h"
 
@@ -16,6 +18,7 @@ void PlayerDataViewer::Describe(engine::TypeDescriptor<PlayerDataViewer>& d) {
     d.Field("levelProgressText", &PlayerDataViewer::levelProgressText);
     d.Field("coins", &PlayerDataViewer::coins);
     d.Field("gems", &PlayerDataViewer::gems);
+    d.Field("playerName", &PlayerDataViewer::playerName);
 }
 REGISTER_COMPONENT(PlayerDataViewer);
 
@@ -25,6 +28,13 @@ void PlayerDataViewer::Start() {
 }
 
 void PlayerDataViewer::Render() {
+    if (engine::Text* t = playerName.Get()) {
+        const PlayerPrefsSynchronizer* prefs = PlayerPrefsSynchronizer::Live();
+        const std::string name = prefs ? prefs->GetData().PlayerName : std::string();
+        t->text = name.empty() || name == PlayerPrefsData{}.PlayerName
+                      ? TranslationManager::Word("Menu", "Label.Username")
+                      : name;
+    }
     auto* shop = dynamic_cast<ShopDataSynchronizer*>(synchronizer);
     if (!shop) return;
     const GameProgressData& data = shop->gameProgressData;

@@ -11,8 +11,8 @@ class Text;
 
 namespace game {
 
-/// The player's strip on the menus: level with the experience bar, coins and gems, redrawn
-/// whenever the progress record changes (a battle's pay, an upgrade, a purchase).
+/// The player's strip on the menus: level with the experience bar, the player's name, coins and
+/// gems, redrawn whenever the progress record changes (a battle's pay, an upgrade, a purchase).
 class PlayerDataViewer : public AbstractDataViewer {
 public:
     engine::Ref<engine::Text> level;
@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Text> levelProgressText;
     engine::Ref<engine::Text> coins;
     engine::Ref<engine::Text> gems;
+    /// The name set in the settings; a player who never set one reads the language's word for
+    /// "Player".
+    engine::Ref<engine::Text> playerName;
 
     void Render() override;
     void Start() override;

@@ -1,5 +1,7 @@
 #include "game/control/input/controls_text.h"
 
+#include "engine/input/key_names.h"
+#include "game/control/input/key_bindings.h"
 #include "game/localization/translation_manager.h"
 
 namespace game {
@@ -22,9 +24,38 @@ const char* SchemeKey(InputScheme scheme) {
     }
     return nullptr;
 }
+
+const char* Key(engine::KeyCode key) { return engine::KeyNames::Label(key); }
+
+// A keyboard seat's lines name the keys it is set to, so a remapped key reads as remapped.
+std::string KeyboardLines(InputScheme scheme, GameType kind) {
+    const bool mouse = scheme == InputScheme::KeyboardMouse;
+    const std::string s = mouse ? "Label.Mouse" : "Label.Arrows";
+    const KeyBindings keys = KeyBindings::Saved(mouse ? 0 : 1);
+    const std::string move =
+        kind == GameType::Soldiers
+            ? FormatText(Word((s + ".Walk").c_str()),
+                         {Key(keys.forward), Key(keys.left), Key(keys.back), Key(keys.right)})
+            : FormatText(Word((s + ".Drive").c_str()), {Key(keys.forward), Key(keys.left), Key(keys.right)});
+    std::string fireKeys;
+    for (engine::KeyCode k : {keys.fire, keys.fireAlt}) {
+        if (k == engine::KeyCode::None) continue;
+        fireKeys += (fireKeys.empty() ? "" : " " + Word("Label.Or") + " ") + Key(k);
+    }
+    std::string fire;
+    if (mouse)
+        fire = fireKeys.empty() ? Word("Label.Mouse.FireMouseOnly")
+                                : FormatText(Word("Label.Mouse.Fire"), {fireKeys});
+    else
+        fire = fireKeys.empty() ? Word("Label.Arrows.FireUnset")
+                                : FormatText(Word("Label.Arrows.Fire"), {fireKeys});
+    return move + "\n" + fire + "\n" + Word((s + ".Pause").c_str());
+}
 }  // namespace
 
 std::string ControlsText::ForScheme(InputScheme scheme, GameType kind) {
+    if (scheme == InputScheme::KeyboardMouse || scheme == InputScheme::KeyboardArrows)
+        return KeyboardLines(scheme, kind);
     const char* s = SchemeKey(scheme);
     if (!s) return {};
     // Soldiers walk in any direction; tanks and ships drive forward and turn.

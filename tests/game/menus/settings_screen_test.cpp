@@ -210,6 +210,8 @@ TEST_F(SettingsScreen, ColourBlindAndNotificationSwitchesAreSaved) {
 
 TEST_F(SettingsScreen, PlayerNameIsTypedAndKept) {
     Boot();
+    EXPECT_EQ(TextAt("Canvas/Main/PlayerData/Name"), "Player")
+        << "the main menu's strip, before a name is set";
     OpenSettings();
     EXPECT_EQ(TextAt("Canvas/General/NameValue"), "Player");
     Press("Canvas/General/Rename");
@@ -230,6 +232,8 @@ TEST_F(SettingsScreen, PlayerNameIsTypedAndKept) {
     Tap(KeyCode::Escape);
     EXPECT_EQ(TextAt("Canvas/General/NameValue"), "Anna7") << "Escape drops the change";
     EXPECT_EQ(world->ActiveSceneName(), "Settings") << "and does not leave the screen";
+    Restart();
+    EXPECT_EQ(TextAt("Canvas/Main/PlayerData/Name"), "Anna7") << "the main menu's strip names the player";
 }
 
 TEST_F(SettingsScreen, RemappedKeyIsSavedAndATakenKeyIsRefused) {

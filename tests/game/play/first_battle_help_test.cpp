@@ -15,7 +15,11 @@
 #include "game/battle/game_info.h"
 #include "game/battle/help_record.h"
 #include "game/control/input/controls_hint.h"
+#include "game/control/input/key_bindings.h"
 #include "game/localization/translation_manager.h"
+#include "game/persistence/player_prefs_data.h"
+#include "game/persistence/player_prefs_synchronizer.h"
+#include "game/persistence/synchronizers_base.h"
 #include "game/units/tank_body.h"
 #include "play_fixture.h"
 
@@ -79,10 +83,35 @@ TEST_F(FirstBattle, TwoPlayersEachSeeTheirOwnSeatsControls) {
     Frame(2);
     ASSERT_TRUE(Hint()->Showing());
     EXPECT_TRUE(Shown("Seat1") && Shown("Seat2"));
-    EXPECT_NE(SeatText(0).find(game::TranslationManager::Word("Help", "Label.Mouse.Fire")),
-              std::string::npos);
-    EXPECT_NE(SeatText(1).find(game::TranslationManager::Word("Help", "Label.Arrows.Fire")),
-              std::string::npos);
+    EXPECT_NE(SeatText(0).find("Space"), std::string::npos) << SeatText(0);
+    EXPECT_NE(SeatText(1).find("R Ctrl"), std::string::npos) << SeatText(1);
+    EXPECT_NE(SeatText(1).find("Enter"), std::string::npos) << SeatText(1);
+}
+
+TEST_F(FirstBattle, RemappedKeysAreTheKeysTheHelpNames) {
+    StartData();
+    auto* prefs = game::SynchronizersBase::Instance->Get<game::PlayerPrefsSynchronizer>();
+    ASSERT_TRUE(prefs);
+    game::KeyBindings first = game::KeyBindings::Player1();
+    first.forward = engine::KeyCode::I;
+    first.fire = engine::KeyCode::None;  // the mouse alone fires
+    prefs->SetKeys(0, game::KeyBindings::ToRecord(first));
+    game::KeyBindings second = game::KeyBindings::Player2();
+    second.fire = engine::KeyCode::None;
+    second.fireAlt = engine::KeyCode::None;
+    prefs->SetKeys(1, game::KeyBindings::ToRecord(second));
+    StartPlay(GameMode::Tutorial, PlayerMode::Dual, InputScheme::KeyboardMouse, InputScheme::KeyboardArrows);
+    Frame(2);
+    ASSERT_TRUE(Hint()->Showing());
+    const std::string one = SeatText(0), two = SeatText(1);
+    EXPECT_NE(one.find("I drives, A / D turn"), std::string::npos) << one;
+    EXPECT_EQ(one.find("W "), std::string::npos) << "the old key is not named: " << one;
+    EXPECT_NE(one.find(game::TranslationManager::Word("Help", "Label.Mouse.FireMouseOnly")),
+              std::string::npos)
+        << one;
+    EXPECT_EQ(one.find("Space"), std::string::npos) << one;
+    EXPECT_NE(two.find(game::TranslationManager::Word("Help", "Label.Arrows.FireUnset")), std::string::npos)
+        << "a seat with no fire key is told where to set one: " << two;
 }
 
 TEST_F(FirstBattle, TheHintGoesAtTheFirstMoveOrAfterAFewSeconds) {
