@@ -162,6 +162,7 @@ engine::GameObject* TargetIndex::Closest(engine::Vector2 from, const engine::Gam
             const int team = teams[k];
             if (team < 0 || team >= MaxTeams) continue;
             const TeamCells& c = teams_[team];
+            if (c.start.size() <= cell + 1) continue;  // never built
             for (uint32_t j = c.start[cell]; j < c.start[cell + 1]; ++j) {
                 const uint32_t i = c.order[j];
                 engine::GameObject* u = c.units[i];

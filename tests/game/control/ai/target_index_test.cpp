@@ -160,6 +160,13 @@ TEST_F(TargetIndexTest, AgreesWithTheFullSearchOnEveryLayout) {
     }
 }
 
+TEST_F(TargetIndexTest, AnIndexNeverBuiltFindsNothing) {
+    GameObject* me = Unit(1, {0, 0});
+    Unit(2, {1, 0});
+    EXPECT_EQ(index.Closest({0, 0}, me, {2}), nullptr);
+    EXPECT_TRUE(index.Units(2).empty());
+}
+
 TEST_F(TargetIndexTest, LeavesOutTheDeadTheGoneAndTheSearcher) {
     GameObject* me = Unit(1, {0, 0});
     game::TankBody* dying = Body(2, {1, 0});
