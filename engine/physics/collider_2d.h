@@ -64,6 +64,8 @@ public:
     bool IsTouching(const Collider2D* other) const;
     /// Whether a world point lies inside the collider.
     bool OverlapPoint(Vector2 point) const;
+    /// Makes room to pass through n colliders (Physics2D::IgnoreCollision) without allocating.
+    void ReserveIgnored(size_t n) { ignored.reserve(n); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -220,6 +220,13 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return found;
 }
 
+void Physics2D::OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& found,
+                                 ContactFilter2D filter) {
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.0f);
+    Overlap(circle, b2Transform(ToB2(point), b2Rot(0)), filter, false, found);
+}
+
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, ContactFilter2D filter) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);

@@ -57,6 +57,9 @@ public:
     /// Colliders overlapping (or touching) a circle, each once.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
                                                      ContactFilter2D filter = {});
+    /// The same into a kept list (cleared first), so a caller that asks often allocates nothing.
+    static void OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& found,
+                                 ContactFilter2D filter = {});
     static Collider2D* OverlapCircle(Vector2 point, float radius, ContactFilter2D filter = {});
     /// Colliders overlapping (or touching) a box of the given size turned by angle degrees.
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,

@@ -121,12 +121,14 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime); }
 void ParticleSystem::OnEnable() {
     RenderRegistry<ParticleSystem>::Add(this);
     // Room for the most particles once, when a pooled effect first shows, not while it plays.
-    particles.reserve(size_t(std::clamp(maxParticles, 0, 4096)));
+    ReserveParticles();
     if (playOnAwake) {
         time = 0.0f;
         Play();
     }
 }
+
+void ParticleSystem::ReserveParticles() { particles.reserve(size_t(std::clamp(maxParticles, 0, 4096))); }
 
 void ParticleSystem::OnDisable() {
     RenderRegistry<ParticleSystem>::Remove(this);

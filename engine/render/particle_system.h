@@ -76,6 +76,9 @@ public:
     /// Colour and size factor at a life fraction in [0, 1].
     Color ColorAt(float lifeFraction) const;
     float SizeAt(const Particle& p) const;
+    /// Makes room for maxParticles now (OnEnable does it too), so an effect made ahead and shown
+    /// for the first time mid-battle does not allocate.
+    void ReserveParticles();
     /// Seeds this system's own random numbers (tests use it for exact runs).
     void SetRandomSeed(uint64_t seed) { rng = seed ? seed : 1; }
 

@@ -25,6 +25,7 @@
 #include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
 #include "game/runtime/spawn_template.h"
+#include "game/units/poolable.h"
 #include "game/units/shoot_module.h"
 #include "game/units/unit_body.h"
 
@@ -141,8 +142,13 @@ void BattleManager::SetPlayerCount(int value) {
 
 void BattleManager::AddCorpse(engine::GameObject* t) {
     engine::Ref<engine::GameObject> pushedOut = CorpsesManager.Force(engine::Ref<engine::GameObject>(t));
-    if (engine::GameObject* old = pushedOut.Get())
-        if (engine::Engine* world = engine::Engine::Current()) world->Destroy(old);
+    engine::GameObject* old = pushedOut.Get();
+    if (!old) return;
+    // A pooled wreck goes back to be shown again; any other leaves for good.
+    if (auto* pooled = old->GetComponent<Poolable>())
+        pooled->ReturnToPool();
+    else if (engine::Engine* world = engine::Engine::Current())
+        world->Destroy(old);
 }
 
 engine::Routine BattleManager::ScanObstacles() {

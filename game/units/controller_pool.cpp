@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/particle_system.h"
 #include "engine/resources/audio_clip.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/template.h"
@@ -82,7 +84,16 @@ int ControllerPool::MadeCount(const std::string& tag) const {
 }
 
 void ControllerPool::GrowTo(const std::string& tag, int copies) {
-    if (sources.count(tag)) Fill(tag, std::min(copies, MaxAuthoredCount) - MadeCount(tag));
+    if (!sources.count(tag)) return;
+    Fill(tag, std::min(copies, MaxAuthoredCount) - MadeCount(tag));
+    // A broadside's balls keep passing through each other after they come back, so a copy can
+    // come to ignore every other copy of its pool (and its shooter): room for that now.
+    const size_t room = size_t(MadeCount(tag)) + 1;
+    AllPools[tag].ForEach([room](engine::Ref<engine::GameObject>& ref) {
+        if (engine::GameObject* o = ref.Get())
+            for (auto* collider : o->GetComponentsInChildren<engine::Collider2D>(true))
+                collider->ReserveIgnored(room);
+    });
 }
 
 engine::GameObject* ControllerPool::MakeCopy(const std::string& tag) {
@@ -97,6 +108,9 @@ engine::GameObject* ControllerPool::MakeCopy(const std::string& tag) {
     if (!tree) return nullptr;
     // Copies wait disabled: they come alive (Awake) when first handed out.
     tree->SetActive(false);
+    // Their effects make their room now rather than at that first time out.
+    for (auto* effect : tree->GetComponentsInChildren<engine::ParticleSystem>(true))
+        effect->ReserveParticles();
     ++created;
     ++it->second.made;
     return world->Adopt(std::move(tree));

@@ -80,6 +80,8 @@ public:
     /// The first authored record with that name, or none.
     const Pool* GetPoolWithTag(const std::string& tag) const;
 
+    /// Whether a pool of that name exists (authored or added in code).
+    bool HasPool(const std::string& tag) const { return sources.count(tag) != 0; }
     /// Objects waiting in a queue (0 for an unknown name).
     size_t QueuedCount(const std::string& tag) const;
     /// Copies made since the pool started, over all names.
@@ -87,7 +89,8 @@ public:
     /// Copies made of one name since the pool started (0 for an unknown name).
     int MadeCount(const std::string& tag) const;
     /// Makes copies of a name ahead of need, so a fight that reaches that many out at once
-    /// builds none mid-frame.
+    /// builds none mid-frame; the copies waiting also make room to pass through every other
+    /// copy of their pool.
     void GrowTo(const std::string& tag, int copies);
 
     void Awake() override;

@@ -1,9 +1,20 @@
 #include "game/units/hp_sprites.h"
 
+#include <algorithm>
+
 #include "engine/reflect/reflect.h"
 #include "engine/resources/sprite.h"
 
 namespace game {
+namespace {
+size_t PathLength(const std::shared_ptr<engine::Sprite>& s) { return s ? s->GetPath().size() : 0; }
+}  // namespace
+
+size_t HpSpritesTwo::LongestPath() const { return std::max(PathLength(fullHP), PathLength(dead)); }
+
+size_t HpSprites::LongestPath() const {
+    return std::max({HpSpritesTwo::LongestPath(), PathLength(mediumHP), PathLength(lowHP)});
+}
 
 void HpSpritesTwo::Describe(engine::TypeDescriptor<HpSpritesTwo>& d) {
     d.Field("fullHP", &HpSpritesTwo::fullHP);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/reflect/reflect_fwd.h"
@@ -15,6 +16,9 @@ struct HpSpritesTwo {
     std::shared_ptr<engine::Sprite> fullHP;
     std::shared_ptr<engine::Sprite> dead;
 
+    /// The longest resource path of the looks set (0 when none is).
+    size_t LongestPath() const;
+
     static void Describe(engine::TypeDescriptor<HpSpritesTwo>& d);
 };
 
@@ -22,6 +26,8 @@ struct HpSpritesTwo {
 struct HpSprites : HpSpritesTwo {
     std::shared_ptr<engine::Sprite> mediumHP;
     std::shared_ptr<engine::Sprite> lowHP;
+
+    size_t LongestPath() const;
 
     static void Describe(engine::TypeDescriptor<HpSprites>& d);
 };

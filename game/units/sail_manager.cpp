@@ -1,5 +1,6 @@
 #include "game/units/sail_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/reflect/component_registry.h"
@@ -26,6 +27,12 @@ void SailManager::GatherSails() {
 
 void SailManager::SetTeam(int TeamNumber) {
     team = dynamic_cast<const ShipTeam*>(BattleManager::GetMyTeam(TeamNumber));
+    if (!team) return;
+    // Room for the longest flag's path now, so a damage look copies it in place mid-fight.
+    GatherSails();
+    const size_t room = std::max(team->Flags.LongestPath(), team->smallFlags.LongestPath());
+    for (auto& ref : sails)
+        if (engine::SpriteRenderer* r = ref.Get()) r->sprite.path.reserve(room);
 }
 
 void SailManager::SetSprite(HealthState st) {

@@ -17,6 +17,7 @@
 #include "game/units/pool_dict.h"
 #include "game/units/sail_manager.h"
 #include "game/units/ship.h"
+#include "game/units/ship_wreck.h"
 #include "game/units/unit_hooks.h"
 
 namespace game {
@@ -63,6 +64,10 @@ void ShipBody::Start() {
         for (auto* trail : gameObject()->GetComponentsInChildren<engine::TrailRenderer>(true))
             waveTrails.emplace_back(trail);
     fullHP = ShipData->HP.Value;
+    // Made while the battle starts, so a sinking ship and a damage look build nothing mid-fight.
+    ShipWreck::PreparePool();
+    if (engine::SpriteRenderer* hull = sr.Get())
+        hull->sprite.path.reserve(ShipData->HullSprites.LongestPath());
 }
 
 void ShipBody::GatherCannons() {
@@ -131,24 +136,23 @@ void ShipBody::SetHealthState(HealthState st) {
 }
 
 engine::GameObject* ShipBody::ExplodeShip() {
-    engine::Engine* world = engine::Engine::Current();
-    if (!world) return nullptr;
-    engine::GameObject* wreck = world->CreateObject("Skeleton");
-    wreck->transform.SetPosition(transform().GetPosition());
-    wreck->transform.SetRotation(transform().GetRotation());
+    engine::GameObject* wreck = ShipWreck::Take(transform().GetPosition(), transform().GetRotation());
+    if (!wreck) return nullptr;
     wreck->transform.localScale = transform().GetLossyScale();
-    auto* picture = wreck->AddComponent<engine::SpriteRenderer>();
+    auto* picture = wreck->GetComponent<engine::SpriteRenderer>();
+    if (!picture) picture = wreck->AddComponent<engine::SpriteRenderer>();
+    // A pooled wreck shows the last ship's picture: every field it drew with is set again.
     engine::SpriteRenderer* hull = sr.Get();
-    if (hull) {
-        picture->size = hull->size;
-        picture->color = hull->color;
-    }
+    picture->size = hull ? hull->size : engine::Vector2{};
+    picture->color = hull ? hull->color : engine::Color::White();
     if (ShipData && ShipData->HullSprites.dead) {
         picture->sprite = engine::SpriteHandle::Load(ShipData->HullSprites.dead->GetPath());
     } else if (hull) {
         // No wreck picture authored: the last hull look, darkened, rather than a blank square.
         picture->sprite = hull->sprite;
         picture->color = {hull->color.r * 0.35f, hull->color.g * 0.35f, hull->color.b * 0.35f, 0.8f};
+    } else {
+        picture->sprite = engine::SpriteHandle::Load(std::string());
     }
     picture->sortingOrder = ShipWreckOrder;
     if (UnitHooks::AddCorpse) UnitHooks::AddCorpse(wreck);

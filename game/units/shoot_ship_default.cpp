@@ -11,6 +11,7 @@ void ShootShipDefault::Setup(const std::vector<engine::GameObject*>& firepoints_
                              const std::vector<engine::Ref<engine::Collider2D>>* colliders_) {
     MultigunShootModule::Setup(firepoints_, ID_, damage_, TeamNumber_, colliders_);
     defaultFirepoint = firepoints.empty() ? engine::Ref<engine::GameObject>() : firepoints.front();
+    volley.reserve(firepoints.size());
 }
 
 void ShootShipDefault::Shoot() {

@@ -44,6 +44,7 @@ void ShipBossBody::SetUpKind() {
         }
     }
     turretModule = std::make_unique<TurretModule>(std::move(cannons), OpponentTeamsNumbers, 0.0f);
+    volley.reserve(firepoints.size());
 }
 
 void ShipBossBody::RotateGuns(engine::GameObject* target) {

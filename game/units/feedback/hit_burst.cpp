@@ -2,6 +2,7 @@
 
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "game/units/unit_body.h"
 
@@ -11,7 +12,12 @@ void HitBurst::Describe(engine::TypeDescriptor<HitBurst>& d) { d.Field("burst", 
 REGISTER_COMPONENT(HitBurst);
 
 void HitBurst::Start() {
-    if (engine::GameObject* b = burst.Get()) b->SetActive(false);
+    if (engine::GameObject* b = burst.Get()) {
+        b->SetActive(false);
+        // The first hit shows it: its particles' room is made now, not in that frame.
+        for (auto* effect : b->GetComponentsInChildren<engine::ParticleSystem>(true))
+            effect->ReserveParticles();
+    }
     UnitBody* unit = gameObject()->GetComponent<UnitBody>();
     if (!unit) return;
     body = unit;

@@ -20,6 +20,8 @@ float ExplodableObstacle::Falloff(float distance, float radius) {
     return std::fabs(1.0f - (distance * distance) / (radius * radius));
 }
 
+ExplodableObstacle::ExplodableObstacle() { inReach.reserve(ReachRoom); }
+
 void ExplodableObstacle::ObstacleDestroy(int shooterID) {
     if (IsExplodingNow) return;
     IsExplodingNow = true;
@@ -27,8 +29,7 @@ void ExplodableObstacle::ObstacleDestroy(int shooterID) {
     ControllerPool* pool = ControllerPool::Instance;
     if (pool) pool->Spawn(ControllerPool::Explosion, centre, transform().GetRotation(), 0);
 
-    const std::vector<engine::Collider2D*> inReach =
-        engine::Physics2D::OverlapCircleAll(centre, ExplosionRadius);
+    engine::Physics2D::OverlapCircleAll(centre, ExplosionRadius, inReach);
     for (engine::Collider2D* c : inReach) {
         engine::GameObject* hit = c ? c->gameObject() : nullptr;
         if (!hit) continue;

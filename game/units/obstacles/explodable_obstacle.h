@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
 #include "game/units/i_destroyable.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace game {
 
@@ -24,10 +31,18 @@ public:
     /// The falloff at distance d: |1 - d² / r²|.
     static float Falloff(float distance, float radius);
 
+    ExplodableObstacle();
+
     void ObstacleDestroy(int shooterID) override;
 
     const char* TypeName() const override { return "ExplodableObstacle"; }
     static void Describe(engine::TypeDescriptor<ExplodableObstacle>& d);
+
+private:
+    /// What the blast reaches, kept with the barrel (each barrel of a chain has its own), with
+    /// room for a crowd made when the barrel is, so going off allocates nothing.
+    static constexpr size_t ReachRoom = 32;
+    std::vector<engine::Collider2D*> inReach;
 };
 
 }  // namespace game

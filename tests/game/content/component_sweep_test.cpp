@@ -26,6 +26,7 @@ namespace {
 const char* const kMadeByCode[] = {
     "StandInAdPanel",   // the desktop's stand-in for an advertisement builds its panel in code
     "TeamShapeMarker",  // a unit joining its team gets one while the colour-blind markers are on
+    "ShipWreck",        // a ship battle's first ship makes the pooled wrecks
 };
 
 // Registered for a reason other than being placed.

@@ -11,6 +11,7 @@
 #include "game/units/multigun_shoot_module.h"
 #include "game/units/sail_manager.h"
 #include "game/units/ship_fixture.h"
+#include "game/units/ship_wreck.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -106,6 +107,66 @@ TEST_F(ShipBodyTest, ASunkShipLeavesItsWreckOnTheWater) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(SpriteOf(last), "Hull/full");
     EXPECT_LT(last->GetComponent<engine::SpriteRenderer>()->color.r, 0.5f);
+}
+
+TEST_F(ShipBodyTest, WrecksComeFromThePoolAndGoBackCleanWhenPushedOut) {
+    using game::ShipWreck;
+    auto shown = [&] { return world.FindObjectsOfType<ShipWreck>(); };
+    game::ShipBody* first = MakeShip(1, {2, 2}, 45.0f);
+    Step();
+    // The battle's first ship makes the wrecks ahead: none is built when a ship sinks.
+    ASSERT_TRUE(pool->HasPool(ShipWreck::PoolName));
+    EXPECT_EQ(pool->MadeCount(ShipWreck::PoolName), ShipWreck::PreparedCopies);
+    EXPECT_TRUE(shown().empty()) << "the prepared wrecks wait out of sight";
+
+    first->ReduceHP(500, 0);
+    Step();
+    ASSERT_EQ(shown().size(), 1u);
+    GameObject* wreckA = shown().front()->gameObject();
+    EXPECT_EQ(wreckA->name, "Skeleton");
+    EXPECT_EQ(SpriteOf(wreckA), "Hull/dead");
+    EXPECT_NEAR((wreckA->transform.GetPosition() - Vector2{2, 2}).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(wreckA->transform.GetRotation(), 45.0f, 1e-3f);
+    EXPECT_EQ(manager->CorpsesManager.Count(), 1);
+
+    // A ship without a wreck picture, bigger and tinted: its wreck is the other copy, and the
+    // first goes back to the pool rather than away.
+    auto plain = combat_test::MakeShipData();
+    plain->HullSprites.dead = nullptr;
+    plain->hullColor = {0.2f, 0.9f, 0.4f, 1.0f};
+    game::ShipBody* second = MakeShip(2, {-4, 0}, 0.0f, plain);
+    second->transform().localScale = {2.0f, 2.0f};
+    Step();
+    second->ReduceHP(500, 0);
+    Step();
+    ASSERT_EQ(shown().size(), 1u);
+    GameObject* wreckB = shown().front()->gameObject();
+    EXPECT_NE(wreckB, wreckA);
+    EXPECT_FALSE(wreckA->IsActiveSelf());
+    EXPECT_FALSE(wreckA->IsDestroying());
+    EXPECT_EQ(pool->QueuedCount(ShipWreck::PoolName), 1u);
+    EXPECT_EQ(SpriteOf(wreckB), "Hull/full");
+    auto* pictureB = wreckB->GetComponent<engine::SpriteRenderer>();
+    EXPECT_NEAR(pictureB->color.g, 0.9f * 0.35f, 1e-4f);
+    EXPECT_NEAR(wreckB->transform.localScale.x, 2.0f, 1e-5f);
+
+    // The third sinking shows the first copy again with nothing left of the darkened one.
+    game::ShipBody* third = MakeShip(1, {5, -3}, 90.0f);
+    Step();
+    third->ReduceHP(500, 0);
+    Step();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->gameObject(), wreckA) << "the pooled copy is reused";
+    EXPECT_EQ(SpriteOf(wreckA), "Hull/dead");
+    auto* pictureA = wreckA->GetComponent<engine::SpriteRenderer>();
+    // The third ship's hull is untinted: so is its wreck.
+    EXPECT_EQ(pictureA->color.r, 1.0f);
+    EXPECT_EQ(pictureA->color.g, 1.0f);
+    EXPECT_EQ(pictureA->color.a, 1.0f);
+    EXPECT_NEAR(wreckA->transform.localScale.x, 1.0f, 1e-5f);
+    EXPECT_NEAR((wreckA->transform.GetPosition() - Vector2{5, -3}).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(wreckA->transform.GetRotation(), 90.0f, 1e-3f);
+    EXPECT_EQ(pool->MadeCount(ShipWreck::PoolName), ShipWreck::PreparedCopies) << "no copy made mid-fight";
 }
 
 TEST_F(ShipBodyTest, CannonsAreMountedFromTheDefinitionOnBothSides) {
