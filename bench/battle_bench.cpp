@@ -1,7 +1,7 @@
 // One physics step of a tank battle: N tanks in two teams drive, turn, aim and fire at each
 // other through the game's bodies, modules, guns, pooled shells and contact calls. The same
 // bodies (hull boxes and shells) are stepped in bare Box2D with the same motion and firing
-// rhythm, and the report gives the median milliseconds per step of both and their ratio.
+// rhythm. Each side is its own benchmark; a run's time is its median milliseconds per step.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -301,22 +301,48 @@ std::vector<double> RawBattle(int n) {
     return ms;
 }
 
-void BM_TankBattleStep(benchmark::State& state) {
-    int n = int(state.range(0));
-    double game = 0, raw = 0;
+// The two sides are separate benchmarks so that repetitions can run them interleaved in random
+// order (--benchmark_enable_random_interleaving): a burst of load on the machine then falls on
+// both sides alike instead of on one. A repetition's time is its median step.
+void BM_TankBattleGame(benchmark::State& state) {
+    const int n = int(state.range(0));
+    double game = 0;
     for (auto _ : state) {
         game = Median(GameBattle(n));
-        raw = Median(RawBattle(n));
-        benchmark::DoNotOptimize(game);
+        state.SetIterationTime(game / 1000.0);
     }
-    state.counters["game_ms_per_step"] = game;
-    state.counters["box2d_ms_per_step"] = raw;
-    state.counters["ratio"] = raw > 0 ? game / raw : 0;
+    state.counters["ms_per_step"] = game;
     state.counters["damage_dealt"] = hitsDealt;
     state.counters["pool_copies"] = shellsMade;
     state.counters["copies_made_while_measured"] = shellsMade - copiesAtWarmup;
 }
-BENCHMARK(BM_TankBattleStep)->Arg(10)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TankBattleBox2D(benchmark::State& state) {
+    const int n = int(state.range(0));
+    double raw = 0;
+    for (auto _ : state) {
+        raw = Median(RawBattle(n));
+        state.SetIterationTime(raw / 1000.0);
+    }
+    state.counters["ms_per_step"] = raw;
+}
+
+BENCHMARK(BM_TankBattleGame)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TankBattleBox2D)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,9 +4,12 @@
 //
 // A battle is quiet while the sides close in and thins out as units die, so the frames timed are
 // its busiest window: a scouting run of the same seed counts, frame by frame, the shots fired,
-// the units hit and the units alive, and the window of kWindow frames with the most of them is
-// the one timed. The timed run is a fresh battle of the same seed stepped up to that window. It
-// fails loudly when the battle ends before the window is over or too few units are alive in it.
+// the units hit and the units alive, and the window of 500 frames with the most of them is the
+// one timed. The timed run is a fresh battle of the same seed stepped up to that window. It fails
+// loudly when the battle ends before the window is over or fewer than half the units are alive
+// at any frame of it. A battle of under 50 units that cannot hold that long is timed in the
+// longest window that keeps half of it alive, but no shorter than 250 frames (window_frames says
+// how long).
 //
 // Reported per run: the median, 99th-percentile and worst milliseconds per frame (the run's
 // time is its median frame), the heap allocations per frame in the window (a replaced operator
@@ -14,7 +17,8 @@
 // process's peak resident memory.
 //
 // SKIRMISH_BENCH_FRAMES changes the window's length, e.g. 0 to profile the preparation alone;
-// SKIRMISH_BENCH_TRACE_ALLOCATIONS=1 writes the call stack of each allocation in the window.
+// SKIRMISH_BENCH_TRACE_ALLOCATIONS=1 writes the call stack of each allocation in the window;
+// SKIRMISH_BENCH_SEED fights another battle of the same size.
 
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
@@ -48,13 +52,23 @@
 
 namespace {
 
-constexpr uint64_t kSeed = 11;
+// SKIRMISH_BENCH_SEED picks another battle of the same size (to see how much one seed tells).
+uint64_t Seed() {
+    const char* text = std::getenv("SKIRMISH_BENCH_SEED");
+    return text ? std::strtoull(text, nullptr, 10) : 11;
+}
 // The window may start no earlier than this: the first frames load and spread the units.
 constexpr int kEarliestStart = 50;
 // The scouting run gives up after this many frames (a minute of game time).
 constexpr int kScoutFrames = 3000;
 // Fewer alive than this share of the units at any frame of the window fails the run.
 constexpr double kLeastAliveShare = 0.5;
+// Battles of fewer units than this may be timed in a shorter window when they cannot keep half
+// their units alive for a whole one, down to kShortestWindow frames, in steps of kWindowCut. The
+// 50-unit and bigger battles, whose frames the goals are set on, always get the whole window.
+constexpr int kFullWindowUnits = 50;
+constexpr int kShortestWindow = 250;
+constexpr int kWindowCut = 50;
 
 int WindowFrames() {
     const char* text = std::getenv("SKIRMISH_BENCH_FRAMES");
@@ -96,7 +110,7 @@ int AliveUnits() {
 class Battle {
 public:
     Battle(game::GameType kind, int units) {
-        engine::Random::InitState(kSeed);
+        engine::Random::InitState(Seed());
         game::BattleHooks::EndBattle = [this] {
             ended = true;
             engine::Time::timeScale = 0.0f;
@@ -136,7 +150,8 @@ public:
 /// scouting run saw in it and the copies each pool had made by its end.
 struct Window {
     int start = -1;
-    std::string error;  // why there is none
+    int length = 0;     // frames; shorter than asked only for a small battle that cannot hold more
+    std::string error;  // why there is none  // why there is none
     int shots = 0, hits = 0;
     std::map<std::string, int> poolCopies;
 };
@@ -156,18 +171,13 @@ void GrowPools(const std::map<std::string, int>& copies) {
         for (auto& [tag, n] : copies) pool->GrowTo(tag, n);
 }
 
-Window ScoutBusiestWindow(game::GameType kind, int units, int length,
-                          const std::map<std::string, int>& grow) {
-    Battle battle(kind, units);
-    if (!battle.ready) return {-1, "the battle scene could not be prepared"};
-    std::vector<FrameTally> frames;
-    frames.push_back(battle.Step());
-    GrowPools(grow);
-    while (int(frames.size()) < kScoutFrames && !battle.ended) frames.push_back(battle.Step());
-    const int made =
-        frames.empty() ? 0 : std::max_element(frames.begin(), frames.end(), [](auto& a, auto& b) {
-                                 return a.alive < b.alive;
-                             })->alive;
+/// The busiest window of one length in a scouted battle, or start -1 with the frame at which the
+/// fewest units were alive among the windows that scored best but thinned out.
+struct Search {
+    int start = -1, fewestAlive = 0, fewestAt = -1;
+};
+
+Search FindWindow(const std::vector<FrameTally>& frames, int made, int length) {
     // Score: what happened in the window (shots and hits) times the units alive on average, so a
     // window of a few survivors firing fast does not beat the thick of the fight. Only windows in
     // which at least kLeastAliveShare of the units are alive at every frame count.
@@ -178,7 +188,7 @@ Window ScoutBusiestWindow(game::GameType kind, int units, int length,
         return true;
     };
     double best = -1.0;
-    int bestStart = -1, fewestAlive = made, fewestAt = -1;
+    Search found{-1, made, -1};
     long long shots = 0, hits = 0, alive = 0;
     for (int f = 0; f < int(frames.size()); ++f) {
         shots += frames[f].shots;
@@ -194,31 +204,62 @@ Window ScoutBusiestWindow(game::GameType kind, int units, int length,
         const double score = double(shots + hits + 1) * double(alive) / double(std::max(1, length));
         if (score <= best) continue;
         if (!fullEnough(first)) {
-            if (frames[first].alive < fewestAlive || fewestAt < 0) {
-                fewestAlive = frames[first].alive;
-                fewestAt = first;
-            }
+            for (int w = first; w < first + length; ++w)
+                if (frames[w].alive < found.fewestAlive || found.fewestAt < 0) {
+                    found.fewestAlive = frames[w].alive;
+                    found.fewestAt = w;
+                }
             continue;
         }
         best = score;
-        bestStart = first;
+        found.start = first;
+    }
+    return found;
+}
+
+Window ScoutBusiestWindow(game::GameType kind, int units, int length,
+                          const std::map<std::string, int>& grow) {
+    Battle battle(kind, units);
+    if (!battle.ready) return {-1, 0, "the battle scene could not be prepared"};
+    std::vector<FrameTally> frames;
+    frames.push_back(battle.Step());
+    GrowPools(grow);
+    while (int(frames.size()) < kScoutFrames && !battle.ended) frames.push_back(battle.Step());
+    const int made =
+        frames.empty() ? 0 : std::max_element(frames.begin(), frames.end(), [](auto& a, auto& b) {
+                                 return a.alive < b.alive;
+                             })->alive;
+    Search found = FindWindow(frames, made, length);
+    // A small battle can be over in less time than the window: a dozen soldiers a side lose half
+    // their number in a few seconds once they meet. Cutting the share of the living would time a
+    // handful of units and say it was the battle's size, so the window is shortened instead, to
+    // the longest that still keeps half of them alive, and never below kShortestWindow.
+    int held = length;
+    for (int shorter = length - kWindowCut;
+         found.start < 0 && units < kFullWindowUnits && shorter >= kShortestWindow; shorter -= kWindowCut) {
+        Search next = FindWindow(frames, made, shorter);
+        if (next.start >= 0) {
+            found = next;
+            held = shorter;
+        }
     }
     char why[200];
-    if (bestStart < 0 && int(frames.size()) < kEarliestStart + length) {
+    if (found.start < 0 && int(frames.size()) < kEarliestStart + length) {
         std::snprintf(why, sizeof why,
                       "the %s battle of %d units ended after %zu frames, before a window of %d",
                       game::KindName(kind), units, frames.size(), length);
-        return {-1, why};
+        return {-1, 0, why};
     }
-    if (bestStart < 0) {
+    if (found.start < 0) {
         std::snprintf(
             why, sizeof why,
             "no window of %d frames of the %s battle keeps half its %d units alive (%d left at frame %d)",
-            length, game::KindName(kind), made, fewestAlive, fewestAt);
-        return {-1, why};
+            units < kFullWindowUnits ? std::min(length, kShortestWindow) : length, game::KindName(kind), made,
+            found.fewestAlive, found.fewestAt);
+        return {-1, 0, why};
     }
-    Window window{bestStart, ""};
-    for (int f = bestStart; f < bestStart + length; ++f) {
+    Window window{found.start, held, ""};
+    for (int f = found.start; f < found.start + held; ++f) {
         window.shots += frames[f].shots;
         window.hits += frames[f].hits;
     }
@@ -254,20 +295,21 @@ void BM_SteadyBattle(benchmark::State& state, game::GameType kind) {
     char pattern[] = "/tmp/skirmish-bench-XXXXXX";
     std::string folder = ::mkdtemp(pattern);
     engine::Files::SetPersistentDataPath(folder);
-    const int length = WindowFrames();
+    const int asked = WindowFrames();
 
     std::vector<double> ms;
-    ms.reserve(size_t(length));
+    ms.reserve(size_t(asked));
     FrameTally sum;
-    int deaths = 0, aliveFirst = 0, aliveLast = 0, start = 0;
+    int deaths = 0, aliveFirst = 0, aliveLast = 0, start = 0, length = asked;
     double allocationsPerFrame = 0;
     for (auto _ : state) {
-        const Window& window = BusiestWindow(kind, units, length);
+        const Window& window = BusiestWindow(kind, units, asked);
         if (window.start < 0) {
             state.SkipWithError(window.error.c_str());
             break;
         }
         start = window.start;
+        length = window.length;
         Battle battle(kind, units);
         battle.Step();
         GrowPools(window.poolCopies);
@@ -311,6 +353,7 @@ void BM_SteadyBattle(benchmark::State& state, game::GameType kind) {
     state.counters["max_ms"] = Percentile(ms, 1.0);
     state.counters["allocations_per_frame"] = allocationsPerFrame;
     state.counters["window_start"] = start;
+    state.counters["window_frames"] = length;
     state.counters["shots"] = sum.shots;
     state.counters["hits"] = sum.hits;
     state.counters["deaths"] = deaths;

@@ -11,6 +11,7 @@ Each trial starts from a prepared data folder, runs one of
   daily    : skirmish --headless --frames 2 --collect --data-dir D, a daily prize due at a
              random day of the cycle (coins, gems or a chest)
   chest    : the same with a ready chest of a random kind
+  first    : skirmish --headless --frames 1 --data-dir D on a folder that does not exist yet
 and kills it after a random delay: two in five anywhere in an unkilled run's length, the others
 in its last 40 %, where the battle's end and the commits are. The records after the restart must
 show each change whole or not at all:
@@ -20,7 +21,10 @@ show each change whole or not at all:
   daily    : the daily-prize record moves on exactly when its whole prize (coins, gems or a
              chest) was paid;
   chest    : the chest queue shrinks exactly when its cards were paid and the achievement
-             "OpenChests1" counts it.
+             "OpenChests1" counts it;
+  first    : the killed start left no record file or every one of them (or a journal that the
+             restart finishes), and after the restart the records are those of an unbroken first
+             start, starter cards included.
 Exit 0 when no trial found a partial change, damage or loss.
 """
 import argparse
@@ -121,6 +125,13 @@ def problems(kind, before, after):
         if (d["coins"], d["gems"], d["queue"]) != (coins, gems, chests):
             found.append("prize %s half paid: coins %+d gems %+d chests %+d" % (
                 "collected" if collected else "not collected", d["coins"], d["gems"], d["queue"]))
+    elif kind == "first":
+        # Every figure of a first start but the chests' save time, which is the clock's.
+        differ = [k for k in before if k != "nextPrizeAt" and before[k] != after[k]]
+        if differ:
+            found.append("the records after a killed first start differ from an unbroken one in %s"
+                         % ", ".join(differ))
+        return found
     else:
         opened = d["queue"] < 0
         if opened != (d["cards"] > 0):
@@ -134,6 +145,24 @@ def problems(kind, before, after):
         if d[key] < 0:
             found.append("%s went backwards" % key)
     return found
+
+
+RECORDS = ["gprgs.png", "stngs.png", "acvnt.txt", "snd.png", "stts.jpg", "dpr.jpeg", "prefs.dat"]
+
+
+def first_start_left(folder, base):
+    """What a killed first start may leave: no record, or all of them, or a journal to finish.
+    Answers the problems found and whether the start's records were there (or due from a journal)."""
+    if not os.path.isdir(folder):
+        return [], False
+    if os.path.exists(os.path.join(folder, "saves.journal")):
+        return [], True
+    units = os.path.join(folder, "Units")
+    names = [n for n in RECORDS if os.path.exists(os.path.join(folder, n))]
+    names += [n for n in (os.listdir(units) if os.path.isdir(units) else []) if not n.endswith(".tmp")]
+    if names and len(names) < len(RECORDS) + len(os.listdir(os.path.join(base, "Units"))):
+        return ["the killed first start left %d of its record files and no journal" % len(names)], True
+    return [], bool(names)
 
 
 def run(cmd, timeout=120):
@@ -170,11 +199,14 @@ def trial(args, index, base, collect, lengths):
     rng = random.Random(args.seed * 100003 + index)
     work = tempfile.mkdtemp(prefix="kill-", dir=args.work)
     folder = os.path.join(work, "data")
-    kind = ("battle", "daily", "chest")[index % 3]
-    if kind == "battle":
+    kind = ("battle", "daily", "chest", "first")[index % 4]
+    if kind == "first":
+        cmd = [args.binary, "--headless", "--frames", "1", "--data-dir", folder]
+        length = lengths["first"]
+    elif kind == "battle":
         shutil.copytree(base, folder)
-        unit = ("tanks", "ships", "soldiers")[(index // 3) % 3]
-        seed = 1 + (index // 9) % 5
+        unit = ("tanks", "ships", "soldiers")[(index // 4) % 3]
+        seed = 1 + (index // 12) % 5
         cmd = [args.binary, "--simulate", "--kind", unit, "--seed", str(seed), "--max-seconds", "120",
                "--data-dir", folder]
         length = lengths[(unit, seed)]
@@ -183,7 +215,10 @@ def trial(args, index, base, collect, lengths):
         arrange(kind, folder, rng)
         cmd = [args.binary, "--headless", "--frames", "2", "--collect", "--data-dir", folder]
         length = lengths["collect"]
-    before, why = state(folder)
+    if kind == "first":
+        before, why = state(base)
+    else:
+        before, why = state(folder)
     assert before, why
     delay = rng.uniform(0, length) if rng.random() < 0.4 else rng.uniform(0.6 * length, length)
     proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -192,13 +227,16 @@ def trial(args, index, base, collect, lengths):
     if killed:
         proc.send_signal(signal.SIGKILL)
     proc.wait()
+    left, landed = first_start_left(folder, base) if kind == "first" else ([], False)
     # The next start: finishes or drops an interrupted change before any record is read.
     restart = run([args.binary, "--headless", "--frames", "0", "--data-dir", folder])
     after, why = state(folder)
-    found = [why] if not after else problems(kind, before, after)
+    found = left + ([why] if not after else problems(kind, before, after))
     if restart.returncode != 0:
         found.append("the restart exited %d" % restart.returncode)
     changed = bool(after) and any(after[k] != before[k] for k in after if k != "campaign")
+    if kind == "first":
+        changed = landed
     shutil.rmtree(work, ignore_errors=True)
     return kind, killed, changed, found
 
@@ -224,6 +262,14 @@ def measure(args, base, collect):
         times.append(time.monotonic() - start)
         shutil.rmtree(work)
     lengths["collect"] = statistics.median(times)
+    times = []
+    for _ in range(3):
+        work = tempfile.mkdtemp(dir=args.work)
+        start = time.monotonic()
+        run([args.binary, "--headless", "--frames", "1", "--data-dir", os.path.join(work, "d")])
+        times.append(time.monotonic() - start)
+        shutil.rmtree(work)
+    lengths["first"] = statistics.median(times)
     return lengths
 
 
@@ -239,7 +285,7 @@ def main():
     try:
         base, collect = prepare(args.binary, args.work)
         lengths = measure(args, base, collect)
-        totals = {"battle": [0, 0, 0], "daily": [0, 0, 0], "chest": [0, 0, 0]}  # kills, kills that kept a change, partial
+        totals = {"battle": [0, 0, 0], "daily": [0, 0, 0], "chest": [0, 0, 0], "first": [0, 0, 0]}  # kills, kills that kept a change, partial
         failures = []
         kills = index = 0
         with ThreadPoolExecutor(args.jobs) as pool:

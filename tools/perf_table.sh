@@ -12,7 +12,9 @@ cd "$(dirname "$0")/.."
 OUT=${PERF_BUILD_DIR:-build-release}
 # The route benchmark compares against Boost Graph, which only this table needs.
 scripts/deps.sh libboost-graph-dev
-BUILD_DIR=$OUT BUILD_TYPE=Release CMAKE_EXTRA="-DSKIRMISH_BOOST_REFERENCE=ON" scripts/build.sh >/dev/null
+# The table needs the game and the benchmarks, not the tests.
+BUILD_DIR=$OUT BUILD_TYPE=Release CMAKE_EXTRA="-DSKIRMISH_BOOST_REFERENCE=ON -DSKIRMISH_BENCH=ON -DSKIRMISH_TESTS=OFF" \
+  scripts/build.sh >/dev/null
 RESULTS="$OUT/perf"
 mkdir -p "$RESULTS"
 CORE=${PERF_CORE:-$(( $(nproc) - 1 ))}
@@ -26,13 +28,29 @@ run() {  # run NAME [benchmark args...]
     --benchmark_out="$RESULTS/$name.json" --benchmark_out_format=json "$@" >"$RESULTS/$name.txt" 2>&1 ||
     { echo "$name failed:" >&2; tail -20 "$RESULTS/$name.txt" >&2; exit 1; }
 }
+# Every ratio row's two sides run interleaved in random order, ten times each, so that a burst of
+# load on the shared machine falls on both sides alike; the table shows the pairs' spread.
 INTERLEAVED=(--benchmark_enable_random_interleaving=true --benchmark_repetitions=10)
 run physics_bench "${INTERLEAVED[@]}" --benchmark_filter='RawBox2D|EnginePhysicsStep'
-run battle_bench --benchmark_repetitions=10
+run battle_bench "${INTERLEAVED[@]}"
 run battle_steady_bench --benchmark_repetitions="${PERF_STEADY_REPS:-5}"
-run pathfinder_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-run save_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-run pool_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run pathfinder_bench "${INTERLEAVED[@]}"
+run save_bench "${INTERLEAVED[@]}"
+run pool_bench "${INTERLEAVED[@]}"
+
+# The first start's wall time comes from its own script, which prints its table row last.
+FIRST_START_ROW=""
+if [ -x tools/first_start_time.sh ]; then
+  echo "== first start" >&2
+  if first=$(PERF_BUILD_DIR="$OUT" tools/first_start_time.sh 2>"$RESULTS/first_start.err"); then
+    FIRST_START_ROW=$(printf '%s\n' "$first" | tail -n 1)
+  else
+    echo "tools/first_start_time.sh failed; its row is left out:" >&2
+    tail -20 "$RESULTS/first_start.err" >&2
+  fi
+else
+  echo "no tools/first_start_time.sh: the first start's row is left out" >&2
+fi
 
 # The windowed game: each kind's split-screen battle and the main menu at
 # 1280x720 on a display of its own (Xvfb when there is no DISPLAY), through each of SDL's renderers
@@ -83,27 +101,22 @@ finally:
         xvfb.terminate()
 PY
 
-python3 - "$RESULTS" <<'PY'
+python3 - "$RESULTS" "$FIRST_START_ROW" <<'PY'
 import json, os, platform, sys
-folder = sys.argv[1]
+folder, first_start_row = sys.argv[1], sys.argv[2]
 
-def runs(name):
+def repetitions(name):
+    """Every repetition of every benchmark of a run, by name, in repetition order."""
     data = json.load(open(os.path.join(folder, name + ".json")))
     out = {}
     for b in data["benchmarks"]:
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
-            continue
-        key = b.get("run_name", b["name"])
-        out[key] = b
+        if b.get("run_type") == "iteration" and not b.get("error_occurred"):
+            # "BM_X/10/iterations:1/manual_time" is "BM_X/10" here.
+            key = b["run_name"].split("/iterations")[0].replace("/manual_time", "").replace("/real_time", "")
+            out.setdefault(key, []).append(b)
+    for reps in out.values():
+        reps.sort(key=lambda b: b.get("repetition_index", 0))
     return out, data.get("context", {})
-
-def time_of(bench, key):
-    b = bench.get(key)
-    return None if b is None else float(b["real_time"])
-
-def unit_of(bench, key):
-    b = bench.get(key)
-    return "" if b is None else {"ns": "ns", "us": "us", "ms": "ms", "s": "s"}.get(b.get("time_unit", ""), "")
 
 rows = []
 def row(what, measured, goal, ok):
@@ -115,43 +128,48 @@ def spread(values):
     mid = v[len(v) // 2]
     return mid, (100.0 * (v[-1] - v[0]) / 2 / mid) if mid else 0.0
 
+def paired(a, b, field="real_time"):
+    """Two interleaved sides' medians, the ratio of the medians and the lowest and highest ratio of
+    the repetitions run together (same repetition index), or None when a side is missing."""
+    if not a or not b:
+        return None
+    x, y = [float(r[field]) for r in a], [float(r[field]) for r in b]
+    ratios = sorted(p / q for p, q in zip(x, y) if q)
+    mx, my = spread(x)[0], spread(y)[0]
+    if not ratios or not my:
+        return None
+    return mx, my, mx / my, ratios[0], ratios[-1], min(len(x), len(y))
 
-physics_data = json.load(open(os.path.join(folder, "physics_bench.json")))
-context = physics_data.get("context", {})
-physics_runs = {}
-for b in physics_data["benchmarks"]:
-    if b.get("run_type") == "iteration":
-        physics_runs.setdefault(b["run_name"], []).append(float(b["real_time"]))
+def unit(reps):
+    return reps[0].get("time_unit", "") if reps else ""
+
+
+physics, context = repetitions("physics_bench")
 for n in ("50", "200", "1000"):
-    eng, raw = physics_runs.get("EnginePhysicsStep/" + n), physics_runs.get("RawBox2D/" + n)
-    if eng and raw:
-        e, se = spread(eng)
-        r, sr = spread(raw)
-        # The ratio of the medians; its spread from the two sides' spreads.
-        ratios = sorted(a / b for a, b in zip(eng, raw))
-        row(f"Physics step, {n} bodies: engine / raw Box2D, interleaved x{len(eng)}",
-            f"{e / r:.2f}x ({e:.0f} / {r:.0f} us; pairs {ratios[0]:.2f}–{ratios[-1]:.2f})",
-            "≤ 1.10x" if n == "200" else "(≤ 1.10x at 200)", e / r <= 1.10 or n != "200")
+    p = paired(physics.get("EnginePhysicsStep/" + n), physics.get("RawBox2D/" + n))
+    if p:
+        e, r, ratio, lo, hi, reps = p
+        row(f"Physics step, {n} bodies: engine / raw Box2D, interleaved x{reps}",
+            f"{ratio:.2f}x ({e:.0f} / {r:.0f} us; pairs {lo:.2f}–{hi:.2f})",
+            "≤ 1.10x" if n == "200" else "(≤ 1.10x at 200)", ratio <= 1.10 or n != "200")
 
-battle_runs = {}
-for b in json.load(open(os.path.join(folder, "battle_bench.json")))["benchmarks"]:
-    if b.get("run_type") == "iteration":
-        battle_runs.setdefault(b["run_name"].split("/iterations")[0], []).append(b)
-for key in sorted(battle_runs, key=lambda k: int(k.split("/")[1])):
-    reps = [b for b in battle_runs[key] if b.get("game_ms_per_step") and b.get("box2d_ms_per_step")]
-    if reps:
-        g, _ = spread([b["game_ms_per_step"] for b in reps])
-        r, _ = spread([b["box2d_ms_per_step"] for b in reps])
-        ratio, sp = spread([b["game_ms_per_step"] / b["box2d_ms_per_step"] for b in reps])
-        row(f"Tank battle step, {key.split('/')[1]} tanks: game / bare Box2D, alternating x{len(reps)}",
-            f"{ratio:.2f}x (±{sp:.0f}%; {g:.3f} / {r:.3f} ms)", "(for reference)", True)
+battles, _ = repetitions("battle_bench")
+for key in sorted((k for k in battles if k.startswith("BM_TankBattleGame/")), key=lambda k: int(k.split("/")[1])):
+    n = key.split("/")[1]
+    p = paired(battles[key], battles.get("BM_TankBattleBox2D/" + n), "ms_per_step")
+    if p:
+        g, r, ratio, lo, hi, reps = p
+        row(f"Tank battle step, {n} tanks: game / bare Box2D, interleaved x{reps}",
+            f"{ratio:.2f}x ({g:.3f} / {r:.3f} ms; pairs {lo:.2f}–{hi:.2f})", "(for reference)", True)
 
-steady_runs = {}
+steady_runs, steady_failed = {}, {}
 for b in json.load(open(os.path.join(folder, "battle_steady_bench.json")))["benchmarks"]:
-    if b.get("run_type") == "iteration" and "error_occurred" not in b:
-        steady_runs.setdefault(b["run_name"].split("/iterations")[0], []).append(b)
-    elif b.get("error_occurred") and not any(r[0] == b["run_name"].split("/iterations")[0] for r in rows):
-        row(b["run_name"].split("/iterations")[0], "failed: " + b.get("error_message", ""), "", False)
+    key = b["run_name"].split("/iterations")[0]
+    if b.get("run_type") == "iteration" and not b.get("error_occurred"):
+        steady_runs.setdefault(key, []).append(b)
+    elif b.get("error_occurred") and key not in steady_failed:
+        steady_failed[key] = b.get("error_message", "")
+        row(key, "failed: " + steady_failed[key], "", False)
 for kind in ("tanks", "ships", "soldiers"):
     sizes = {}
     for key, reps in steady_runs.items():
@@ -174,38 +192,51 @@ for kind in ("tanks", "ships", "soldiers"):
         med, sp = spread([r["median_ms"] for r in sizes[400]])
         row(f"{kind}, 200 vs 200, busiest window, median frame", f"{med:.3f} ms (±{sp:.0f}%)", "< 1.0 ms", med < 1.0)
     ns = sorted(n for n in sizes if n >= 24)
-    if len(ns) >= 2:
+    # A size that failed leaves the exponent unmeasured rather than fitted to the others.
+    failed = sorted(int(k.split("/")[2]) for k in steady_failed if k.split("/")[1] == kind)
+    if failed:
+        row(f"{kind}, scaling exponent from 24 to 400 units", "not measured: the battles of "
+            + ", ".join(map(str, failed)) + " units failed", "≤ 1.10", False)
+    elif len(ns) >= 2:
         import math
         xs = [math.log(n) for n in ns]
         ys = [math.log(spread([r["median_ms"] for r in sizes[n]])[0]) for n in ns]
         mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
         slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
-        per = ", ".join(f"{n}: {spread([r['median_ms'] for r in sizes[n]])[0]:.3f}" for n in ns)
+        def timed(n):
+            frames = int(sizes[n][0].get("window_frames", 500))
+            return f"{n}: {spread([r['median_ms'] for r in sizes[n]])[0]:.3f}" + (f" over {frames} frames" if frames != 500 else "")
+        per = ", ".join(timed(n) for n in ns)
         row(f"{kind}, scaling exponent from {ns[0]} to {ns[-1]} units", f"n^{slope:.2f} (ms: {per})", "≤ 1.10", slope <= 1.10)
 
-paths, _ = runs("pathfinder_bench")
+paths, _ = repetitions("pathfinder_bench")
 for scenario in ("tanks_60x50", "grid_200x200"):
-    ours, boost = time_of(paths, "BM_Ours/" + scenario), time_of(paths, "BM_Boost/" + scenario)
-    if ours and boost:
-        r = ours / boost
-        row(f"Route search, {scenario}: ours / Boost Graph A*", f"{r:.2f}x ({ours:.1f} / {boost:.1f} {unit_of(paths, 'BM_Ours/' + scenario)})", "≤ 0.70x", r <= 0.7)
+    p = paired(paths.get("BM_Ours/" + scenario), paths.get("BM_Boost/" + scenario))
+    if p:
+        o, b, ratio, lo, hi, reps = p
+        row(f"Route search, {scenario}: ours / Boost Graph A*, interleaved x{reps}",
+            f"{ratio:.2f}x ({o:.1f} / {b:.1f} {unit(paths['BM_Ours/' + scenario])}; pairs {lo:.2f}–{hi:.2f})",
+            "≤ 0.70x", ratio <= 0.7)
 
-saves, _ = runs("save_bench")
-bare = time_of(saves, "BM_BareWriteFlushRename")
+saves, _ = repetitions("save_bench")
 for key, label in (("BM_ProgressSave", "progress"), ("BM_SettingsSave", "settings")):
-    t = time_of(saves, key)
-    if t and bare:
-        r = t / bare
-        row(f"Save of the {label} record / bare write-flush-rename", f"{r:.2f}x ({t:.0f} / {bare:.0f} {unit_of(saves, key)})", "≤ 1.20x", r <= 1.2)
+    p = paired(saves.get(key), saves.get("BM_BareWriteFlushRename"))
+    if p:
+        t, bare, ratio, lo, hi, reps = p
+        row(f"Save of the {label} record / bare write-flush-rename, interleaved x{reps}",
+            f"{ratio:.2f}x ({t:.0f} / {bare:.0f} {unit(saves[key])}; pairs {lo:.2f}–{hi:.2f})", "≤ 1.20x", ratio <= 1.2)
 
-pool, _ = runs("pool_bench")
+pool, _ = repetitions("pool_bench")
 for k in ("10", "50"):
-    p, c = time_of(pool, "BM_PooledShells/" + k), time_of(pool, "BM_CreatedShells/" + k)
-    if p and c:
-        row(f"Frame with {k} shells out and back: pooled / made and destroyed", f"{p / c:.2f}x ({p:.0f} / {c:.0f} {unit_of(pool, 'BM_PooledShells/' + k)})", "< 1x", p < c)
-    b = pool.get("BM_PooledShells/" + k)
-    if b and "allocations_per_frame" in b:
-        row(f"Pooled frame with {k} shells, heap allocations", f"{b['allocations_per_frame']:.2f}", "0", b["allocations_per_frame"] < 0.05)
+    p = paired(pool.get("BM_PooledShells/" + k), pool.get("BM_CreatedShells/" + k))
+    if p:
+        pooled, made, ratio, lo, hi, reps = p
+        row(f"Frame with {k} shells out and back: pooled / made and destroyed, interleaved x{reps}",
+            f"{ratio:.2f}x ({pooled:.0f} / {made:.0f} {unit(pool['BM_PooledShells/' + k])}; pairs {lo:.2f}–{hi:.2f})",
+            "< 1x", ratio < 1.0)
+    counted = [r["allocations_per_frame"] for r in pool.get("BM_PooledShells/" + k, []) if "allocations_per_frame" in r]
+    if counted:
+        row(f"Pooled frame with {k} shells, heap allocations", f"{max(counted):.2f}", "0", max(counted) < 0.05)
 
 window = os.path.join(folder, "window.json")
 if os.path.exists(window):
@@ -222,4 +253,6 @@ print("| Measure | Result | Goal | Met |")
 print("|---|---|---|---|")
 for r in rows:
     print("| " + " | ".join(r) + " |")
+if first_start_row:
+    print(first_start_row)
 PY

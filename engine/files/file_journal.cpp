@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "engine/files/files.h"
 
@@ -46,6 +50,7 @@ bool SyncPath(const std::string& path, int flags) {
     int synced = ::fsync(fd);
     int error = errno;
     ::close(fd);
+    errno = error;  // the flush's reason, not the close's
     // Some file systems cannot flush a folder at all.
     return synced == 0 || error == EINVAL || error == ENOTSUP;
 }
@@ -91,25 +96,49 @@ bool Replace(const std::string& target, const std::string& content, std::string&
     return true;
 }
 
-/// Makes the replaced files and their renames durable: each file, then each folder once. (One
-/// flush of the whole file system would be a single call, but it also waits for every other
-/// program's writes, which can stall the game for seconds.)
+/// Makes the replaced files and their renames durable, all in one go: every file and each of
+/// their folders is flushed at the same time from a few threads, so the file system joins the
+/// flushes into one or two disk commits instead of one per file (a first start replaces two dozen
+/// files). The folders alone would not do: flushing a folder keeps the new names, but a file's
+/// content may still be in memory, and after a power cut a name could point at an empty file once
+/// the journal that could rewrite it is gone. (One flush of the whole file system would be a
+/// single call, but it also waits for every other program's writes, which can stall the game for
+/// seconds.)
 bool FlushAll(const std::string& folder, const std::vector<std::string>& written, std::string& error) {
     if (FileFault fault = Files::InjectedFault(FileStep::Sync, folder); fault.crash || fault.error) {
         error = fault.crash ? "stopped" : ErrorText(fault.error);
         return false;
     }
+    struct Flush {
+        std::string path;
+        int flags;
+        int error = 0;
+    };
+    std::vector<Flush> flushes;
     std::set<std::string> folders;
     for (const std::string& path : written) {
-        if (!SyncPath(path, 0)) {
-            error = path + ": " + ErrorText(errno);
-            return false;
-        }
+        flushes.push_back({path, 0});
         folders.insert(ParentOf(path));
     }
-    for (const std::string& f : folders)
-        if (!SyncPath(f, O_DIRECTORY)) {
-            error = f + ": " + ErrorText(errno);
+    for (const std::string& f : folders) flushes.push_back({f, O_DIRECTORY});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < flushes.size(); i = next++)
+            if (!SyncPath(flushes[i].path, flushes[i].flags)) flushes[i].error = errno;
+    };
+    {
+        constexpr size_t kMostThreads = 8;
+        std::vector<std::jthread> helpers;
+        try {
+            for (size_t i = 1; i < std::min(kMostThreads, flushes.size()); ++i) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one flushes what the others would have.
+        }
+        work();
+    }
+    for (const Flush& flush : flushes)
+        if (flush.error != 0) {
+            error = flush.path + ": " + ErrorText(flush.error);
             return false;
         }
     return true;

@@ -14,6 +14,7 @@ struct DrawVertex {
     Vector2 position;
     Vector2 uv;
     Color color = Color::White();
+    bool operator==(const DrawVertex&) const = default;
 };
 
 /// A stretch of text in one colour and style, from colour markup.
@@ -43,6 +44,7 @@ struct TextBlock {
     /// Below this line height a shrinking block breaks onto more lines first (a translated label
     /// stays readable); 0: it only shrinks.
     float readablePixelSize = 0.0f;
+    bool operator==(const TextBlock&) const = default;
 };
 
 /// One thing to draw: textured (or plain) triangles, or a block of text.
@@ -57,6 +59,7 @@ struct DrawCommand {
     TextBlock text;
     /// What drew it, for logs and tests ("SpriteRenderer Tank/Hull").
     std::string source;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 /// A camera's view (or the screen overlay): the area drawn into, how it is cleared and what is
@@ -66,12 +69,15 @@ struct RenderPass {
     bool clear = false;
     Color clearColor;
     std::vector<DrawCommand> commands;
+    bool operator==(const RenderPass&) const = default;
 };
 
 /// A whole frame: the passes in drawing order.
 struct RenderFrame {
     int width = 0, height = 0;
     std::vector<RenderPass> passes;
+    /// The same frame: every pass and command alike (a window need not draw it again).
+    bool operator==(const RenderFrame&) const = default;
 };
 
 /// Adds a quad (four screen corners, lower-left first, counter-clockwise) as two triangles.

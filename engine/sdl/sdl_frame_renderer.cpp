@@ -34,11 +34,43 @@ bool FileExists(const std::string& f) {
 
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
-// Draws a textured quad (corners in SDL coordinates: lower-left, lower-right, upper-right,
-// upper-left as seen by the game) as one turned, flipped rectangle copy when it is one: exact on
-// every renderer, with no seam between two triangles. False when the quad is skewed or its
-// picture coordinates do not map a rectangle, so the caller draws triangles instead.
-bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
+// Whether every pixel of a picture is fully opaque, and whether every one is opaque white.
+void ScanPixels(SDL_Surface* s, bool& opaque, bool& white) {
+    opaque = white = false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    bool allOpaque = true, allWhite = true;
+    if (SDL_LockSurface(argb) == 0) {
+        for (int y = 0; y < argb->h && allOpaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                size_t(y) * size_t(argb->pitch));
+            for (int x = 0; x < argb->w; ++x) {
+                allOpaque = allOpaque && (row[x] >> 24) == 0xFF;
+                allWhite = allWhite && row[x] == 0xFFFFFFFFu;
+            }
+        }
+        SDL_UnlockSurface(argb);
+        opaque = allOpaque && argb->w > 0 && argb->h > 0;
+        white = opaque && allWhite;
+    }
+    SDL_FreeSurface(argb);
+}
+
+// A textured quad (corners in SDL coordinates: lower-left, lower-right, upper-right, upper-left
+// as seen by the game) as one turned, flipped rectangle copy when it is one: exact on every
+// renderer, with no seam between two triangles.
+struct QuadCopy {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+    bool empty = false;  // nothing of the picture shows
+};
+
+// False when the quad is skewed or its picture coordinates do not map a rectangle, so the caller
+// draws triangles instead.
+bool AsCopy(int tw, int th, const SDL_Vertex v[4], QuadCopy& out) {
     const SDL_FPoint &p0 = v[0].position, &p1 = v[1].position, &p2 = v[2].position, &p3 = v[3].position;
     float ex = p1.x - p0.x, ey = p1.y - p0.y, fx = p3.x - p0.x, fy = p3.y - p0.y;
     float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
@@ -53,26 +85,163 @@ bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
         if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
             v[i].color.a != v[0].color.a)
             return false;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     float u0 = std::min(t0.x, t1.x), u1 = std::max(t0.x, t1.x), q0 = std::min(t0.y, t3.y),
           q1 = std::max(t0.y, t3.y);
-    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(q0 * th)), int(std::lround((u1 - u0) * tw)),
-                 int(std::lround((q1 - q0) * th))};
-    if (src.w <= 0 || src.h <= 0) return true;  // nothing of the picture shows
-    int flip = SDL_FLIP_NONE;
-    if (t0.x > t1.x) flip |= SDL_FLIP_HORIZONTAL;
-    if (t3.y > t0.y) flip |= SDL_FLIP_VERTICAL;
+    out.src = {int(std::lround(u0 * tw)), int(std::lround(q0 * th)), int(std::lround((u1 - u0) * tw)),
+               int(std::lround((q1 - q0) * th))};
+    out.empty = out.src.w <= 0 || out.src.h <= 0;
+    out.flip = SDL_FLIP_NONE;
+    if (t0.x > t1.x) out.flip |= SDL_FLIP_HORIZONTAL;
+    if (t3.y > t0.y) out.flip |= SDL_FLIP_VERTICAL;
     // The upper edge should lie counter-clockwise of the lower one; a mirrored quad flips.
-    if (ex * fy - ey * fx > 0) flip ^= SDL_FLIP_VERTICAL;
+    if (ex * fy - ey * fx > 0) out.flip ^= SDL_FLIP_VERTICAL;
     SDL_FPoint centre{(p0.x + p2.x) / 2, (p0.y + p2.y) / 2};
-    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    double angle = std::atan2(ey, ex) * 180.0 / M_PI;
-    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(tex, v[0].color.a);
-    SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    out.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+    out.angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    out.color = v[0].color;
+    return true;
+}
+
+}  // namespace
+
+// SDL's own software renderer scales a picture that reaches past the screen's edge into a new
+// surface of its whole drawn size at every copy, then copies what shows: for a battle view's
+// ground that is tens of megabytes a frame. Such pictures are scaled once, the same way, into a
+// texture of that size and copied unscaled from then on (the same pixels).
+struct BakedCopies {
+    struct Baked {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        int64_t lastUsed = 0;
+    };
+    using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;  // picture, part, size, scaling
+    std::map<Key, Baked> kept;
+    size_t bytes = 0;
+    int64_t frame = 0;
+    static constexpr size_t kMaxBytes = size_t(160) << 20;
+
+    ~BakedCopies() { Clear(); }
+    void Clear() {
+        for (auto& [k, b] : kept) SDL_DestroyTexture(b.texture);
+        kept.clear();
+        bytes = 0;
+    }
+    void Evict() {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (frame - it->second.lastUsed > 120) {
+                bytes -= it->second.bytes;
+                SDL_DestroyTexture(it->second.texture);
+                it = kept.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // The picture scaled to the copy's size, when SDL would scale it anew for this copy.
+    SDL_Texture* For(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+        // The whole pixels SDL's software renderer copies to.
+        const SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(r, &outW, &outH);
+        if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h)) return nullptr;
+        if (to.x >= 0 && to.y >= 0 && to.x + to.w <= outW && to.y + to.h <= outH) return nullptr;
+        if (SDL_GetRenderTarget(r) != nullptr) return nullptr;
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &scale);
+        const Key key{tex, src.x, src.y, src.w, src.h, to.w, to.h, int(scale)};
+        auto it = kept.find(key);
+        if (it != kept.end()) {
+            it->second.lastUsed = frame;
+            return it->second.texture;
+        }
+        const size_t size = size_t(to.w) * size_t(to.h) * 4;
+        if (bytes + size > kMaxBytes) return nullptr;
+        Uint32 format = 0;
+        SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+        SDL_Texture* b = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+        if (!b) return nullptr;
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex, &blend);
+        Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+        SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+        SDL_GetTextureAlphaMod(tex, &ca);
+        bool ok = SDL_SetRenderTarget(r, b) == 0;
+        if (ok) {
+            // As SDL scales it: the bare picture, neither tinted nor blended.
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            ok = SDL_RenderCopy(r, tex, &src, nullptr) == 0;
+            SDL_SetRenderTarget(r, nullptr);
+            SDL_SetTextureBlendMode(tex, blend);
+            SDL_SetTextureColorMod(tex, cr, cg, cb);
+            SDL_SetTextureAlphaMod(tex, ca);
+        }
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        if (!ok) {
+            SDL_DestroyTexture(b);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(b, scale);
+        kept[key] = {b, size, frame};
+        bytes += size;
+        return b;
+    }
+};
+
+namespace {
+
+// An opaque picture in an opaque colour is copied without blending (the same pixels, without
+// reading the ones under it); an unturned one takes the renderers' plain copy, which SDL's own
+// software renderer does without building a turned copy of the picture first.
+void DrawCopy(SDL_Renderer* r, SDL_Texture* tex, const QuadCopy& c, bool opaquePicture, bool shortcuts,
+              BakedCopies* bake) {
+    if (c.empty) return;
+    // Only an unturned copy: a turned one is drawn with see-through corners around it.
+    const bool unturned = c.angle == 0.0 && c.flip == SDL_FLIP_NONE;
+    const bool opaque = shortcuts && unturned && opaquePicture && c.color.a == 255;
+    SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(tex, c.color.a);
+    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_Texture* scaled = shortcuts && unturned && bake ? bake->For(r, tex, c.src, c.dst) : nullptr;
+    if (scaled) {
+        SDL_SetTextureColorMod(scaled, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(scaled, c.color.a);
+        SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(r, scaled, nullptr, &c.dst);
+    } else if (shortcuts && unturned)
+        SDL_RenderCopyF(r, tex, &c.src, &c.dst);
+    else
+        SDL_RenderCopyExF(r, tex, &c.src, &c.dst, c.angle, nullptr, SDL_RendererFlip(c.flip));
+    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+}
+
+bool CopyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], bool opaquePicture, bool shortcuts,
+              BakedCopies* bake = nullptr) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    QuadCopy c;
+    if (!AsCopy(tw, th, v, c)) return false;
+    DrawCopy(r, tex, c, opaquePicture, shortcuts, bake);
+    return true;
+}
+
+// A quad of a plain white picture is its tint: an unturned one is filled as a rectangle, which
+// costs a software rasteriser no picture reads.
+bool FillWhiteQuad(SDL_Renderer* r, const Vector2& size, const SDL_Vertex v[4]) {
+    QuadCopy c;
+    if (!AsCopy(int(size.x), int(size.y), v, c)) return false;
+    if (c.empty) return true;
+    if (c.angle != 0.0) return false;
+    SDL_SetRenderDrawBlendMode(r, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderFillRectF(r, &c.dst);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -91,6 +260,10 @@ struct Line {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "software" &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE))
+        baked = std::make_unique<BakedCopies>();
     ttfReady = TTF_Init() == 0;  // counted: balanced by TTF_Quit in the destructor
     IMG_Init(IMG_INIT_PNG);
 }
@@ -103,36 +276,48 @@ FrameRenderer::~FrameRenderer() {
     if (ttfReady) TTF_Quit();
 }
 
+size_t FrameRenderer::BakedPictureCount() const { return baked ? baked->kept.size() : 0; }
+
 void FrameRenderer::ClearCache() {
+    if (baked) baked->Clear();
     for (auto& [k, t] : textures)
-        if (t) SDL_DestroyTexture(t);
+        if (t.texture) SDL_DestroyTexture(t.texture);
     textures.clear();
     for (auto& [k, t] : texts)
         if (t.texture) SDL_DestroyTexture(t.texture);
     texts.clear();
+    textBytes = 0;
 }
 
-SDL_Texture* FrameRenderer::Texture(const std::string& path) {
+void FrameRenderer::SetTextCacheLimit(size_t count, size_t bytes) {
+    textLimitCount = std::max<size_t>(count, 1);
+    textLimitBytes = bytes;
+    EvictTextOverLimit(nullptr);
+}
+
+const FrameRenderer::Picture* FrameRenderer::Texture(const std::string& path) {
     auto it = textures.find(path);
-    SDL_Texture* tex = nullptr;
-    if (it != textures.end()) {
-        tex = it->second;
-    } else {
+    if (it == textures.end()) {
+        Picture pic;
         std::string file = MediaFiles::Resolve(path, ".png");
         SDL_Surface* s = IMG_Load(file.c_str());
         if (s) {
-            tex = SDL_CreateTextureFromSurface(renderer, s);
+            pic.texture = SDL_CreateTextureFromSurface(renderer, s);
+            pic.width = s->w;
+            pic.height = s->h;
+            ScanPixels(s, pic.opaque, pic.white);
             SDL_FreeSurface(s);
         }
-        if (tex)
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (pic.texture)
+            SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
         else if (reported.insert(path).second)
             Debug::LogWarning("Sprite could not be loaded: '" + file + "' (" + SDL_GetError() +
                               "), drawn as a magenta box");
-        textures[path] = tex;
+        it = textures.emplace(path, pic).first;
     }
-    if (tex) SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return tex;
+    if (!it->second.texture) return nullptr;
+    SDL_SetTextureScaleMode(it->second.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return &it->second;
 }
 
 TTF_Font* FrameRenderer::Font(const std::string& file, int size, bool bold, bool italic, int outline) {
@@ -177,13 +362,17 @@ const FrameRenderer::TextTexture* FrameRenderer::TextImage(TTF_Font* font, const
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }
     t.lastUsed = frameNumber;
-    return &(texts[k] = t);
+    textBytes += t.Bytes();
+    auto kept = texts.emplace(std::move(k), t).first;
+    EvictTextOverLimit(&kept->first);
+    return &kept->second;
 }
 
 void FrameRenderer::EvictText() {
     // Labels that change every frame (timers) would otherwise pile up.
     for (auto it = texts.begin(); it != texts.end();) {
         if (frameNumber - it->second.lastUsed > 120) {
+            textBytes -= it->second.Bytes();
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts.erase(it);
         } else {
@@ -192,14 +381,53 @@ void FrameRenderer::EvictText() {
     }
 }
 
+void FrameRenderer::EvictTextOverLimit(const TextKey* keep) {
+    if (texts.size() <= textLimitCount && textBytes <= textLimitBytes) return;
+    // Least recently drawn first, down to three quarters of the limits so that a screen full of
+    // changing labels does not sort the cache at every new one. What this frame drew stays
+    // unless it alone is over the limits.
+    std::vector<decltype(texts)::iterator> order;
+    order.reserve(texts.size());
+    for (auto it = texts.begin(); it != texts.end(); ++it) order.push_back(it);
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    const size_t count = textLimitCount - textLimitCount / 4, bytes = textLimitBytes - textLimitBytes / 4;
+    for (auto it : order) {
+        if (texts.size() <= count && textBytes <= bytes) break;
+        if (keep && it->first == *keep) continue;  // the one being drawn
+        if (it->second.lastUsed == frameNumber && texts.size() <= textLimitCount &&
+            textBytes <= textLimitBytes)
+            break;
+        textBytes -= it->second.Bytes();
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        texts.erase(it);
+    }
+}
+
 void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
     if (cmd.vertices.empty()) return;
-    SDL_Texture* tex = nullptr;
+    const Picture* pic = nullptr;
     bool magenta = cmd.missing;
     if (!cmd.texture.empty() && !magenta) {
-        tex = Texture(cmd.texture);
-        magenta = tex == nullptr;
+        pic = Texture(cmd.texture);
+        magenta = pic == nullptr;
     }
+    SDL_Texture* tex = pic ? pic->texture : nullptr;
+    bool opaque = shortcuts && (magenta || !pic || pic->opaque);
+    for (const DrawVertex& d : cmd.vertices) opaque = opaque && Byte(d.color.a) == 255;
+    // Triangles in opaque colours over an opaque picture (or none) need no blending.
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    auto geometry = [&](const std::vector<SDL_Vertex>& v) {
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, blend);
+            SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+            SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size()), nullptr, 0);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+    };
     std::vector<SDL_Vertex> v;
     v.reserve(cmd.vertices.size());
     const auto& in = cmd.vertices;
@@ -211,10 +439,12 @@ void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
                                ToSdl(in[i + 5], height)};
             // Keep the drawing order: triangles gathered so far go first.
             if (!v.empty()) {
-                SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+                geometry(v);
                 v.clear();
             }
-            if (CopyQuad(renderer, tex, q)) {
+            bool drawn = shortcuts && pic->white &&
+                         FillWhiteQuad(renderer, {float(pic->width), float(pic->height)}, q);
+            if (drawn || CopyQuad(renderer, tex, q, pic->opaque, shortcuts, baked.get())) {
                 i += 6;
                 continue;
             }
@@ -224,7 +454,28 @@ void FrameRenderer::DrawTriangles(const DrawCommand& cmd, int height) {
         v.push_back(s);
         ++i;
     }
-    if (!v.empty()) SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+    if (!v.empty()) geometry(v);
+}
+
+bool FrameRenderer::CoversOpaquely(const DrawCommand& cmd, const SDL_Rect& clip, int height) {
+    if (cmd.kind != DrawCommand::Kind::Triangles || cmd.missing || cmd.vertices.size() != 6) return false;
+    const auto& in = cmd.vertices;
+    if (!(in[0].position == in[3].position) || !(in[2].position == in[4].position)) return false;
+    for (const DrawVertex& d : in)
+        if (Byte(d.color.a) != 255) return false;
+    const Picture* pic = nullptr;
+    if (!cmd.texture.empty()) {
+        pic = Texture(cmd.texture);
+        if (!pic || !pic->opaque) return false;
+    }
+    // One unturned, unmirrored rectangle copy (or plain rectangle) over the whole clip.
+    const SDL_Vertex q[4] = {ToSdl(in[0], height), ToSdl(in[1], height), ToSdl(in[2], height),
+                             ToSdl(in[5], height)};
+    QuadCopy c;
+    if (!AsCopy(pic ? pic->width : 1, pic ? pic->height : 1, q, c) || c.angle != 0.0) return false;
+    if (pic && (c.empty || c.flip != SDL_FLIP_NONE)) return false;
+    return c.dst.x <= float(clip.x) && c.dst.y <= float(clip.y) &&
+           c.dst.x + c.dst.w >= float(clip.x + clip.w) && c.dst.y + c.dst.h >= float(clip.y + clip.h);
 }
 
 float FrameRenderer::FitScale(const TextBlock& b) {
@@ -438,7 +689,7 @@ void FrameRenderer::DrawText(const TextBlock& b, int height) {
         SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {p[i], col, uv[i]};
-        if (CopyQuad(renderer, t->texture, v)) return;
+        if (CopyQuad(renderer, t->texture, v, false, shortcuts)) return;
         int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer, t->texture, v, 4, idx, 6);
     };
@@ -501,32 +752,56 @@ bool Covered(const SDL_Rect& area, const std::vector<SDL_Rect>& cover) {
 
 void FrameRenderer::Draw(const RenderFrame& frame) {
     ++frameNumber;
+    if (baked) baked->frame = frameNumber;
+    skippedDraws = 0;
     smooth = QualitySettings::SmoothTextures();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     int h = frame.height;
-    // A pass that later clearing passes paint over entirely is not drawn: a software rasteriser
-    // spends its time on pixels, and a full-screen camera behind two split-screen views would
-    // otherwise cost as much as both views.
-    std::vector<SDL_Rect> laterClears;
+    // What later pixels paint over is not drawn: a software rasteriser spends its time on pixels.
+    // Within a pass, drawing starts at the last opaque picture that fills it (a battle view's
+    // ground, a menu's backdrop), so neither its clear nor anything under it is drawn; a pass that
+    // later passes paint over entirely (a full-screen camera behind two split-screen views) is
+    // not drawn at all.
+    constexpr size_t kNone = size_t(-1);
+    std::vector<size_t> cover(frame.passes.size(), kNone);
+    std::vector<bool> filled(frame.passes.size(), false);
+    for (size_t i = 0; i < frame.passes.size(); ++i) {
+        const RenderPass& pass = frame.passes[i];
+        const SDL_Rect clip = ClipOf(pass, h);
+        filled[i] = pass.clear;
+        for (size_t c = shortcuts ? pass.commands.size() : 0; c-- > 0;)
+            if (CoversOpaquely(pass.commands[c], clip, h)) {
+                cover[i] = c;
+                filled[i] = true;
+                break;
+            }
+    }
+    std::vector<SDL_Rect> laterFills;
     std::vector<bool> hidden(frame.passes.size(), false);
     for (size_t i = frame.passes.size(); i-- > 0;) {
         const SDL_Rect clip = ClipOf(frame.passes[i], h);
-        hidden[i] = clip.w <= 0 || clip.h <= 0 || Covered(clip, laterClears);
-        if (frame.passes[i].clear) laterClears.push_back(clip);
+        hidden[i] = clip.w <= 0 || clip.h <= 0 || Covered(clip, laterFills);
+        if (filled[i]) laterFills.push_back(clip);
     }
     for (size_t i = 0; i < frame.passes.size(); ++i) {
-        if (hidden[i]) continue;
+        if (hidden[i]) {
+            skippedDraws += frame.passes[i].commands.size() + (frame.passes[i].clear ? 1 : 0);
+            continue;
+        }
         const RenderPass& pass = frame.passes[i];
         SDL_Rect clip = ClipOf(pass, h);
         SDL_RenderSetClipRect(renderer, &clip);
-        if (pass.clear) {
+        const size_t first = cover[i] == kNone ? 0 : cover[i];
+        skippedDraws += first + (pass.clear && cover[i] != kNone ? 1 : 0);
+        if (pass.clear && cover[i] == kNone) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, Byte(pass.clearColor.r), Byte(pass.clearColor.g),
                                    Byte(pass.clearColor.b), 255);
             SDL_RenderFillRect(renderer, &clip);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         }
-        for (const DrawCommand& cmd : pass.commands) {
+        for (size_t c = first; c < pass.commands.size(); ++c) {
+            const DrawCommand& cmd = pass.commands[c];
             if (cmd.kind == DrawCommand::Kind::Text)
                 DrawText(cmd.text, h);
             else
@@ -534,7 +809,10 @@ void FrameRenderer::Draw(const RenderFrame& frame) {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (frameNumber % 60 == 0) EvictText();
+    if (frameNumber % 60 == 0) {
+        EvictText();
+        if (baked) baked->Evict();
+    }
 }
 
 }  // namespace engine::sdl

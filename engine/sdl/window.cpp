@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/sdl/sdl_frame_renderer.h"
 #include "engine/sdl/sdl_keys.h"
@@ -24,6 +25,11 @@ struct Window::Impl {
     bool fullscreen = false;
     Uint64 lastTick = 0;
     Uint64 frameDue = 0;  // when the next frame is due, in performance-counter ticks; 0: not set
+    // The frame on the screen, and whether the screen must be drawn again whatever comes.
+    RenderFrame shown;
+    bool shownSmooth = true;
+    bool redraw = true;
+    int64_t drawn = 0;
     std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> pads;  // instance -> (handle, pad number)
 
     int PadNumber(SDL_JoystickID id) {
@@ -37,6 +43,7 @@ struct Window::Impl {
     }
     void SetFullscreen(bool on) {
         fullscreen = on;
+        redraw = true;
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         SyncSize();
     }
@@ -56,9 +63,17 @@ void Window::Impl::Handle(const SDL_Event& e) {
         case SDL_QUIT:
             closed = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redraw = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 SyncSize();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                redraw = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -170,6 +185,10 @@ bool Window::Open(const WindowOptions& o) {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's own software renderer (when it is the one that opens) shows its frames through the
+    // display's shared memory: passed through OpenGL on a machine without a GPU, every frame
+    // would cost a full-window copy in Mesa's rasteriser as well.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                     o.height, flags);
@@ -188,6 +207,8 @@ bool Window::Open(const WindowOptions& o) {
         return false;
     }
     impl->frames = std::make_unique<FrameRenderer>(impl->renderer);
+    impl->redraw = true;
+    impl->drawn = 0;
     impl->fullscreen = o.fullscreen;
     impl->closed = false;
     impl->SyncSize();
@@ -209,9 +230,21 @@ void Window::Render() {
     if (!impl->renderer) return;
     impl->SyncSize();
     RenderFrame frame = FrameBuilder::Build();
+    // A frame like the one on the screen is left there: a still menu costs no drawing. Only
+    // while frames are paced by the clock: with vsync alone, presenting is what paces them.
+    const bool smooth = QualitySettings::SmoothTextures();
+    if (!impl->redraw && Application::targetFrameRate > 0 && smooth == impl->shownSmooth &&
+        frame == impl->shown)
+        return;
     impl->frames->Draw(frame);
     SDL_RenderPresent(impl->renderer);
+    impl->shown = std::move(frame);
+    impl->shownSmooth = smooth;
+    impl->redraw = false;
+    ++impl->drawn;
 }
+
+int64_t Window::DrawnFrames() const { return impl->drawn; }
 
 float Window::PaceFrame() {
     Uint64 freq = SDL_GetPerformanceFrequency();

@@ -38,8 +38,11 @@ public:
     /// Takes every pending event into Input and Screen; false once the window was closed or
     /// Application::Quit was called.
     bool PumpEvents();
-    /// Draws the current frame and shows it.
+    /// Draws the current frame and shows it; a frame like the one shown (nothing moved, nothing
+    /// uncovered the window) is left on the screen while frames are paced by the clock.
     void Render();
+    /// Frames drawn and shown since the window opened.
+    int64_t DrawnFrames() const;
     /// Waits out the rest of the frame for Application::targetFrameRate; answers the real
     /// seconds since the previous call (at most 0.1, so a stall does not leap the game ahead).
     float PaceFrame();

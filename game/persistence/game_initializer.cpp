@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/component_registry.h"
+#include "game/persistence/synchronizers_base.h"
 #include "game/persistence/units_manager.h"
 #include "game/units/unit.h"
 
@@ -23,6 +24,8 @@ void GameInitializer::Awake() {
         unit->CardsAmount += 1;
         unit->Save();
     }
+    // The cards join the records' defaults of a first start: one change for all of them.
+    if (SynchronizersBase::Instance) SynchronizersBase::Instance->CommitStartWrites();
 }
 
 }  // namespace game

@@ -42,6 +42,17 @@ bool CommitHeld(std::vector<std::pair<std::string, std::string>> files) {
         }
     }
     std::string error;
+    // One file is replaced whole by a sound write of its own; the journal would only add two
+    // flushes. Not while an earlier change's journal waits to be finished, though: the next
+    // start would write that one out over this file.
+    if (entries.size() == 1 && !engine::Files::Exists(folder + "/" + engine::FileJournal::kFileName)) {
+        const std::string path = prefix + entries.front().path;
+        engine::Files::CreateDirectory(path.substr(0, path.rfind('/')));
+        if (engine::Files::WriteAtomic(path, entries.front().content, &error)) return saved;
+        engine::Debug::LogError(engine::Debug::Format(
+            "Could not save ", path, ": ", error, "; the game goes on and saves again on the next change"));
+        return false;
+    }
     if (engine::FileJournal::Commit(folder, entries, &error)) return saved;
     engine::Debug::LogError(engine::Debug::Format("Could not save ", entries.size(),
                                                   " records together: ", error,

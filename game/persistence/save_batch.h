@@ -20,9 +20,10 @@ class AbstractDataSynchronizer;
 /// SaveData, a unit's file) is held in memory, and reads of a held file see the held text. A
 /// listed synchronizer's saves are also folded into one, written when the batch closes. When the
 /// outermost batch closes, everything held goes to disk as one commit: a journal of all the new
-/// files is written and flushed, then the files are replaced; a crash at any moment leaves either
-/// every old record or every new one, because the next start writes out a finished journal (or
-/// drops a damaged one) before any record is read.
+/// files is written and flushed, then the files are replaced and flushed all at once; a crash at
+/// any moment leaves either every old record or every new one, because the next start writes out a
+/// finished journal (or drops a damaged one) before any record is read. A change of one file
+/// needs no journal: that file is replaced soundly on its own.
 ///
 /// Batches nest: an inner batch's Commit answers true and leaves the writing to the outermost.
 /// Keep a batch to one change on one stack frame; never hold one across frames.

@@ -9,6 +9,7 @@
 namespace game {
 
 class AbstractDataSynchronizer;
+class SaveBatch;
 class ShopDataSynchronizer;
 class SettingsSynchronizer;
 class UnitSynchronizer;
@@ -51,6 +52,9 @@ public:
     /// Init, then Reload, of every synchronizer in list order; whatever they write (a first
     /// start's defaults, repaired records) lands as one change.
     void SyncData();
+    /// Lands the start's writes (the records' defaults and the starter cards, see Awake) now if
+    /// they are still held; later calls do nothing.
+    void CommitStartWrites();
 
     void Awake() override;
     void OnDestroy() override;
@@ -59,7 +63,13 @@ public:
     static void Describe(engine::TypeDescriptor<SynchronizersBase>& d);
 
 private:
+    /// A game initializer on this object wakes after this component and closes the start's writes.
+    bool StarterCardsFollow() const;
+
     std::vector<std::unique_ptr<AbstractDataSynchronizer>> owned;
+    /// Open from Awake until the starter cards are given, so the defaults and the cards land as
+    /// one change.
+    std::shared_ptr<SaveBatch> startWrites;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // A change of several records is killed (SIGKILL, in a child process) at every step of its
-// commit; after the next start's recovery the save folder holds every old record or every new
-// one, byte for byte, never a mix.
+// commit (a sample of them in the sanitizer build); after the next start's recovery the save folder holds
+// every old record or every new one, byte for byte, never a mix.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 #include "engine/core/random.h"
 #include "engine/files/file_journal.h"
 #include "engine/files/files.h"
+#include "engine/resources/scene_files.h"
+#include "engine/scene/engine.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mode.h"
 #include "game/battle/battle_results.h"
@@ -37,6 +40,19 @@ namespace game {
 namespace {
 
 using Snapshot = std::map<std::string, std::string>;
+
+// Each kill starts a child that loads the whole save, a second apiece under the sanitizers, so
+// there the kills land on a seeded sample of the steps: the first one, then every one to five
+// steps (three on average), which still lands on both sides of the journal. The normal build
+// kills at every step.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLongestKillStride = 5;
+#else
+constexpr int kLongestKillStride = 1;
+#endif
+constexpr unsigned kKillSampleSeed = 28;
+
+int KillStride(std::minstd_rand& sample) { return 1 + int(sample() % unsigned(kLongestKillStride)); }
 
 class KilledCommit : public testing::RewardFolder {
 protected:
@@ -71,7 +87,8 @@ protected:
     }
 
     /// Runs the change in a child process that kills itself at its killAt-th file step (counting
-    /// every step of every write); answers whether the kill happened.
+    /// every step of every write); answers whether the kill happened. The change runs on a started
+    /// holder, or, for a first start, makes its own.
     bool RunKilledAt(int killAt, const std::function<void()>& change) {
         pid_t child = ::fork();
         if (child == 0) {
@@ -80,7 +97,7 @@ protected:
                 if (step != engine::FileStep::Read && steps++ == killAt) ::raise(SIGKILL);
                 return engine::FileFault{};
             });
-            Start();
+            if (!firstStart) Start();
             change();
             ::_exit(0);
         }
@@ -102,16 +119,22 @@ protected:
     /// Kills the change at every step in turn and checks the folder after recovery.
     void KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& change,
                          const std::vector<std::string>& records) {
-        Start();
-        prepare();
-        Quit();
+        if (!firstStart) {
+            Start();
+            prepare();
+            Quit();
+        }
         const Snapshot before = Take();
         ASSERT_FALSE(RunKilledAt(-1, change));
         const Snapshot after = Take();
-        for (const std::string& record : records)
-            ASSERT_NE(before.at(record), after.at(record)) << record << " is part of the change";
+        for (const std::string& record : records) {
+            ASSERT_TRUE(after.count(record)) << record << " is part of the change";
+            ASSERT_TRUE(!before.count(record) || before.at(record) != after.at(record))
+                << record << " is part of the change";
+        }
         int keptOld = 0, keptNew = 0;
-        for (int killAt = 0;; ++killAt) {
+        std::minstd_rand sample(kKillSampleSeed);
+        for (int killAt = 0;; killAt += KillStride(sample)) {
             SCOPED_TRACE("killed at step " + std::to_string(killAt));
             Restore(before);
             const bool killed = RunKilledAt(killAt, change);
@@ -121,12 +144,21 @@ protected:
             keptOld += now == before;
             keptNew += now == after && killed;
             if (!killed) break;
+            if (firstStart) {
+                // The next start makes the defaults again, or finds the finished ones: either
+                // way the same records as an unbroken first start.
+                ASSERT_FALSE(RunKilledAt(-1, change));
+                EXPECT_TRUE(Take() == after) << "the start after the kill wrote other records";
+            }
             ASSERT_LT(killAt, 200);
         }
         // Kills before the journal landed keep the old records; kills after it, the new ones.
         EXPECT_GT(keptOld, 0);
         EXPECT_GT(keptNew, 0);
     }
+
+    /// The change is a first start on the empty folder: no holder is started before it.
+    bool firstStart = false;
 };
 
 TEST_F(KilledCommit, ABattlesPayWithItsStatisticsAndAchievements) {
@@ -248,6 +280,50 @@ TEST_F(KilledCommit, AClaimedAchievement) {
             ASSERT_TRUE(RewardCommit::ClaimAchievement(*sync.GetAchievementResources().front()));
         },
         {"acvnt.txt", "gprgs.png"});
+}
+
+// The game's first scene on an empty folder: every record's defaults and the starter cards.
+TEST_F(KilledCommit, TheFirstStartsRecordsAndStarterCards) {
+    UnitSynchronizer::Catalogue = nullptr;  // the authored definitions, as a player's first start
+    firstStart = true;
+    KillAtEveryStep([] {},
+                    [this] {
+                        world = std::make_unique<engine::Engine>();
+                        engine::SceneFiles::Install(*world);
+                        ASSERT_TRUE(world->LoadSceneNow(engine::SceneFiles::FirstScene()));
+                    },
+                    {"gprgs.png", "stngs.png", "acvnt.txt", "snd.png", "stts.jpg", "dpr.jpeg", "prefs.dat",
+                     "Units/TinyGunner.vrkfx", "Units/Sloop.vrkfx", "Units/Rookie.vrkfx"});
+}
+
+// A change of one record goes without a journal: its own sound write is all or nothing.
+TEST_F(KilledCommit, TheEndOfABattlesAchievementCount) {
+    KillAtEveryStep([] {},
+                    [] {
+                        AchievementSynchronizer& sync = *SynchronizersBase::Instance->achievementSynchronizer;
+                        SaveBatch end{&sync};
+                        sync.GetAchievementResources().front()->saveable.CurrentProgress += 1;
+                        sync.SaveProgress();
+                    },
+                    {"acvnt.txt"});
+}
+
+TEST_F(KilledCommit, AOneRecordChangeBehindAnUnfinishedJournalGoesThroughTheJournal) {
+    Start();
+    // An earlier change whose files could not be written out this run: its journal waits.
+    testing::WriteText(File(std::string("/") + engine::FileJournal::kFileName),
+                       engine::FileJournal::Encode({{"gprgs.png", "older"}}));
+    ShopDataSynchronizer& shop = *SynchronizersBase::Instance->shopDataSynchronizer;
+    {
+        SaveBatch batch{&shop};
+        shop.AddCoins(5);
+        EXPECT_TRUE(batch.Commit());
+    }
+    const std::string saved = testing::ReadText(File("/gprgs.png"));
+    Quit();
+    Recover();
+    EXPECT_EQ(testing::ReadText(File("/gprgs.png")), saved)
+        << "the older journal wrote over the newer record";
 }
 
 TEST(FileJournal, ADamagedJournalIsNeverReplayed) {

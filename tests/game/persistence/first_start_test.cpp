@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
+#include "engine/core/clock.h"
+#include "engine/files/file_journal.h"
 #include "engine/resources/scene_files.h"
+#include "game/persistence/abstract_data_synchronizer.h"
 #include "game/persistence/caesar.h"
+#include "game/persistence/save_batch.h"
 #include "game/persistence/temp_data_folder.h"
 #include "game/units/unit.h"
 
@@ -50,6 +57,45 @@ TEST_F(FirstStart, AnEmptyFolderGetsEveryRecordInTheCaesarCipher) {
     ASSERT_FALSE(units.empty());
     for (auto& unit : units)
         EXPECT_TRUE(engine::Files::FileExists(File("/Units/" + unit->FileName + ".vrkfx"))) << unit->FileName;
+}
+
+/// Every file of the data folder, by its path inside it.
+std::map<std::string, std::string> FolderFiles(const std::string& root) {
+    std::map<std::string, std::string> files;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), root).string()] = testing::ReadText(entry.path());
+    return files;
+}
+
+// The first start writes its records as one change; each file must still be exactly what its
+// record writes on its own, and nothing of the change may be left behind.
+TEST_F(FirstStart, TheRecordsWrittenTogetherAreTheOnesEachRecordWritesAlone) {
+    engine::ScopedClock clock(1'800'000'000);  // the chests' record keeps the time it was saved
+    SynchronizersBase* holder = StartFirstScene();
+    ASSERT_NE(holder, nullptr);
+    const auto together = FolderFiles(root);
+    EXPECT_FALSE(together.count(engine::FileJournal::kFileName));
+    for (const auto& [path, bytes] : together) EXPECT_FALSE(engine::Files::IsTemporaryName(path)) << path;
+    for (const char* record :
+         {"gprgs.png", "stngs.png", "acvnt.txt", "snd.png", "stts.jpg", "dpr.jpeg", "prefs.dat"})
+        EXPECT_TRUE(together.count(record)) << record;
+    // The starter cards are in the same change as the defaults.
+    for (const char* starter : {"TinyGunner", "Sloop", "Rookie"}) {
+        std::shared_ptr<Unit> unit = holder->unitSynchronizer->GetUnit(starter);
+        ASSERT_NE(unit, nullptr) << starter;
+        EXPECT_EQ(unit->CardsAmount, 1) << starter;
+    }
+
+    ASSERT_FALSE(SaveBatch::IsOpen());
+    for (AbstractDataSynchronizer* s : holder->synchronizers) EXPECT_TRUE(s->SaveData()) << s->Name();
+    for (auto& unit : holder->unitSynchronizer->GetAllUnits()) EXPECT_TRUE(unit->Save()) << unit->FileName;
+    const auto alone = FolderFiles(root);
+    EXPECT_EQ(alone.size(), together.size());
+    for (const auto& [path, bytes] : together) {
+        auto it = alone.find(path);
+        EXPECT_TRUE(it != alone.end() && it->second == bytes) << path << " differs";
+    }
 }
 
 TEST_F(FirstStart, GarbageInARecordIsKeptAsideAndTheGameStarts) {
