@@ -51,7 +51,9 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Kept to the very end and never torn down: freeing every loaded asset one by one as the
+    // process exits only delays the exit.
+    static State& s = *new State;
     return s;
 }
 
