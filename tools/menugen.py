@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menugen_collection  # noqa: E402
+import menugen_dev  # noqa: E402
 import menugen_settings  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
@@ -72,6 +73,13 @@ def text(value, size=28, color=WHITE, align="MiddleCenter", bold=True, wrap=Fals
         c["outlineWidth"] = outline
         c["outlineColor"] = [0.05, 0.06, 0.05, 1]
     return c
+
+
+def fitted(n, least=14):
+    """A label whose code-set text (a unit's name) shrinks, then takes two lines, to fit its box."""
+    n["components"][1]["bestFit"] = True
+    n["components"][1]["minFontSize"] = least
+    return n
 
 
 def bound(key):
@@ -399,7 +407,7 @@ def unit_card():
         {"type": "UnitCard", "picture": {"ref": "Picture"}, "rarityStripe": {"ref": "Rarity"},
          "pictureTop": {"ref": "Picture/Top"}, "unitName": {"ref": "Name"}, "level": {"ref": "Level"},
          "health": {"ref": "Values/Health"}, "damage": {"ref": "Values/Damage"}, "upgradeInfo": {"ref": "Upgrade"}}], "children": [
-        label("Name", None, (0, 150), (260, 44), 30, WHITE, outline=1.5),
+        fitted(label("Name", None, (0, 150), (260, 44), 30, WHITE, outline=1.5)),
         node("Rarity", [rect((0, 118), (160, 10)), image(GREY)]),
         node("Picture", [rect((0, 20), (170, 170)), image(TEAM_TINT, aspect=True)],
              [node("Top", [stretch(), image(TEAM_TINT, aspect=True)])]),
@@ -456,9 +464,11 @@ def main():
     write("UI Source/Menus/PopupWindow.json", popup_window())
     menugen_settings.write_all()
     menugen_collection.write_all()
+    menugen_dev.write_all()
     with open(os.path.join(ASSETS, "scenes", "build.json"), "w") as f:
         f.write(json.dumps(["Start", "MainMenu", "Selection", "BattleScene", "OnePlayScene", "ShopMenu"] +
-                           menugen_collection.SCENES + menugen_rewards.SCENES + menugen_settings.SCENES) + "\n")
+                           menugen_collection.SCENES + menugen_rewards.SCENES + menugen_settings.SCENES +
+                           menugen_dev.SCENES) + "\n")
     print("menugen: wrote the menu scenes and templates")
 
 

@@ -50,17 +50,26 @@ def back_row(name, key, y):
         label(name, None, (0, -16), (220, 34), 28, WHITE)])
 
 
+def card_name():
+    """The unit's name across the card's top: a long one shrinks a little, then takes two lines,
+    all inside the card, where the focus frame round the card never reaches it."""
+    n = label("Name", None, (0, 187), (CARD_W - 20, 40), 28, WHITE, outline=1.5)
+    n["components"][1]["bestFit"] = True
+    n["components"][1]["minFontSize"] = 14
+    return n
+
+
 def card_template():
     """The inventory card: its face button turns it over; the upgrade button sits on the front."""
     popup = {"popup": {"asset": "UI Source/Menus/PopupWindow"}, "translate": False, "buttonExit": True,
              "buttonDecline": {"Exists": True}, "buttonAccept": {"Exists": True, "Icon": {"asset": "Sprites/UI/coin"}},
              "buttonAlternate": {"Exists": False}}
-    features = node("Feature", [rect((92, 150), (44, 44)),
+    features = node("Feature", [rect((92, 146), (44, 44)),
                                 {"type": "FeatureManager", **{f: {"ref": f"Face/Front/Feature/{f}"} for f, _ in FEATURES}}],
                     [shared_icon(f, (0, 0), (40, 40), t) for f, t in FEATURES])
     front = node("Front", [stretch()], [
-        label("Name", None, (0, 180), (CARD_W - 20, 40), 28, WHITE, outline=1.5),
-        label("Level", None, (-30, 150), (160, 30), 22, SAND, "MiddleLeft"),
+        card_name(),
+        label("Level", None, (-30, 146), (160, 30), 22, SAND, "MiddleLeft"),
         features,
         node("Unit", [rect((0, 55), (150, 150)), image(TEAM_TINT, aspect=True)],
              [node("Top", [stretch(), image(TEAM_TINT, aspect=True)])]),
@@ -69,7 +78,7 @@ def card_template():
         value_row("Speed", -104, "arrow"),
     ])
     back = node("Back", [stretch()], [
-        label("Name", None, (0, 180), (CARD_W - 20, 40), 28, WHITE, outline=1.5),
+        card_name(),
         back_row("RotateSpeed", "Label.RotateSpeed", 100),
         back_row("ReloadSpeed", "Label.ReloadSpeed", 20),
         node("PriceRow", [rect((0, -60), (220, 64))], [

@@ -261,6 +261,13 @@ def one_play_scene():
         return button("Back", ("Popup", "Button.Ok"), (0, -290), (300, 80), GREEN,
                       [{"type": "ButtonGotoScene", "SceneName": "MainMenu"}], font=34)
 
+    def flash():
+        # A burst of light as the room opens; it takes the taps while it lasts, so a tap meant
+        # for the chest or the last screen does not leave the room before the prizes are seen.
+        return node("Flash", [stretch(), image([1, 0.95, 0.8, 1], "Sprites/UI/white", raycast=True),
+                              {"type": "CanvasGroup"},
+                              {"type": "TweenFade", "endValue": 0, "duration": 0.6, "startDelay": 0.2}])
+
     chest_room = node("ChestOpen", [stretch(),
                                     {"type": "OnePlayChestOpen", "roomType": 0, "cardsContainer": {"ref": "Canvas/ChestOpen/Cards"},
                                      "prizeTemplate": {"asset": "UI Source/Menus/ItemPrize"},
@@ -274,6 +281,7 @@ def one_play_scene():
         label("ChestName", None, (0, -120), (600, 60), 36, WHITE, outline=2),
         node("Cards", [rect((0, 10), (1200, 240))]),
         ok("ChestOpen"),
+        flash(),
     ])
     level_room = node("NewLevel", [stretch(),
                                    {"type": "OnePlayLevelUp", "roomType": 1, "labelLevel": {"ref": "Canvas/NewLevel/Star/Level"},
@@ -293,6 +301,7 @@ def one_play_scene():
             node("Icon", [rect((-60, 0), (56, 56)), image(WHITE, "Sprites/UI/gem", aspect=True)]),
             label("Amount", None, (30, 0), (120, 60), 40, SAND, "MiddleLeft", outline=2)]),
         ok("NewLevel"),
+        flash(),
     ])
     canvas = overlay_canvas([node("Background", [stretch(), image(BG)]), chest_room, level_room],
                             extra=[{"type": "OnePlaySceneManager"}, {"type": "MenuNavigator"}])

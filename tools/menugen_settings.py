@@ -128,9 +128,50 @@ def controls_scene():
 
 
 def settings_button():
-    """The gear at the main menu's top-right corner."""
+    """The gear at the main menu's top-right corner: it opens the settings panel over the menu."""
     return mg.button("Settings", None, (595, 325), (66, 66), mg.GREY,
-                     [{"type": "ButtonGotoScene", "SceneName": "Settings"}], icon="Sprites/UI/gear", icon_size=(48, 48))
+                     [{"type": "ButtonSettings", "popup": {"asset": "UI Source/Menus/SettingsPanel"}}],
+                     icon="Sprites/UI/gear", icon_size=(48, 48))
+
+
+def settings_panel():
+    """The gear's panel: what a player changes most (sound, music, graphics, language) at hand over
+    the menu, and the way on to every setting (name, markers, links, keys)."""
+    window = "Window"
+    rows = []
+    for name, key, y in (("Sound", ("Settings", "Label.Sound"), 120), ("Music", ("Menu", "Label.Music"), 50)):
+        rows += [mg.label(f"{name}Label", key, (-150, y), (380, 50), 28, mg.WHITE, "MiddleLeft"),
+                 switch(window, f"{name}Switch", (220, y))]
+    quality = mg.node("Quality", [mg.rect((85, -25), (400, 70)), {"type": "ToggleGroup"}],
+                      [quality_box(window, level, -130 + 130 * i, 0) for i, level in enumerate(QUALITY)])
+    language = mg.node("Language", [mg.rect((85, -100), (390, 64)), mg.image(mg.CARD, "Sprites/UI/button", raycast=True),
+                                    {"type": "Button"},
+                                    {"type": "ButtonLanguage", "image": {"ref": f"{window}/Language/Flag"},
+                                     "languages": [{"Name": n, "LangCode": c, "Img": {"asset": f"Sprites/UI/Flags/{c}"}}
+                                                   for n, c in LANGUAGES]}], [
+        mg.node("Flag", [mg.rect((-140, 0), (72, 48)), mg.image(mg.WHITE, "Sprites/UI/Flags/en", aspect=True)]),
+        mg.label("Name", None, (40, 0), (280, 50), 28, mg.WHITE),
+    ])
+    panel = mg.node(window, [mg.rect((0, 0), (760, 500)), mg.image(mg.PANEL, "Sprites/UI/panel", raycast=True)], [
+        mg.label("Title", ("Menu", "Label.Settings"), (0, 200), (560, 64), 44, mg.SAND, outline=2),
+        mg.button("Close", "", (345, 215), (56, 56), mg.RED, [{"type": "PopupCloseButton"}], icon="Sprites/UI/close",
+                  icon_size=(32, 32)),
+    ] + rows + [
+        mg.label("GraphicsLabel", ("Menu", "Label.Graphics"), (-240, -25), (200, 50), 28, mg.WHITE, "MiddleLeft"),
+        quality,
+        mg.label("LanguageLabel", ("Menu", "Label.Language"), (-240, -100), (200, 50), 28, mg.WHITE, "MiddleLeft"),
+        language,
+        mg.button("AllSettings", ("Settings", "Button.AllSettings"), (0, -195), (400, 70), mg.BLUE,
+                  [{"type": "ButtonGotoScene", "SceneName": "Settings"}], font=28),
+    ])
+    return {"$type": "Template", "name": "SettingsPanel", "components": [
+        mg.stretch(),
+        {"type": "PopupPanel"},
+        {"type": "SettingsDataViewer",
+         "checkboxes": [{"ref": f"{window}/Quality/{level}"} for level in QUALITY],
+         "switchSound": {"ref": f"{window}/SoundSwitch"}, "switchMusic": {"ref": f"{window}/MusicSwitch"},
+         "buttonLanguage": {"ref": f"{window}/Language"}, "languageName": {"ref": f"{window}/Language/Name"}}],
+        "children": [panel]}
 
 
 def systems():
@@ -145,3 +186,4 @@ SCENES = ["Settings", "Controls"]
 def write_all():
     mg.write("scenes/Settings.json", settings_scene())
     mg.write("scenes/Controls.json", controls_scene())
+    mg.write("UI Source/Menus/SettingsPanel.json", settings_panel())

@@ -9,6 +9,9 @@ float Vector2::SignedAngle(Vector2 a, Vector2 b) {
 
 Vector2 Vector2::Rotated(float degrees) const {
     float r = degrees * Mathf::Deg2Rad;
+    // Unturned frames are the common case (scene roots, most children); cos(+-0) is 1 and
+    // sin(+-0) is the zero itself, so the shortcut gives the very same numbers.
+    if (degrees == 0.0f) return {x * 1.0f - y * r, x * r + y * 1.0f};
     float c = std::cos(r), s = std::sin(r);
     return {x * c - y * s, x * s + y * c};
 }

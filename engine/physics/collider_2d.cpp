@@ -121,6 +121,7 @@ void Collider2D::OnDestroy() {
 }
 
 void Collider2D::Attach() {
+    world->NoteAttachment();
     GameObject* object = gameObject();
     Rigidbody2D* rb = object->GetComponentInParent<Rigidbody2D>();
     if (rb && rb->EnsureBody()) {
@@ -145,6 +146,7 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     if (!body) return;
+    if (world) world->NoteAttachment();
     DestroyFixtures();
     if (ownsBody) {
         world->Box2D().DestroyBody(body);
@@ -158,6 +160,7 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::ForgetBody() {
+    if (world) world->NoteAttachment();
     fixtures.clear();
     body = nullptr;
     rigidbody = nullptr;
@@ -176,7 +179,7 @@ bool Collider2D::ComputeFrame(ShapeFrame& out) const {
         f.axisY = ScaleBy(f.axisY, t.localScale).Rotated(t.localRotation);
     }
     // The body itself carries no scale, so the body object's lossy scale goes into the shape.
-    Vector2 s = top->transform.GetLossyScale();
+    Vector2 s = top->GetParent() ? top->transform.GetLossyScale() : top->transform.localScale;
     f.origin = ScaleBy(f.origin, s);
     f.axisX = ScaleBy(f.axisX, s);
     f.axisY = ScaleBy(f.axisY, s);
@@ -263,8 +266,9 @@ void Collider2D::SyncIn() {
     }
     if (!(now == frame)) ShapeChanged();
     if (ownsBody) {
-        Vector2 p = object->transform.GetPosition();
-        float r = object->transform.GetRotation();
+        const Transform& t = object->transform;
+        Vector2 p = object->GetParent() ? t.GetPosition() : t.localPosition;
+        float r = object->GetParent() ? t.GetRotation() : t.localRotation;
         if (p != staticPosition || r != staticRotation) {
             staticPosition = p;
             staticRotation = r;

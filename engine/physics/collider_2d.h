@@ -101,21 +101,23 @@ private:
     void SyncIn();
     bool Ignores(const Collider2D* other) const;
 
+    // What the step-by-step sync reads first, next to the component's own fields.
+    b2Body* body = nullptr;  // the rigidbody's, or its own static one
+    Rigidbody2D* rigidbody = nullptr;
+    GameObject* parentSeen = nullptr;
+    ShapeFrame frame;
+    bool ownsBody = false;
+    float staticRotation = 0.0f;
+    Vector2 staticPosition;
+    uint32_t serial = 0;  // stable number within the world, for contact pairs
+
     bool isTriggerValue = false;
     Vector2 offsetValue;
     float frictionValue = 0.4f;
     float bouncinessValue = 0.0f;
 
     PhysicsWorld* world = nullptr;  // set while the collider is in the world
-    b2Body* body = nullptr;         // the rigidbody's, or its own static one
-    Rigidbody2D* rigidbody = nullptr;
-    bool ownsBody = false;
     std::vector<b2Fixture*> fixtures;
-    ShapeFrame frame;
-    GameObject* parentSeen = nullptr;
-    Vector2 staticPosition;
-    float staticRotation = 0.0f;
-    uint32_t serial = 0;  // stable number within the world, for contact pairs
     int worldIndex = -1;
     std::vector<ObjectId> ignored;  // colliders this one passes through
 };

@@ -20,6 +20,8 @@ struct ContactPair {
     b2Contact* representative = nullptr;  // one touching contact, for the stay call's points
     uint64_t key = 0;
     int64_t enteredStep = -1;
+    // The component-set and attachment counts at which neither side had a stay handler.
+    uint32_t deafComponents = 0, deafAttachments = 0;
     int touching = 0;
     bool trigger = false;
     bool inUse = false;

@@ -95,6 +95,25 @@ void DeliverTo(Engine& engine, Collider2D* self, Rigidbody2D* selfBody, const Ca
         engine.DeliverToComponents(selfBody->gameObject(), call);
 }
 
+// Whether any handler of a side (its collider's object, and its body's object when that is
+// another) may take the call; when none can, the call is neither prepared nor made.
+bool SideMayHandle(Collider2D* self, Rigidbody2D* selfBody, ContactHook hook) {
+    GameObject* object = self->gameObject();
+    if (Engine::MayHandle(object, hook)) return true;
+    return selfBody && selfBody->gameObject() != object && Engine::MayHandle(selfBody->gameObject(), hook);
+}
+
+ContactHook HookOf(Phase phase, bool trigger) {
+    switch (phase) {
+        case Phase::Enter:
+            return trigger ? ContactHook::TriggerEnter : ContactHook::CollisionEnter;
+        case Phase::Stay:
+            return trigger ? ContactHook::TriggerStay : ContactHook::CollisionStay;
+        default:
+            return trigger ? ContactHook::TriggerExit : ContactHook::CollisionExit;
+    }
+}
+
 void DeliverCollision(Engine& engine, Phase phase, const Collision2D& collision, Rigidbody2D* selfBody) {
     Collider2D* self = collision.otherCollider;
     switch (phase) {
@@ -295,7 +314,8 @@ void PhysicsWorld::Step(float dt) {
     ++stepIndex;
     lastDt = dt;
     SyncTransforms();
-    for (Rigidbody2D* r : bodies) {
+    for (size_t i = 0; movesPending && i < bodies.size(); ++i) {
+        Rigidbody2D* r = bodies[i];
         if (!r->hasMoveTarget && !r->hasTurnTarget) continue;
         b2Body* b = r->body;
         if (r->hasMoveTarget) {
@@ -309,6 +329,7 @@ void PhysicsWorld::Step(float dt) {
     }
     world->Step(dt, velocityIterations, positionIterations);
     SyncOut();
+    movesPending = false;  // SyncOut has put every moved body's velocity back
     Dispatch();
 }
 
@@ -317,9 +338,11 @@ void PhysicsWorld::SyncTransforms() {
         Rigidbody2D* r = bodies[i];
         b2Body* b = r->body;
         if (!b->IsEnabled()) continue;
-        const Transform& t = r->gameObject()->transform;
-        Vector2 p = t.GetPosition();
-        float rot = t.GetRotation();
+        const GameObject* object = r->gameObject();
+        const Transform& t = object->transform;
+        // A root object's world placement is its local one; most bodies sit at the root.
+        Vector2 p = object->GetParent() ? t.GetPosition() : t.localPosition;
+        float rot = object->GetParent() ? t.GetRotation() : t.localRotation;
         if (p == r->syncedPosition && rot == r->syncedRotation) continue;
         b->SetTransform(ToB2(p), rot * Mathf::Deg2Rad);
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
@@ -349,8 +372,9 @@ void PhysicsWorld::SyncOut() {
         if (p == r->bodyPosition && angle == r->bodyAngle) continue;
         r->bodyPosition = p;
         r->bodyAngle = angle;
-        Transform& t = r->gameObject()->transform;
-        if (!t.parent()) {
+        GameObject* object = r->gameObject();
+        Transform& t = object->transform;
+        if (!object->GetParent()) {
             t.localPosition = p;
             t.localRotation = angle * Mathf::Rad2Deg;
             r->syncedPosition = p;
@@ -381,10 +405,11 @@ void PhysicsWorld::DeliverQueued() {
         Rigidbody2D* ra = e.bodyA.Get();
         Rigidbody2D* rb = e.bodyB.Get();
         Phase phase = e.kind == Event::Kind::Enter ? Phase::Enter : Phase::Exit;
+        ContactHook hook = HookOf(phase, e.trigger);
         if (e.trigger) {
-            DeliverTrigger(*engine, phase, a, ra, b);
+            if (SideMayHandle(a, ra, hook)) DeliverTrigger(*engine, phase, a, ra, b);
             if (!e.a.Get() || !e.b.Get()) continue;
-            DeliverTrigger(*engine, phase, b, rb, a);
+            if (SideMayHandle(b, rb, hook)) DeliverTrigger(*engine, phase, b, rb, a);
         } else {
             ContactData d;
             d.pointCount = e.pointCount;
@@ -392,9 +417,11 @@ void PhysicsWorld::DeliverQueued() {
             d.points[1] = e.points[1];
             d.normal = e.normal;
             d.relativeVelocity = e.relativeVelocity;
-            DeliverCollision(*engine, phase, MakeCollision(a, b, ra, rb, d, true), ra);
+            if (SideMayHandle(a, ra, hook))
+                DeliverCollision(*engine, phase, MakeCollision(a, b, ra, rb, d, true), ra);
             if (!e.a.Get() || !e.b.Get()) continue;
-            DeliverCollision(*engine, phase, MakeCollision(b, a, rb, ra, d, false), rb);
+            if (SideMayHandle(b, rb, hook))
+                DeliverCollision(*engine, phase, MakeCollision(b, a, rb, ra, d, false), rb);
         }
     }
     events.clear();
@@ -409,22 +436,45 @@ void PhysicsWorld::Dispatch() {
     for (size_t i = 0; i < pairs->SlotCount(); ++i) {
         ContactPair* p = &pairs->Slot(i);
         if (!p->inUse || p->enteredStep == stepIndex || p->touching == 0) continue;
+        // A pair found deaf stays so until a component or a body attachment changes somewhere.
+        if (p->deafComponents == GameObject::ComponentSetChanges() && p->deafAttachments == attachments)
+            continue;
         Collider2D* a = p->a;
         Collider2D* b = p->b;
+        // Most pairs have no stay handler on either side; they cost a look at the flags only.
+        // A side that takes no call changes nothing, so the other side sees the same pair.
+        const ContactHook stay = p->trigger ? ContactHook::TriggerStay : ContactHook::CollisionStay;
+        if (!SideMayHandle(a, a->rigidbody, stay) && !SideMayHandle(b, b->rigidbody, stay)) {
+            p->deafComponents = GameObject::ComponentSetChanges();
+            p->deafAttachments = attachments;
+            continue;
+        }
         if (p->trigger) {
-            DeliverTrigger(*engine, Phase::Stay, a, a->rigidbody, b);
-            p = &pairs->Slot(i);
-            if (!p->inUse || p->a != a || p->b != b) continue;
-            DeliverTrigger(*engine, Phase::Stay, b, b->rigidbody, a);
+            if (SideMayHandle(a, a->rigidbody, ContactHook::TriggerStay)) {
+                DeliverTrigger(*engine, Phase::Stay, a, a->rigidbody, b);
+                p = &pairs->Slot(i);
+                if (!p->inUse || p->a != a || p->b != b) continue;
+            }
+            if (SideMayHandle(b, b->rigidbody, ContactHook::TriggerStay))
+                DeliverTrigger(*engine, Phase::Stay, b, b->rigidbody, a);
         } else {
             if (!p->representative) continue;
-            ContactData d = ReadContact(p->representative, a);
-            DeliverCollision(*engine, Phase::Stay, MakeCollision(a, b, a->rigidbody, b->rigidbody, d, true),
-                             a->rigidbody);
-            p = &pairs->Slot(i);
-            if (!p->inUse || p->a != a || p->b != b) continue;
-            DeliverCollision(*engine, Phase::Stay, MakeCollision(b, a, b->rigidbody, a->rigidbody, d, false),
-                             b->rigidbody);
+            // Read before the first handler runs, as a handler may change the bodies.
+            ContactData d;
+            bool read = false;
+            if (SideMayHandle(a, a->rigidbody, ContactHook::CollisionStay)) {
+                d = ReadContact(p->representative, a);
+                read = true;
+                DeliverCollision(*engine, Phase::Stay,
+                                 MakeCollision(a, b, a->rigidbody, b->rigidbody, d, true), a->rigidbody);
+                p = &pairs->Slot(i);
+                if (!p->inUse || p->a != a || p->b != b) continue;
+            }
+            if (SideMayHandle(b, b->rigidbody, ContactHook::CollisionStay)) {
+                if (!read) d = ReadContact(p->representative, a);
+                DeliverCollision(*engine, Phase::Stay,
+                                 MakeCollision(b, a, b->rigidbody, a->rigidbody, d, false), b->rigidbody);
+            }
         }
     }
     delivering = false;

@@ -52,6 +52,10 @@ public:
     void AddCollider(Collider2D* collider);
     void RemoveCollider(Collider2D* collider);
     bool AreTouching(const Collider2D* a, const Collider2D* b) const;
+    /// A collider joined or left a body, so contact calls may go to other objects now.
+    void NoteAttachment() { ++attachments; }
+    /// A body was given a move or turn for the next step.
+    void NoteMoveTarget() { movesPending = true; }
 
 private:
     class Listener;
@@ -77,6 +81,8 @@ private:
     int64_t stepIndex = 0;
     float lastDt = 0.02f;
     bool delivering = false;
+    bool movesPending = false;
+    uint32_t attachments = 1;
 };
 
 }  // namespace engine

@@ -272,6 +272,7 @@ void Rigidbody2D::MovePosition(Vector2 world) {
     if (!EnsureBody()) return;
     hasMoveTarget = true;
     moveTarget = world;
+    this->world->NoteMoveTarget();
     body->SetAwake(true);
 }
 
@@ -279,6 +280,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     if (!EnsureBody()) return;
     hasTurnTarget = true;
     turnTarget = degrees;
+    world->NoteMoveTarget();
     body->SetAwake(true);
 }
 

@@ -104,6 +104,18 @@ private:
     /// Sets the authored mass on the body after its shapes changed.
     void UpdateMass();
 
+    // What the physics sync reads for every body every step, first, so it shares cache lines
+    // with the component's own fields.
+    b2Body* body = nullptr;
+    // The transform as last exchanged with the body, to tell code moves from physics moves.
+    Vector2 syncedPosition;
+    float syncedRotation = 0.0f;
+    Vector2 bodyPosition;
+    float bodyAngle = 0.0f;
+    // MovePosition / MoveRotation waiting for the next step.
+    bool hasMoveTarget = false;
+    bool hasTurnTarget = false;
+
     // Authored values; the live ones sit in the Box2D body once it exists.
     RigidbodyType2D bodyTypeValue = RigidbodyType2D::Dynamic;
     float massValue = 1.0f;
@@ -116,18 +128,9 @@ private:
     float angularVelocityValue = 0.0f;
 
     PhysicsWorld* world = nullptr;
-    b2Body* body = nullptr;
     int worldIndex = -1;
     std::vector<Collider2D*> attached;
     std::vector<Collider2D*> childColliders;  // OnEnable's scratch list
-    // The transform as last exchanged with the body, to tell code moves from physics moves.
-    Vector2 syncedPosition;
-    float syncedRotation = 0.0f;
-    Vector2 bodyPosition;
-    float bodyAngle = 0.0f;
-    // MovePosition / MoveRotation waiting for the next step.
-    bool hasMoveTarget = false;
-    bool hasTurnTarget = false;
     Vector2 moveTarget;
     float turnTarget = 0.0f;
     Vector2 velocityBeforeMove;

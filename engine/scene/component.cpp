@@ -9,10 +9,6 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner->transform; }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroying && owner && owner->IsActiveInHierarchy() && awoken;
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
@@ -23,6 +19,19 @@ void Component::SetEnabled(bool value) {
     else
         world->DisableComponent(this);
 }
+
+void Component::LearnAbsent(uint16_t hook) {
+    if (absentHooks & hook) return;
+    absentHooks |= hook;
+    if (owner) owner->contactHooksKnown = false;
+}
+
+void Component::OnCollisionEnter2D(const Collision2D&) { LearnAbsent(kNoCollisionEnter); }
+void Component::OnCollisionStay2D(const Collision2D&) { LearnAbsent(kNoCollisionStay); }
+void Component::OnCollisionExit2D(const Collision2D&) { LearnAbsent(kNoCollisionExit); }
+void Component::OnTriggerEnter2D(Collider2D*) { LearnAbsent(kNoTriggerEnter); }
+void Component::OnTriggerStay2D(Collider2D*) { LearnAbsent(kNoTriggerStay); }
+void Component::OnTriggerExit2D(Collider2D*) { LearnAbsent(kNoTriggerExit); }
 
 uint64_t Component::StartCoroutine(Routine routine) {
     Engine* world = Engine::Current();

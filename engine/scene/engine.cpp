@@ -28,6 +28,19 @@ Engine::Engine() {
     sweptTasks.reserve(kSpareTasks);
     spareTasks.reserve(kSpareTasks);
     for (size_t i = 0; i < kSpareTasks; ++i) spareTasks.push_back(std::make_unique<RoutineTask>());
+    // The same for a frame's objects to start and to destroy (a volley's hits, a wave's units).
+    constexpr size_t kSpareQueued = 256;
+    for (auto* list : {&pendingStarts, &startBatch, &componentDestroyQueue, &componentBatch})
+        list->reserve(kSpareQueued);
+    destroyQueue.reserve(kSpareQueued);
+    destroyBatch.reserve(kSpareQueued);
+    graveyard.reserve(kSpareQueued);
+    deadComponents.reserve(kSpareQueued);
+    delayedDestroys.reserve(kSpareQueued);
+    // A pooled copy joins these lists when it is first handed out, in the middle of a fight.
+    constexpr size_t kSpareComponents = 8192;
+    for (auto* list : {&components, &updaters, &lateUpdaters, &fixedUpdaters})
+        list->reserve(kSpareComponents);
 }
 
 Engine::~Engine() {
@@ -55,7 +68,7 @@ void Engine::Register(Component* c) {
     fixedUpdaters.push_back(c);
 }
 
-void Engine::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t absent) {
+void Engine::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint16_t absent) {
     // Components made by a hook wait for the next pass, as they always have.
     const size_t count = list.size();
     bool dropped = false;
@@ -223,19 +236,6 @@ void Engine::FixedStep() {
     Time::inFixedTimeStep = false;
 }
 
-void Engine::DeliverToComponents(GameObject* object, const std::function<void(Component&)>& call) {
-    if (!object || object->destroying) return;
-    // An object destroyed earlier in the frame gets no more calls, though it lives to the end of it.
-    for (auto& ref : destroyQueue)
-        if (GameObject* doomed = ref.Get())
-            for (GameObject* o = object; o; o = o->parent)
-                if (o == doomed) return;
-    for (size_t i = 0; i < object->components.size(); ++i) {
-        Component* c = object->components[i].get();
-        if (c->IsActiveAndEnabled()) call(*c);
-    }
-}
-
 uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) return 0;
     std::unique_ptr<RoutineTask> task;
@@ -249,6 +249,7 @@ uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
     task->root = routine.Release();
     task->leaf = task->root;
     task->owner = owner;
+    ++owner->routineEntries;
     task->id = nextRoutineId++;
     task->root.promise().task = task.get();
     RoutineTask* raw = task.get();
@@ -262,6 +263,7 @@ uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
 }
 
 void Engine::StopRoutine(Component* owner, uint64_t id) {
+    if (owner->routineEntries == 0) return;
     for (auto& t : routines)
         if (t->owner == owner && t->id == id) {
             t->finished = true;
@@ -270,6 +272,7 @@ void Engine::StopRoutine(Component* owner, uint64_t id) {
 }
 
 void Engine::StopRoutines(Component* owner) {
+    if (owner->routineEntries == 0) return;
     for (auto& t : routines)
         if (t->owner == owner) {
             t->finished = true;
@@ -321,6 +324,8 @@ void Engine::SweepRoutines() {
     }
     routines.resize(kept);
     for (auto& t : done) {
+        // Owners live until their finished entries are swept (destruction sweeps first).
+        --t->owner->routineEntries;
         t->root.destroy();
         t->root = {};
         spareTasks.push_back(std::move(t));
@@ -335,6 +340,12 @@ void Engine::Destroy(GameObject* object, float delay) {
         delayedDestroys.push_back({Ref<GameObject>(object), Time::time + delay});
         return;
     }
+    QueueDestroy(object);
+}
+
+void Engine::QueueDestroy(GameObject* object) {
+    // The flag stands for "in the queue" when contacts are delivered; the object dies with it set.
+    object->destroyQueued = true;
     destroyQueue.push_back(Ref<GameObject>(object));
 }
 
@@ -346,7 +357,7 @@ void Engine::Destroy(Component* component) {
 void Engine::ProcessDestroys() {
     for (size_t i = 0; i < delayedDestroys.size();) {
         if (Time::time + 1e-9 >= delayedDestroys[i].at) {
-            if (GameObject* o = delayedDestroys[i].object.Get()) destroyQueue.push_back(Ref<GameObject>(o));
+            if (GameObject* o = delayedDestroys[i].object.Get()) QueueDestroy(o);
             delayedDestroys.erase(delayedDestroys.begin() + long(i));
         } else {
             ++i;
@@ -429,6 +440,22 @@ void Engine::Compact() {
     deadComponents.clear();
 }
 
+void Engine::MoveToBack(GameObject* object) {
+    if (!object) return;
+    ForEachInTree(object, [&](GameObject* o) {
+        for (auto& owned : o->components) {
+            Component* c = owned.get();
+            if (!c->awoken || c->destroying) continue;
+            for (auto* list : {&components, &updaters, &lateUpdaters, &fixedUpdaters}) {
+                auto it = std::find(list->begin(), list->end(), c);
+                if (it == list->end()) continue;
+                list->erase(it);
+                list->push_back(c);
+            }
+        }
+    });
+}
+
 void Engine::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = object->GetRoot();
@@ -442,6 +469,9 @@ void Engine::ClearScene() {
     SweepRoutines();
     Compact();
     sceneRoots.clear();
+    // What stays (persistent objects) is no longer waiting to be destroyed.
+    for (auto& ref : destroyQueue)
+        if (GameObject* o = ref.Get()) o->destroyQueued = false;
     destroyQueue.clear();
     delayedDestroys.erase(
         std::remove_if(delayedDestroys.begin(), delayedDestroys.end(), [](auto& d) { return !d.object; }),

@@ -51,6 +51,10 @@ public:
     /// the given seconds of game time.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
     void Destroy(Component* component);
+    /// Puts the components of an object (and of its children) at the back of the frame's
+    /// lists, so a reused object takes its turn where a new one would. Not from inside a pass
+    /// of Update, LateUpdate or FixedUpdate.
+    void MoveToBack(GameObject* object);
     /// Keeps a root object alive across scene changes (a child's root is kept instead).
     void DontDestroyOnLoad(GameObject* object);
 
@@ -117,7 +121,28 @@ public:
     uint64_t StartRoutine(Component* owner, Routine routine);
     void StopRoutine(Component* owner, uint64_t id);
     void StopRoutines(Component* owner);
-    void DeliverToComponents(GameObject* object, const std::function<void(Component&)>& call);
+    /// Calls `call` on each active component of the object, unless the object or an ancestor
+    /// is destroyed or waits to be (it lives to the end of the frame but gets no more calls).
+    template <class Call>
+    void DeliverToComponents(GameObject* object, const Call& call) {
+        if (!object || object->destroying || IsDoomed(object)) return;
+        // Handlers may add components; those get the call too.
+        for (size_t i = 0; i < object->components.size(); ++i) {
+            Component* c = object->components[i].get();
+            if (c->IsActiveAndEnabled()) call(*c);
+        }
+    }
+    /// False when every component of the object was seen to leave the hook at the default,
+    /// so delivering it would call nothing.
+    static bool MayHandle(const GameObject* object, ContactHook hook) {
+        if (!object->contactHooksKnown) {
+            uint16_t present = 0;
+            for (const auto& c : object->components) present |= uint16_t(~c->absentHooks);
+            object->contactHooks = present;
+            object->contactHooksKnown = true;
+        }
+        return (object->contactHooks & (Component::kNoCollisionEnter << int(hook))) != 0;
+    }
     std::unique_ptr<GameObject> TakeRoot(GameObject* root);
     void PutRoot(std::unique_ptr<GameObject> root, bool persistent);
 
@@ -135,7 +160,13 @@ private:
     void Register(Component* component);
     /// Calls one per-frame hook of the started, active components of a list, then drops those
     /// whose hook turned out to be the default.
-    static void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t absent);
+    static void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint16_t absent);
+    static bool IsDoomed(const GameObject* object) {
+        for (const GameObject* o = object; o; o = o->parent)
+            if (o->destroyQueued) return true;
+        return false;
+    }
+    void QueueDestroy(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots;
     std::vector<std::unique_ptr<GameObject>> persistentRoots;

@@ -19,16 +19,19 @@ std::unique_ptr<GameObject> GameObject::Create(std::string name) {
     return std::make_unique<GameObject>(std::move(name));
 }
 
-bool GameObject::IsActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent)
-        if (!o->activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;  // the children already agree with it
+    activeInHierarchy = now;
+    for (auto& c : components) c->ownerActive = now;
+    for (auto& c : children) c->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     bool parentActive = !parent || parent->IsActiveInHierarchy();
     activeSelf = value;
+    RefreshActiveInHierarchy();
     if (!attached || !parentActive) return;
     Engine* world = Engine::Current();
     if (!world) return;
@@ -67,6 +70,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->parent = this;
     children.push_back(std::move(child));
+    raw->RefreshActiveInHierarchy();
     if (attached) {
         raw->SetAttachedRecursive(true);
         if (raw->IsActiveInHierarchy())
@@ -81,6 +85,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children.erase(it);
     owned->parent = nullptr;
+    owned->RefreshActiveInHierarchy();
     return owned;
 }
 
@@ -111,6 +116,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent) {
         self->parent = newParent;
         newParent->children.push_back(std::move(self));
+        RefreshActiveInHierarchy();
     } else if (world) {
         world->PutRoot(std::move(self), persistent);
     }
@@ -130,6 +136,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
+    raw->ownerActive = activeInHierarchy;
     components.push_back(std::move(component));
     ForgetLookups();
     if (attached && IsActiveInHierarchy())

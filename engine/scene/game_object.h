@@ -26,14 +26,34 @@ public:
     /// A detached object; build its tree, then hand it to Engine::Adopt.
     static std::unique_ptr<GameObject> Create(std::string name = "GameObject");
 
+    // The placement and, right after it, the state that the physics sync and the per-frame
+    // passes read for every object: together they share a few cache lines.
+    Transform transform{this};
+
+private:
+    GameObject* parent = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;  // activeSelf and the parent's activeInHierarchy
+    bool destroyQueued = false;     // waiting in the world's destroy queue
+    bool attached = false;
+    bool destroying = false;
+    bool persistent = false;
+    // The contact hooks some component may take (Component's absent-hook bits, inverted), kept
+    // until a component is added or removed or finds out it has no such hook.
+    mutable bool contactHooksKnown = false;
+    mutable uint16_t contactHooks = 0;
+
+public:
     std::string name;
     std::string tag = "Untagged";
-    Transform transform{this};
 
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool IsActiveSelf() const { return activeSelf; }
-    bool IsActiveInHierarchy() const;
+    /// Active itself and under active ancestors; kept up to date as flags and parents change,
+    /// since components ask it every frame.
+    bool IsActiveInHierarchy() const { return activeInHierarchy; }
     /// Activating runs Awake/OnEnable of components that now become active, deactivating OnDisable.
     void SetActive(bool value);
 
@@ -140,8 +160,22 @@ private:
     }
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void SetAttachedRecursive(bool value);
+    /// Recomputes the kept hierarchy state after this object's flag or parent changed, and
+    /// passes a change down to the children.
+    void RefreshActiveInHierarchy();
     /// Drops the kept lookups; called whenever a component is added, removed or destroyed.
-    void ForgetLookups() const { lookups = {}; }
+    void ForgetLookups() const {
+        lookups = {};
+        contactHooksKnown = false;
+        ++componentSetChanges;
+    }
+
+public:
+    /// Counts changes to any object's components; a summary taken at one count holds while it stays.
+    static uint32_t ComponentSetChanges() { return componentSetChanges; }
+
+private:
+    inline static uint32_t componentSetChanges = 1;
 
     /// One address per component type, the key of a kept lookup.
     template <class T>
@@ -157,13 +191,7 @@ private:
     mutable std::array<Lookup, kLookups> lookups{};
     mutable uint8_t nextLookup = 0;
 
-    std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
-    GameObject* parent = nullptr;
-    bool activeSelf = true;
-    bool attached = false;
-    bool destroying = false;
-    bool persistent = false;
 };
 
 }  // namespace engine

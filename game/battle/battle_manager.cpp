@@ -1,7 +1,12 @@
 #include "game/battle/battle_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/pathfinding/pathfinder.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/scene/engine.h"
@@ -16,6 +21,7 @@
 #include "game/battle/team.h"
 #include "game/battle/team_shape_marker.h"
 #include "game/battle/unit_factory.h"
+#include "game/control/ai/target_index.h"
 #include "game/persistence/statistics_diplomat.h"
 #include "game/runtime/resources_manager.h"
 #include "game/runtime/spawn_template.h"
@@ -37,6 +43,9 @@ REGISTER_COMPONENT(BattleManager);
 
 void BattleManager::Awake() {
     if (!Instance) Instance = this;
+    // The computer players search the battle's units on a grid rebuilt as they move.
+    TargetIndex::Shared().enabled = true;
+    TargetIndex::Shared().MarkChanged();
     SelectedGameMode = GameInfo::gameModeClass;
     if (SelectedGameMode) SelectedGameMode->_Awake();
     GameWorldPreparation();
@@ -44,6 +53,7 @@ void BattleManager::Awake() {
 
 void BattleManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (!Instance) TargetIndex::Shared().enabled = false;
 }
 
 void BattleManager::GameWorldPreparation() {
@@ -155,6 +165,38 @@ engine::Routine BattleManager::SpawnPowerUps() {
     }
 }
 
+namespace {
+
+/// A unit's footprint, measured once a frame: a wave of N units placed in one frame would
+/// otherwise measure every unit on the field N times. Colliders and scale stay as they are
+/// within the frame a unit is measured in (its factory has finished with it by then).
+float FrameFootprint(const engine::GameObject& unit) {
+    struct Known {
+        const engine::GameObject* unit;
+        uint64_t id;
+        float radius;
+    };
+    static std::vector<Known> known;  // by address
+    static int64_t frame = -1;
+    static const engine::Engine* world = nullptr;
+    if (frame != engine::Time::frameCount || world != engine::Engine::Current()) {
+        known.clear();
+        frame = engine::Time::frameCount;
+        world = engine::Engine::Current();
+    }
+    auto it = std::lower_bound(known.begin(), known.end(), &unit,
+                               [](const Known& k, const engine::GameObject* u) { return k.unit < u; });
+    if (it != known.end() && it->unit == &unit && it->id == unit.GetInstanceID()) return it->radius;
+    const Known now{&unit, unit.GetInstanceID(), FootprintRadius(unit)};
+    if (it != known.end() && it->unit == &unit)
+        *it = now;
+    else
+        known.insert(it, now);
+    return now.radius;
+}
+
+}  // namespace
+
 void BattleManager::PlaceAroundSpawner(engine::GameObject* unit, int team) const {
     engine::Vector2 centre;
     if (Team* t = GetMyTeam(team); t && t->Spawner) centre = t->Spawner->transform.GetPosition();
@@ -166,9 +208,9 @@ void BattleManager::PlaceAroundSpawner(engine::GameObject* unit, int team) const
         for (game::UnitBody* other : world->FindObjectsOfType<game::UnitBody>()) {
             engine::GameObject* object = other->gameObject();
             if (object == unit || object->IsDestroying()) continue;
-            taken.push_back({object->transform.GetPosition(), FootprintRadius(*object)});
+            taken.push_back({object->transform.GetPosition(), FrameFootprint(*object)});
         }
-    unit->transform.SetPosition(ChooseSpawnSpot(centre, spawn_range, FootprintRadius(*unit), taken));
+    unit->transform.SetPosition(ChooseSpawnSpot(centre, spawn_range, FrameFootprint(*unit), taken));
 }
 
 engine::GameObject* BattleManager::CreateUnit(int team, UnitControlType type, std::shared_ptr<Unit> data,
@@ -238,6 +280,7 @@ void BattleManager::AddUnitToList(engine::GameObject* unit, int TeamNumber) {
     if (Team* team = GetMyTeam(TeamNumber)) {
         team->TeamList.push_back(engine::Ref<engine::GameObject>(unit));
         team->UnitsJoined += 1;
+        TargetIndex::Shared().MarkChanged();
         TeamShapeMarker::AttachIfWanted(unit, TeamNumber);
     }
 }
@@ -249,6 +292,7 @@ void BattleManager::RemoveUnitFromList(engine::GameObject* unit, int TeamNumber)
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->Id() == unit->GetId()) {
             list.erase(it);
+            TargetIndex::Shared().MarkChanged();
             return;
         }
 }

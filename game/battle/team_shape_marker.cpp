@@ -1,5 +1,8 @@
 #include "game/battle/team_shape_marker.h"
 
+#include <vector>
+
+#include "engine/core/time.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/sprite_renderer.h"
@@ -61,14 +64,35 @@ void TeamShapeMarker::LateUpdate() {
     if (!barMark) FindHealthBar();
 }
 
+namespace {
+
+/// The world's player views, looked up once a frame: every marked unit asks every frame, and a
+/// pass over every component for each would grow with the square of the units.
+const std::vector<engine::Ref<UniversalPlayerView>>& PlayerViews(engine::Engine& world) {
+    static std::vector<engine::Ref<UniversalPlayerView>> views;
+    static int64_t frame = -1;
+    static const engine::Engine* of = nullptr;
+    if (frame != engine::Time::frameCount || of != &world) {
+        frame = engine::Time::frameCount;
+        of = &world;
+        views.clear();
+        for (UniversalPlayerView* view : world.FindObjectsOfType<UniversalPlayerView>())
+            views.emplace_back(view);
+    }
+    return views;
+}
+
+}  // namespace
+
 void TeamShapeMarker::FindHealthBar() {
     // A player's driver points its view at the unit when it starts, so the bar is looked for
     // until a view follows this unit; computer units never get one.
     engine::Engine* world = engine::Engine::Current();
     if (!world) return;
     engine::Image* bar = nullptr;
-    for (UniversalPlayerView* view : world->FindObjectsOfType<UniversalPlayerView>())
-        if (view->target() == gameObject()) bar = view->Healthbar.Get();
+    for (const auto& ref : PlayerViews(*world))
+        if (UniversalPlayerView* view = ref.Get(); view && view->target() == gameObject())
+            bar = view->Healthbar.Get();
     if (!bar) return;
     engine::GameObject* mark = world->CreateObject("TeamShape", bar->gameObject());
     auto* rect = mark->AddComponent<engine::RectTransform>();

@@ -14,7 +14,15 @@ void PrivateCanvas::Start() {
     engine::GameObject* self = gameObject();
     parent = self->GetParent();
     localPos = self->transform.localPosition;
-    self->SetParent(nullptr);
+    // It keeps the turn and size it was given relative to the unit, not the way the unit happens
+    // to face now: a bar above a boss that came in sideways still reads left to right.
+    const float ownRotation = self->transform.localRotation;
+    const engine::Vector2 ownScale = self->transform.localScale;
+    self->SetParent(nullptr, false);
+    self->transform.localRotation = ownRotation;
+    self->transform.localScale = ownScale;
+    if (engine::GameObject* p = parent.Get())
+        self->transform.SetPosition(p->transform.GetPosition() + localPos);
     engine::Debug::Log(
         engine::Debug::Format("PrivateCanvas follows ", parent ? parent->name : std::string("nothing")));
 }

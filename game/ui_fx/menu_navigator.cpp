@@ -58,6 +58,21 @@ engine::Vector2 ControlCentre(engine::Selectable* s) {
     r->GetWorldCorners(c);
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
 }
+
+// The top-left control, one named `skip` (the way back, a window's close) only when there is
+// nothing else.
+engine::Selectable* FirstOf(std::vector<engine::Selectable*> all, const char* skip) {
+    std::vector<engine::Selectable*> ahead;
+    for (engine::Selectable* s : all)
+        if (s->gameObject()->name != skip) ahead.push_back(s);
+    if (!ahead.empty()) all = ahead;
+    engine::Selectable* best = all.front();
+    for (engine::Selectable* s : all) {
+        engine::Vector2 a = ControlCentre(s), b = ControlCentre(best);
+        if (a.y > b.y + 1e-3f || (std::fabs(a.y - b.y) <= 1e-3f && a.x < b.x)) best = s;
+    }
+    return best;
+}
 }  // namespace
 
 void MenuNavigator::Start() {
@@ -104,18 +119,8 @@ bool MenuNavigator::MoveFocus(engine::Vector2 direction) {
     if (all.empty()) return false;
     engine::Selectable* current = focused.Get();
     if (!current || std::find(all.begin(), all.end(), current) == all.end()) {
-        // The first press only shows where the focus is: the top-left control, the way back
-        // only when there is nothing else.
-        std::vector<engine::Selectable*> ahead;
-        for (engine::Selectable* s : all)
-            if (s->gameObject()->name != "Back") ahead.push_back(s);
-        if (!ahead.empty()) all = ahead;
-        engine::Selectable* best = all.front();
-        for (engine::Selectable* s : all) {
-            engine::Vector2 a = ControlCentre(s), b = ControlCentre(best);
-            if (a.y > b.y + 1e-3f || (std::fabs(a.y - b.y) <= 1e-3f && a.x < b.x)) best = s;
-        }
-        Focus(best);
+        // The first press only shows where the focus is.
+        Focus(FirstOf(all, "Back"));
         return true;
     }
     const engine::Vector2 from = ControlCentre(current);
@@ -211,6 +216,33 @@ void MenuNavigator::FollowScope() {
         focused = nullptr;
 }
 
+void MenuNavigator::FollowPopup() {
+    AbstractPopup* top = TopmostPopup();
+    // A closed window's reference reads as none, so "none" is remembered on its own.
+    if (top == lastPopup.Get() && (top != nullptr) == popupUp) return;
+    lastPopup = top;
+    popupUp = top != nullptr;
+    engine::Selectable* current = focused.Get();
+    if (!top) {
+        // The window went: the keys are back where they were before it came.
+        if (!current || !current->IsActiveAndEnabled())
+            if (engine::Selectable* before = focusBeforePopup.Get(); before && before->IsActiveAndEnabled())
+                Focus(before);
+        focusBeforePopup = nullptr;
+        return;
+    }
+    // Only for a player on the keys (something focused, or focused before the window that just
+    // gave way to this one): a window opened by a tap shows no frame.
+    if (!current && !focusBeforePopup) return;
+    if (current && IsUnderObject(current->gameObject(), top->gameObject())) return;
+    if (!focusBeforePopup) focusBeforePopup = current;
+    std::vector<engine::Selectable*> all = Candidates();
+    if (all.empty())
+        focused = nullptr;
+    else
+        Focus(FirstOf(all, "Close"));
+}
+
 void MenuNavigator::Back(bool fromPad) {
     if (AbstractPopup* p = TopmostPopup()) {
         if (auto* w = dynamic_cast<PopupWindow*>(p)) {
@@ -245,6 +277,7 @@ void MenuNavigator::Update() {
     using engine::Input;
     using engine::KeyCode;
     FollowScope();
+    FollowPopup();
     if (KeyboardHeld) return;
     engine::Vector2 dir{0, 0};
     if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetGamepadButtonDown(0, GamepadButton::DPadUp))

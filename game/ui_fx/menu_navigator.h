@@ -13,6 +13,7 @@ class Selectable;
 
 namespace game {
 
+class AbstractPopup;
 class NavigationScope;
 
 /// Keyboard and game-controller use of a menu scene, and the click sound of its buttons: arrows,
@@ -55,7 +56,12 @@ private:
     void HookClickSounds();
     /// Focuses a scope's first control when it comes to the front.
     void FollowScope();
+    /// Takes the focus into a window that comes up over a focused control, and back after it.
+    void FollowPopup();
     engine::Ref<NavigationScope> lastScope;
+    engine::Ref<AbstractPopup> lastPopup;
+    engine::Ref<engine::Selectable> focusBeforePopup;
+    bool popupUp = false;
     float stickHeld = 0.0f;  // seconds the stick has pointed the same way
     engine::Vector2 stickDirection;
 };

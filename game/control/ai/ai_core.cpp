@@ -66,7 +66,10 @@ engine::Vector2 AICore::RouteGoal(const engine::GameObject& t) {
     if (!world || (goal - own).SqrMagnitude() <= attackDistance * attackDistance) return goal;
     engine::GameObject* best = nullptr;
     float bestSqr = powerUpDetour * powerUpDetour;
-    for (PowerUp* power : world->FindObjectsOfType<PowerUp>()) {
+    // The power-ups' own list, not a pass over every component of the world: every computer
+    // player asks on every target search.
+    for (PowerUp* power : PowerUp::Awoken()) {
+        if (!power->IsActiveAndEnabled()) continue;
         engine::GameObject* object = power->gameObject();
         float d = (object->transform.GetPosition() - own).SqrMagnitude();
         if (object != passedPowerUp.Get() && d < bestSqr) {

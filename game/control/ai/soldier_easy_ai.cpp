@@ -1,6 +1,6 @@
 #include "game/control/ai/soldier_easy_ai.h"
 
-#include <vector>
+#include <span>
 
 #include "engine/core/random.h"
 #include "engine/reflect/component_registry.h"
@@ -78,8 +78,8 @@ engine::Routine SoldierEasyAI::StateChanging() {
             // attackDistance is compared with the squared distance, as the soldier always has:
             // "close" means within about 2.65 for a reach of 7.
             if (SqrDistanceTo(target.Get()) < attackDistance) {
-                std::vector<AIState> states{AIState::Wander, AIState::Chase};
-                aIState = Varnok::Ranger::Choose(states);
+                static constexpr AIState states[] = {AIState::Wander, AIState::Chase};
+                aIState = Varnok::Ranger::Choose(std::span<const AIState>(states));
             } else {
                 aIState = AIState::Chase;
             }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/control/ai/ai_targets.h"
+#include "game/control/ai/target_index.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ engine::GameObject* TargetFinderClosest::FindTarget(const engine::GameObject* th
     engine::GameObject* chosen = nullptr;
     if (!thisVehicle) return nullptr;
     engine::Vector2 own = thisVehicle->transform.GetPosition();
+    if (TargetIndex& index = TargetIndex::Shared(); index.enabled) {
+        index.Refresh();
+        return index.Closest(own, thisVehicle, OpponentTeamsNumbers);
+    }
     thread_local std::vector<engine::GameObject*> units;  // kept: every computer player searches often
     for (int n : OpponentTeamsNumbers) {
         AITargets::LiveUnitsOf(n, units);

@@ -1,5 +1,7 @@
 #include "game/units/power_ups/power_up.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/component_registry.h"
@@ -20,6 +22,30 @@ void PowerUp::Setup(const std::shared_ptr<engine::Sprite>& sprite, PowerType t) 
     if (!sprite) return;
     if (auto* renderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true))
         renderer->sprite = engine::SpriteHandle::From(*sprite);
+}
+
+namespace {
+std::vector<PowerUp*>& AwokenList() {
+    static std::vector<PowerUp*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<PowerUp*>& PowerUp::Awoken() { return AwokenList(); }
+
+PowerUp::~PowerUp() { Unlist(); }
+
+void PowerUp::Awake() {
+    // The world registers a component just before its Awake, so this list keeps the world's order.
+    AwokenList().push_back(this);
+    listed = true;
+}
+
+void PowerUp::Unlist() {
+    if (!listed) return;
+    listed = false;
+    auto& list = AwokenList();
+    list.erase(std::find(list.begin(), list.end(), this));
 }
 
 void PowerUp::Start() {
@@ -43,6 +69,7 @@ void PowerUp::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void PowerUp::OnDestroy() {
+    Unlist();
     if (counted && UnitHooks::CountPowerUp) UnitHooks::CountPowerUp(-1);
     counted = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/reflect/reflect_fwd.h"
 #include "engine/scene/component.h"
@@ -27,7 +28,14 @@ public:
     PowerType GetPowerType() const { return powerType; }
     /// True once a body has taken it; it goes at the end of the frame.
     bool IsTaken() const { return taken; }
+    /// Every power-up awoken and not yet destroyed, in the order they awoke (the world's order of
+    /// components), so callers need not pass over every component to find the few on the field.
+    /// Inactive or disabled ones are listed too: check IsActiveAndEnabled.
+    static const std::vector<PowerUp*>& Awoken();
 
+    ~PowerUp() override;
+
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -36,8 +44,11 @@ public:
     static void Describe(engine::TypeDescriptor<PowerUp>& d);
 
 private:
+    void Unlist();
+
     bool counted = false;
     bool taken = false;
+    bool listed = false;
 };
 
 }  // namespace game

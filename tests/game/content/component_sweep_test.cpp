@@ -35,20 +35,13 @@ const char* const kNotPlacedByDesign[] = {
     "PolygonCollider2D",  // one of the engine's collider shapes, offered with the others to maps
     "ShipMediumAI",       // the ship factory drives every computer ship with ShipEasyAI for now;
     "ShipHardAI",         // these two wait for the ship AI's skill levels
+    // Its adders are static and the battle calls them where each counted thing happens; a
+    // placed one bound to the same events would count every kill, death and payment twice.
+    "StatisticsDiplomat",
 };
 
 // The tests' own stand-ins, registered by the test binary.
 const char* const kTestStandIns[] = {"ProbeBody", "ProbeBox", "ProbeGun", "TestBoss"};
-
-// Placed by screens other helpers are building now; each leaves this list when its screen lands.
-const char* const kScreensInProgress[] = {
-    "ButtonSettings",      // the settings button of the main menu
-    "PopupPanel",          // the daily prize and settings panels
-    "TweenFade",           // the chest-opening room's fading panels
-    "TestChest",           // the chest slots' test chest in the shop
-    "StatisticsDiplomat",  // the statistics screen
-    "PrivateCanvas",       // the inventory's card popups
-};
 
 void CollectTypes(const engine::Json& j, std::set<std::string>& out) {
     if (j.is_object()) {
@@ -108,16 +101,15 @@ TEST(ComponentSweep, EveryRegisteredComponentIsPlacedByAShippedFileOrAttachedByT
     for (const char* name : kMadeByCode) reached.insert(name);
     for (const char* name : kNotPlacedByDesign) reached.insert(name);
     for (const char* name : kTestStandIns) reached.insert(name);
-    const std::set<std::string> waiting(std::begin(kScreensInProgress), std::end(kScreensInProgress));
     std::string unreached;
     for (const std::string& name : engine::ComponentRegistry::Names())
-        if (!reached.count(name) && !waiting.count(name)) unreached += " " + name;
+        if (!reached.count(name)) unreached += " " + name;
     EXPECT_EQ(unreached, "") << "registered, but no scene, template or driver table reaches them";
-    // The list of screens in progress holds nothing that is placed already or no longer exists.
-    for (const std::string& name : waiting) {
-        EXPECT_TRUE(engine::ComponentRegistry::Find(name)) << name << " is registered no more";
-        EXPECT_FALSE(reached.count(name)) << name << " is placed now: take it off the list";
-    }
+}
+
+TEST(ComponentSweep, NoShippedFileCountsTheStatisticsASecondTime) {
+    // The battle's code counts each kill, death, result and payment once (see the play tests).
+    EXPECT_FALSE(PlacedByAssets().count("StatisticsDiplomat"));
 }
 
 }  // namespace

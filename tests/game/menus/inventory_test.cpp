@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/input/key_code.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/localization/translation_manager.h"
 #include "game/menus/card.h"
 #include "game/menus/cards_scroll_view.h"
 #include "game/menus/popup_manager.h"
@@ -220,6 +224,64 @@ TEST_F(Inventory, TheMainMenuStripFollowsPayExperienceAndTheUpgradeMarker) {
     Press("Canvas/Main/Statistics");
     Press("Canvas/Back");
     EXPECT_TRUE(Shown("Canvas/Main/Inventory/Notification"));
+}
+
+namespace {
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box WorldBox(engine::GameObject* o) {
+    engine::Vector2 c[4];
+    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+bool Inside(const Box& in, const Box& out) {
+    return in.x0 >= out.x0 - 0.5f && in.x1 <= out.x1 + 0.5f && in.y0 >= out.y0 - 0.5f &&
+           in.y1 <= out.y1 + 0.5f;
+}
+}  // namespace
+
+TEST_F(Inventory, TheFocusFrameSitsRoundACardAndLeavesItsNameInSight) {
+    const std::pair<int, int> sizes[] = {{1280, 720}, {2400, 1080}};
+    for (auto [w, h] : sizes)
+        for (const char* language : {"en", "de", "ua", "bel"}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h));
+            engine::Screen::SetResolution(w, h, false);
+            world = std::make_unique<engine::Engine>();
+            engine::SceneFiles::Install(*world);
+            Open();
+            TranslationManager::ChangeLanguage(language);
+            Step();
+            MenuNavigator* nav = world->FindObjectOfType<MenuNavigator>();
+            ASSERT_NE(nav, nullptr);
+            // From the tabs down onto the row, then along it: every card the keys reach.
+            std::set<Card*> seen;
+            ASSERT_TRUE(nav->MoveFocus({0, -1}));
+            for (int i = 0; i < 12; ++i) {
+                nav->MoveFocus(i == 0 ? engine::Vector2{0, -1} : engine::Vector2{1, 0});
+                Step();
+                engine::GameObject* focused = nav->focused ? nav->focused->gameObject() : nullptr;
+                Card* card = focused ? focused->GetComponentInParent<Card>() : nullptr;
+                if (!card || focused->name != "Face") continue;
+                seen.insert(card);
+                engine::Text* name = card->Name1.Get();
+                ASSERT_NE(name, nullptr);
+                EXPECT_TRUE(name->bestFit)
+                    << "a long name shrinks and takes two lines rather than running over";
+                const Box nameBox = WorldBox(name->gameObject()), cardBox = WorldBox(card->gameObject());
+                EXPECT_TRUE(Inside(nameBox, cardBox)) << name->text << ": the name stays on its card";
+                engine::GameObject* frame = nav->focusFrame.Get();
+                ASSERT_NE(frame, nullptr);
+                for (const auto& bar : frame->Children()) {
+                    const Box b = WorldBox(bar.get());
+                    EXPECT_FALSE(Overlap(b, nameBox)) << bar->name << " bar over " << name->text;
+                    EXPECT_FALSE(Overlap(b, cardBox)) << bar->name << " bar inside the card";
+                }
+            }
+            EXPECT_GE(seen.size(), 3u) << "the keys reach the cards";
+            world.reset();
+        }
 }
 
 TEST_F(Inventory, RowsScrollWithTheWheelAFingerAndTheFocus) {

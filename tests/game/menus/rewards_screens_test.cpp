@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_greenhouse.h"
 #include "game/ads/stand_in_ads_provider.h"
@@ -119,6 +126,15 @@ protected:
         if (game::PopupDaily* p = DailyPanel()) p->OnButtonCLick();
         Wait(1.6f);
     }
+    /// What a tap at the middle of the object at a path lands on.
+    engine::GameObject* HitAt(const std::string& path) {
+        engine::GameObject* o = At(path);
+        auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+        if (!r) return nullptr;
+        engine::Vector2 c[4];
+        r->GetWorldCorners(c);
+        return engine::EventSystem::Raycast({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f});
+    }
     /// Presses the stand-in advertisement's close button, if one is showing.
     void CloseAdvertisement() {
         if (At("Advertisement/Close")) Press("Advertisement/Close");
@@ -161,7 +177,13 @@ TEST_F(RewardScreens, AChestBoughtInTheShopOpensAfterItsTimeAcrossRestarts) {
     EXPECT_TRUE(Shown("Canvas/ChestOpen"));
     EXPECT_FALSE(Shown("Canvas/NewLevel"));
     EXPECT_FALSE(Shown("Canvas/ChestOpen/Back")) << "the chest wobbles first";
+    // The room opens with a burst of light that takes the taps while it lasts.
+    ASSERT_TRUE(Shown("Canvas/ChestOpen/Flash"));
+    EXPECT_EQ(HitAt("Canvas/ChestOpen/Back"), At("Canvas/ChestOpen/Flash"));
     Wait(1.6f);
+    EXPECT_FALSE(Shown("Canvas/ChestOpen/Flash")) << "it has faded and gone";
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaAt(At("Canvas/ChestOpen/Flash")), 0.0f);
+    EXPECT_EQ(HitAt("Canvas/ChestOpen/Back"), At("Canvas/ChestOpen/Back")) << "a tap reaches the button";
     EXPECT_EQ(Chests().data.GetChestsCount(), 0);
     EXPECT_EQ(At("Canvas/ChestOpen/Cards")->ChildCount(), size_t(cards));
     EXPECT_TRUE(Shown("Canvas/ChestOpen/Back"));
@@ -375,6 +397,27 @@ TEST_F(RewardScreens, ALevelUpOpensTheLevelUpRoomOnceAndPaysOnce) {
     Press("Canvas/NewLevel/Back");
     EXPECT_EQ(world->ActiveSceneName(), "MainMenu");
     EXPECT_EQ(Coins(), coins + paid) << "coming back pays nothing more";
+}
+
+TEST_F(RewardScreens, TheDevelopersChestSceneQueuesAChestAndNoMenuLeadsThere) {
+    Boot();
+    TakeDailyPrize();
+    ASSERT_EQ(Chests().data.GetChestsCount(), 0);
+    GoTo("DeveloperChest");
+    Step(2);
+    EXPECT_EQ(world->ActiveSceneName(), "MainMenu") << "it goes on to the menu at once";
+    ASSERT_EQ(Chests().data.GetChestsCount(), 1);
+    EXPECT_EQ(Chests().GetLastChest()->GetName(), Wooden()->GetName());
+    EXPECT_TRUE(Shown("Canvas/Main/Chests/Slot0/FilledBottom"));
+    // Players never meet it: no shipped scene or template has a way to it.
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(engine::Resources::DefaultRoot())) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "DeveloperChest") continue;
+        if (entry.path().filename() == "build.json") continue;
+        std::ifstream in(entry.path());
+        const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(all.find("DeveloperChest"), std::string::npos) << entry.path();
+    }
 }
 
 TEST(RewardTexts, TheDialAndTheProgressCounterReadAsThePlayerExpects) {

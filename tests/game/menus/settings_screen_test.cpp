@@ -12,9 +12,11 @@
 #include "engine/ui/toggle.h"
 #include "game/control/input/key_bindings.h"
 #include "game/localization/translation_manager.h"
+#include "game/menus/abstract_popup.h"
 #include "game/menus/game_music_manager.h"
 #include "game/menus/go_to_url.h"
 #include "game/menus/key_rebind_panel.h"
+#include "game/menus/popup_manager.h"
 #include "game/persistence/player_prefs_synchronizer.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/settings_synchronizer.h"
@@ -46,10 +48,21 @@ protected:
         Boot();
     }
 
-    void OpenSettings() {
+    /// The gear's panel over the main menu.
+    void OpenPanel() {
         Press("Canvas/Main/Settings");
+        ASSERT_EQ(world->ActiveSceneName(), "MainMenu");
+        ASSERT_NE(At(kPanel), nullptr) << "the gear opens the settings panel";
+    }
+
+    /// Every setting: the gear's panel, then its way on.
+    void OpenSettings() {
+        OpenPanel();
+        Press(std::string(kPanel) + "/Window/AllSettings");
         ASSERT_EQ(world->ActiveSceneName(), "Settings");
     }
+
+    static constexpr const char* kPanel = "Canvas/SettingsPanel";
 
     /// Flips a switch as a tap would.
     void Flip(const std::string& path) {
@@ -123,6 +136,58 @@ TEST_F(SettingsScreen, MusicAndSoundSwitchesActAtOnceAndSurviveARestart) {
     Flip("Canvas/General/SoundSwitch");
     EXPECT_TRUE(MusicPlaying());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+}
+
+TEST_F(SettingsScreen, TheGearsPanelActsAtOnceOverTheMenuAndClosesByItsButtonOrEscape) {
+    Boot();
+    // A fresh save's daily prize may be up first: it is a window of its own, closed here.
+    for (int i = 0; i < 3 && !game::PopupManager::Instance->activeWindows.empty(); ++i) Tap(KeyCode::Escape);
+    ASSERT_TRUE(game::PopupManager::Instance->activeWindows.empty());
+    OpenPanel();
+    const std::string window = std::string(kPanel) + "/Window";
+    engine::GameObject* fading = At("Canvas/PopupFading");
+    ASSERT_NE(fading, nullptr);
+    EXPECT_TRUE(fading->IsActiveSelf()) << "the menu dims behind the panel";
+    EXPECT_TRUE(SwitchOn(window + "/MusicSwitch")) << "the panel shows the stored choices";
+    EXPECT_TRUE(At(window + "/Quality/High")->GetComponent<engine::Toggle>()->isOn);
+
+    Flip(window + "/MusicSwitch");
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_EQ(SavedFile("/stngs.png").value("IsMusicOn", true), false);
+    Press(window + "/Language");
+    EXPECT_EQ(game::TranslationManager::CurrentCode(), "de");
+    EXPECT_EQ(TextAt(window + "/Language/Name"), "Deutsch");
+    EXPECT_EQ(TextAt("Canvas/Main/Title"), "Minispiele") << "the menu behind follows at once";
+
+    // The keys stay within the panel while it is up.
+    auto* nav = At("Canvas")->GetComponent<game::MenuNavigator>();
+    ASSERT_NE(nav, nullptr);
+    for (engine::Selectable* s : nav->Candidates())
+        EXPECT_TRUE(s->gameObject()->GetComponentInParent<game::PopupPanel>()) << s->gameObject()->name;
+
+    Press(window + "/Close");
+    Step();
+    EXPECT_EQ(At(kPanel), nullptr);
+    EXPECT_FALSE(fading->IsActiveSelf()) << "the menu is lit again";
+
+    // On the keys: Enter on the gear takes the focus into the panel, Escape closes it and the
+    // focus is back on the gear.
+    engine::Button* gear = At("Canvas/Main/Settings")->GetComponent<engine::Button>();
+    nav->focused = gear;
+    Tap(KeyCode::Return);
+    ASSERT_NE(At(kPanel), nullptr);
+    ASSERT_NE(nav->focused.Get(), nullptr);
+    EXPECT_TRUE(nav->focused->gameObject()->GetComponentInParent<game::PopupPanel>())
+        << "the focus is in the panel";
+    EXPECT_NE(nav->focused->gameObject()->name, "Close") << "on its first setting, not on the way out";
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(At(kPanel), nullptr) << "Escape closes it as it closes any window";
+    EXPECT_EQ(world->ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(nav->focused.Get(), gear);
+
+    Restart();
+    EXPECT_FALSE(MusicPlaying()) << "what the panel changed is saved";
+    EXPECT_EQ(game::TranslationManager::CurrentCode(), "de");
 }
 
 TEST_F(SettingsScreen, BattleSilencesTheMusicAndTheMenuBringsItBack) {

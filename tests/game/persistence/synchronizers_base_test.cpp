@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/core/clock.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/game_object.h"
 #include "game/persistence/abstract_data_synchronizer.h"

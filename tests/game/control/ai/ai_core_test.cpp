@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/time.h"
 #include "engine/pathfinding/path.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -11,6 +13,7 @@
 #include "game/control/ai/tank_hard_ai.h"
 #include "game/control/ai/tank_medium_ai.h"
 #include "game/control/rotate_module.h"
+#include "game/units/power_ups/power_up.h"
 #include "game/units/tank.h"
 #include "game/units/tank_body.h"
 #include "game/units/tank_cannon_body.h"
@@ -205,4 +208,51 @@ TEST_F(AICoreTest, EveryFrameWithATargetAdvancesAlongTheRoute) {
     ai->OnPathGenerated(Route({{0, 0}, {0, 0.1f}, {0, 0.2f}}));
     Steps(2);
     EXPECT_EQ(ai->currentWaypoint, 2);
+}
+
+TEST_F(AICoreTest, RouteGoalDetoursToTheNearestPowerUpOnTheField) {
+    auto* ai = SpawnTank<game::TankEasyAI>(1, {0, 0});
+    GameObject* enemy = SpawnDummy(2, {0, 30});
+    auto powerUp = [&](Vector2 at) {
+        GameObject* p = world->CreateObject("power-up");
+        p->transform.localPosition = at;
+        p->AddComponent<game::PowerUp>();
+        return p;
+    };
+    powerUp({6, 5});                       // within the detour, but not the nearest
+    GameObject* near = powerUp({3, 3});    // the nearest
+    GameObject* hidden = powerUp({1, 2});  // nearer still, but switched off
+    powerUp({0, 12});                      // beyond the detour
+    hidden->SetActive(false);
+    Steps(1);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"the nearest lit one", [] {}, {3, 3}},
+        {"one taken this frame still counts until it goes", [&] { world->Destroy(near); }, {3, 3}},
+        {"once gone, the next nearest", [&] { Steps(1); }, {6, 5}},
+        {"one switched back on", [&] { hidden->SetActive(true); }, {1, 2}},
+        {"a target in reach needs no detour",
+         [&] {
+             enemy->transform.localPosition = {0, 5};
+         },
+         {0, 5}},
+        {"one the route reached is passed by",
+         [&] {
+             enemy->transform.localPosition = {0, 30};
+             hidden->transform.localPosition = {0.5f, 0.5f};
+             ai->RouteGoal(*enemy);
+         },
+         {6, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const Vector2 goal = ai->RouteGoal(*enemy);
+        EXPECT_FLOAT_EQ(goal.x, c.expected.x);
+        EXPECT_FLOAT_EQ(goal.y, c.expected.y);
+    }
 }

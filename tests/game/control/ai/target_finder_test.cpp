@@ -11,6 +11,7 @@
 #include "game/battle/team.h"
 #include "game/control/ai/target_finder_closest.h"
 #include "game/control/ai/target_finder_random.h"
+#include "game/control/ai/target_index.h"
 #include "game/units/tank_body.h"
 
 using engine::GameObject;
@@ -18,8 +19,9 @@ using engine::Vector2;
 
 namespace {
 
-/// Teams of bare scene objects: the finders read only positions and the team lists.
-struct FinderTest : ::testing::Test {
+/// Teams of bare scene objects: the finders read only positions and the team lists. Each case
+/// runs with the finders reading the lists themselves and reading the battle's target grid.
+struct FinderTest : ::testing::TestWithParam<bool> {
     std::unique_ptr<engine::Engine> owned = std::make_unique<engine::Engine>();
     engine::Engine& world = *owned;
     game::Team teams[3];
@@ -29,11 +31,13 @@ struct FinderTest : ::testing::Test {
         engine::Random::InitState(7);
         saved = game::BattleManager::AllTeams;
         game::BattleManager::AllTeams = {&teams[0], &teams[1], &teams[2]};
+        game::TargetIndex::Shared().enabled = GetParam();
     }
     void TearDown() override {
         // Units leave their team lists when the world goes: before the lists are put back.
         owned.reset();
         game::BattleManager::AllTeams = saved;
+        game::TargetIndex::Shared().enabled = false;
     }
 
     GameObject* Unit(int team, Vector2 pos, const char* name) {
@@ -46,7 +50,10 @@ struct FinderTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FinderTest, ClosestPicksTheNearestEnemyOverAllOpposingTeams) {
+INSTANTIATE_TEST_SUITE_P(Search, FinderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Grid" : "Lists"; });
+
+TEST_P(FinderTest, ClosestPicksTheNearestEnemyOverAllOpposingTeams) {
     GameObject* me = Unit(1, {0, 0}, "me");
     Unit(2, {5, 0}, "far red");
     GameObject* near = Unit(0, {0, -3}, "near outsider");
@@ -56,7 +63,7 @@ TEST_F(FinderTest, ClosestPicksTheNearestEnemyOverAllOpposingTeams) {
     EXPECT_EQ(finder.FindTarget(me, {2}), teams[2].TeamList[1].Get()) << "(3,3) is nearer than (5,0)";
 }
 
-TEST_F(FinderTest, ClosestIgnoresAlliesItselfAndTheGone) {
+TEST_P(FinderTest, ClosestIgnoresAlliesItselfAndTheGone) {
     GameObject* me = Unit(0, {0, 0}, "outsider");
     Unit(1, {1, 0}, "ally not searched");
     GameObject* gone = Unit(0, {0.5f, 0}, "destroyed");
@@ -68,7 +75,7 @@ TEST_F(FinderTest, ClosestIgnoresAlliesItselfAndTheGone) {
     EXPECT_EQ(finder.FindTarget(me, {0}), other);
 }
 
-TEST_F(FinderTest, ClosestTiesKeepTheUnitFoundFirst) {
+TEST_P(FinderTest, ClosestTiesKeepTheUnitFoundFirst) {
     GameObject* me = Unit(1, {0, 0}, "me");
     struct Case {
         const char* name;
@@ -92,7 +99,7 @@ TEST_F(FinderTest, ClosestTiesKeepTheUnitFoundFirst) {
     }
 }
 
-TEST_F(FinderTest, NoOpponentsGiveNoTarget) {
+TEST_P(FinderTest, NoOpponentsGiveNoTarget) {
     GameObject* me = Unit(1, {0, 0}, "me");
     game::TargetFinderClosest closest;
     game::TargetFinderRandom random;
@@ -105,7 +112,7 @@ TEST_F(FinderTest, NoOpponentsGiveNoTarget) {
     EXPECT_EQ(random.FindTarget(me, {7}), nullptr);
 }
 
-TEST_F(FinderTest, RandomGivesEveryOpposingTeamTheSameChance) {
+TEST_P(FinderTest, RandomGivesEveryOpposingTeamTheSameChance) {
     GameObject* me = Unit(1, {0, 0}, "me");
     Unit(0, {9, 9}, "lone outsider");
     for (int i = 0; i < 4; ++i) Unit(2, {float(i), 1}, "red");
@@ -122,7 +129,7 @@ TEST_F(FinderTest, RandomGivesEveryOpposingTeamTheSameChance) {
     EXPECT_NEAR(picks["red"], draws / 2, draws / 20);
 }
 
-TEST_F(FinderTest, RandomWithAnEmptyTeamFindsNothingHalfTheTime) {
+TEST_P(FinderTest, RandomWithAnEmptyTeamFindsNothingHalfTheTime) {
     GameObject* me = Unit(1, {0, 0}, "me");
     GameObject* a = Unit(2, {3, 0}, "red A");
     GameObject* b = Unit(2, {6, 0}, "red B");
@@ -145,7 +152,7 @@ TEST_F(FinderTest, RandomWithAnEmptyTeamFindsNothingHalfTheTime) {
     EXPECT_NEAR(hitB, draws / 4, draws / 20);
 }
 
-TEST_F(FinderTest, RandomNeverPicksTheSearcherItself) {
+TEST_P(FinderTest, RandomNeverPicksTheSearcherItself) {
     GameObject* me = Unit(0, {0, 0}, "outsider");
     game::TargetFinderRandom finder;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(finder.FindTarget(me, {0}), nullptr);
@@ -153,7 +160,7 @@ TEST_F(FinderTest, RandomNeverPicksTheSearcherItself) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(finder.FindTarget(me, {0}), other);
 }
 
-TEST_F(FinderTest, AUnitKilledThisFrameIsNoLongerFound) {
+TEST_P(FinderTest, AUnitKilledThisFrameIsNoLongerFound) {
     GameObject* me = Unit(1, {0, 0}, "me");
     auto tree = GameObject::Create("doomed red");
     tree->transform.localPosition = {1, 0};
