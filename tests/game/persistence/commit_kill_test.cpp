@@ -42,17 +42,20 @@ namespace {
 using Snapshot = std::map<std::string, std::string>;
 
 // Each kill starts a child that loads the whole save, a second apiece under the sanitizers, so
-// there the kills land on a seeded sample of the steps: the first one, then every one to five
-// steps (three on average), which still lands on both sides of the journal. The normal build
-// kills at every step.
+// there the kills land on a seeded sample of the steps: every one of the first few (a one-file
+// change has no more than that), then every one to five steps (three on average), which still
+// lands on both sides of the journal. The normal build kills at every step.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kLongestKillStride = 5;
 #else
 constexpr int kLongestKillStride = 1;
 #endif
 constexpr unsigned kKillSampleSeed = 28;
+constexpr int kEveryKillUpTo = 12;
 
-int KillStride(std::minstd_rand& sample) { return 1 + int(sample() % unsigned(kLongestKillStride)); }
+int KillStride(int killAt, std::minstd_rand& sample) {
+    return killAt < kEveryKillUpTo ? 1 : 1 + int(sample() % unsigned(kLongestKillStride));
+}
 
 class KilledCommit : public testing::RewardFolder {
 protected:
@@ -134,7 +137,7 @@ protected:
         }
         int keptOld = 0, keptNew = 0;
         std::minstd_rand sample(kKillSampleSeed);
-        for (int killAt = 0;; killAt += KillStride(sample)) {
+        for (int killAt = 0;; killAt += KillStride(killAt, sample)) {
             SCOPED_TRACE("killed at step " + std::to_string(killAt));
             Restore(before);
             const bool killed = RunKilledAt(killAt, change);
