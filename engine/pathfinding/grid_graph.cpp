@@ -174,7 +174,10 @@ uint32_t GridGraph::Area(int index) const {
 
 void GridGraph::RebuildAreas() const {
     areas.assign(size_t(NodeCount()), 0);
-    std::vector<int> stack;
+    // Kept between rebuilds: a fallen obstacle rebuilds the regions in the middle of a fight.
+    std::vector<int>& stack = areaStack;
+    stack.clear();
+    stack.reserve(size_t(NodeCount()));  // the most a fill can hold open
     uint32_t next = 1;
     for (int start = 0; start < NodeCount(); ++start) {
         if (!IsWalkable(start) || areas[size_t(start)] != 0) continue;

@@ -92,6 +92,7 @@ private:
     std::vector<uint8_t> walkable;
     std::vector<uint8_t> connections;
     mutable std::vector<uint32_t> areas;
+    mutable std::vector<int> areaStack;  // the region fill's open nodes
     mutable bool areasDirty = true;
 };
 

@@ -35,6 +35,8 @@ void Pathfinder::Awake() {
     constexpr int kSparePaths = 256;
     recycled.reserve(kMaxRecycled);
     for (int i = 0; i < kSparePaths; ++i) recycled.push_back(NewPath());
+    // Room for every unit of such a battle to wait in line at once.
+    queue.reserve(kSparePaths);
     graph.SetCenter(center);
     if (width > 0 || depth > 0) graph.SetDimensions(width, depth, nodeSize);
 }
@@ -79,7 +81,10 @@ bool Pathfinder::PhysicsObstacleAt(Vector2 nodeCentre, float nodeSize) {
     // box keeps a wall from blocking the free nodes along its sides.
     constexpr float kQueryFill = 0.9f;
     float side = nodeSize * kQueryFill;
-    for (Collider2D* c : Physics2D::OverlapBoxAll(nodeCentre, {side, side}, 0.0f)) {
+    // A kept list: a fallen obstacle's rescan asks this for every node it covered.
+    static std::vector<Collider2D*> found;
+    Physics2D::OverlapBoxAll(nodeCentre, {side, side}, 0.0f, found);
+    for (Collider2D* c : found) {
         if (c->isTrigger()) continue;
         Rigidbody2D* body = c->attachedRigidbody();
         if (!body || body->bodyType() == RigidbodyType2D::Static) return true;

@@ -38,6 +38,9 @@ ContactPair& ContactPairTable::Insert(uint64_t key) {
     } else {
         slot = uint32_t(slots.size());
         slots.emplace_back();
+        // Every slot may come free at once: the free list grows with the slots, not when a
+        // touch ends mid-step.
+        if (freeSlots.capacity() < slots.capacity()) freeSlots.reserve(slots.capacity());
     }
     slots[slot] = ContactPair{};
     slots[slot].key = key;

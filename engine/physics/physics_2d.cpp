@@ -325,6 +325,14 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
     return found;
 }
 
+void Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, std::vector<Collider2D*>& found,
+                              ContactFilter2D filter) {
+    found.clear();
+    b2PolygonShape box;
+    if (BoxShape(size, box))
+        Overlap(box, b2Transform(ToB2(center), b2Rot(angle * Mathf::Deg2Rad)), filter, false, found);
+}
+
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, ContactFilter2D filter) {
     b2PolygonShape box;
     if (!BoxShape(size, box)) return nullptr;

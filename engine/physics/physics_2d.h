@@ -64,6 +64,9 @@ public:
     /// Colliders overlapping (or touching) a box of the given size turned by angle degrees.
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
                                                   ContactFilter2D filter = {});
+    /// The same into a kept list (cleared first).
+    static void OverlapBoxAll(Vector2 center, Vector2 size, float angle, std::vector<Collider2D*>& found,
+                              ContactFilter2D filter = {});
     static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, ContactFilter2D filter = {});
     /// Colliders containing a point.
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, ContactFilter2D filter = {});

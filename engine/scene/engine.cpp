@@ -28,6 +28,19 @@ Engine::Engine() {
     sweptTasks.reserve(kSpareTasks);
     spareTasks.reserve(kSpareTasks);
     for (size_t i = 0; i < kSpareTasks; ++i) spareTasks.push_back(std::make_unique<RoutineTask>());
+    // The same for a frame's objects to start and to destroy (a volley's hits, a wave's units).
+    constexpr size_t kSpareQueued = 256;
+    for (auto* list : {&pendingStarts, &startBatch, &componentDestroyQueue, &componentBatch})
+        list->reserve(kSpareQueued);
+    destroyQueue.reserve(kSpareQueued);
+    destroyBatch.reserve(kSpareQueued);
+    graveyard.reserve(kSpareQueued);
+    deadComponents.reserve(kSpareQueued);
+    delayedDestroys.reserve(kSpareQueued);
+    // A pooled copy joins these lists when it is first handed out, in the middle of a fight.
+    constexpr size_t kSpareComponents = 8192;
+    for (auto* list : {&components, &updaters, &lateUpdaters, &fixedUpdaters})
+        list->reserve(kSpareComponents);
 }
 
 Engine::~Engine() {
@@ -425,6 +438,22 @@ void Engine::Compact() {
     }
     graveyard.clear();
     deadComponents.clear();
+}
+
+void Engine::MoveToBack(GameObject* object) {
+    if (!object) return;
+    ForEachInTree(object, [&](GameObject* o) {
+        for (auto& owned : o->components) {
+            Component* c = owned.get();
+            if (!c->awoken || c->destroying) continue;
+            for (auto* list : {&components, &updaters, &lateUpdaters, &fixedUpdaters}) {
+                auto it = std::find(list->begin(), list->end(), c);
+                if (it == list->end()) continue;
+                list->erase(it);
+                list->push_back(c);
+            }
+        }
+    });
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

@@ -51,6 +51,10 @@ public:
     /// the given seconds of game time.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
     void Destroy(Component* component);
+    /// Puts the components of an object (and of its children) at the back of the frame's
+    /// lists, so a reused object takes its turn where a new one would. Not from inside a pass
+    /// of Update, LateUpdate or FixedUpdate.
+    void MoveToBack(GameObject* object);
     /// Keeps a root object alive across scene changes (a child's root is kept instead).
     void DontDestroyOnLoad(GameObject* object);
 

@@ -55,6 +55,9 @@ void AbstractGameMode::_Start(std::shared_ptr<BattleForces> forces) {
     if (GameInfo::CurrentGame)
         unlockedCards = collection::UnlockedCardsForWaves(GameInfo::CurrentGame->GetGameType());
     SpawnedPowerUps = 0;
+    // A carrier flies for about as long as the power-up tick, so two can be in the air at once.
+    if (ResourcesManager* resources = ResourcesManager::Instance())
+        PowerUpDropper::Prepare(resources->TankPowerDropper, 2);
     BattlefieldTally::Reset();
     CheckNextWave();
 }
@@ -188,7 +191,7 @@ void AbstractGameMode::TrySpawnPowerUp() {
     BattleManager* manager = BattleManager::Instance;
     // The carrier enters from the left edge at a whole height from -5 down to -9.
     int y = -5 - engine::Random::Range(0, 5);
-    engine::GameObject* carrier = SpawnTemplate(resources->TankPowerDropper, nullptr);
+    engine::GameObject* carrier = PowerUpDropper::Take(resources->TankPowerDropper);
     if (!carrier) return;
     carrier->transform.SetPosition({-15.0f, float(y)});
     if (!manager || manager->GetPowerSpawnPoints().empty()) return;

@@ -1,11 +1,13 @@
 #include "game/units/power_ups/power_up_dropper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/reflect/component_registry.h"
 #include "engine/reflect/reflect.h"
+#include "engine/resources/instantiate.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/runtime/ranger.h"
@@ -15,6 +17,99 @@
 #include "game/units/unit_hooks.h"
 
 namespace game {
+
+std::vector<engine::Ref<engine::GameObject>>& PowerUpDropper::Waiting() {
+    static std::vector<engine::Ref<engine::GameObject>> waiting = [] {
+        std::vector<engine::Ref<engine::GameObject>> list;
+        list.reserve(MaxWaiting);
+        return list;
+    }();
+    return waiting;
+}
+
+size_t PowerUpDropper::WaitingCount() {
+    size_t n = 0;
+    for (auto& ref : Waiting())
+        if (engine::GameObject* o = ref.Get(); o && !o->IsDestroying()) ++n;
+    return n;
+}
+
+engine::GameObject* PowerUpDropper::Take(const std::shared_ptr<engine::Template>& templ) {
+    engine::Engine* world = engine::Engine::Current();
+    if (!templ || !world) return nullptr;
+    auto& waiting = Waiting();
+    while (!waiting.empty()) {
+        engine::GameObject* carrier = waiting.back().Get();
+        waiting.pop_back();
+        if (!carrier || carrier->IsDestroying()) continue;  // gone with its scene
+        auto* dropper = carrier->GetComponent<PowerUpDropper>();
+        if (!dropper || dropper->madeFrom != templ.get()) continue;
+        dropper->ResetFlight();
+        // A new carrier would update after everything already in the world; the drop draws
+        // from the shared random source, so the reused one must too.
+        world->MoveToBack(carrier);
+        carrier->SetActive(true);
+        return carrier;
+    }
+    // Noted before it wakes, while it is as the template made it.
+    std::unique_ptr<engine::GameObject> made = engine::BuildDetached(*templ);
+    if (!made) return nullptr;
+    if (auto* dropper = made->GetComponent<PowerUpDropper>()) dropper->Remember(templ.get());
+    return world->Adopt(std::move(made));
+}
+
+void PowerUpDropper::Prepare(const std::shared_ptr<engine::Template>& templ, size_t count) {
+    engine::Engine* world = engine::Engine::Current();
+    if (!templ || !world) return;
+    count = std::min(count, MaxWaiting);
+    auto& waiting = Waiting();
+    std::erase_if(waiting, [](auto& ref) {
+        engine::GameObject* o = ref.Get();
+        return !o || o->IsDestroying();
+    });
+    while (waiting.size() < count) {
+        std::unique_ptr<engine::GameObject> made = engine::BuildDetached(*templ);
+        if (!made) return;
+        auto* dropper = made->GetComponent<PowerUpDropper>();
+        if (!dropper) return;
+        dropper->Remember(templ.get());
+        // It waits asleep: it wakes, and joins the frame, when it first flies.
+        made->SetActive(false);
+        waiting.emplace_back(world->Adopt(std::move(made)));
+    }
+}
+
+void PowerUpDropper::Remember(const engine::Template* templ) {
+    madeFrom = templ;
+    madePosition = transform().localPosition;
+    madeRotation = transform().localRotation;
+    madeScale = transform().localScale;
+    madeDropPlace = dropPlace;
+}
+
+void PowerUpDropper::ResetFlight() {
+    transform().localPosition = madePosition;
+    transform().localRotation = madeRotation;
+    transform().localScale = madeScale;
+    dropPlace = madeDropPlace;
+    dist = 0.0f;
+    destroyStarted = false;
+}
+
+void PowerUpDropper::Leave() {
+    engine::GameObject* carrier = gameObject();
+    auto& waiting = Waiting();
+    std::erase_if(waiting, [](auto& ref) {
+        engine::GameObject* o = ref.Get();
+        return !o || o->IsDestroying();
+    });
+    if (madeFrom && !carrier->GetParent() && waiting.size() < MaxWaiting) {
+        carrier->SetActive(false);
+        waiting.emplace_back(carrier);
+        return;
+    }
+    if (auto* world = engine::Engine::Current()) world->Destroy(carrier);
+}
 
 void PowerUpDropper::Update() {
     const float dt = engine::Time::deltaTime;
@@ -55,7 +150,7 @@ engine::GameObject* PowerUpDropper::Drop() {
 engine::Routine PowerUpDropper::RemoveAfterLifetime() {
     destroyStarted = true;
     co_await engine::WaitForSeconds(lifetime);
-    if (auto* world = engine::Engine::Current()) world->Destroy(gameObject());
+    Leave();
 }
 
 void PowerUpDropper::Describe(engine::TypeDescriptor<PowerUpDropper>& d) {

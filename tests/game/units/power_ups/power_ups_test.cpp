@@ -219,6 +219,60 @@ TEST_F(PowerUpTest, TheModeSendsACarrierToADropPointWhileAtMostOneLies) {
     }
 }
 
+/// Notes where an object stood when its own Update ran, to tell which of two updated first.
+struct PositionProbe : engine::Component {
+    engine::Ref<GameObject> watched;
+    Vector2 seen;
+    void Update() override {
+        if (watched) seen = watched->transform.GetPosition();
+    }
+    const char* TypeName() const override { return "PositionProbe"; }
+};
+
+TEST_F(PowerUpTest, ACarrierThatLeftFliesAgainAsANewOne) {
+    auto templ = engine::Template::Parse(
+        R"({"$type": "Template", "name": "Carrier", "rotation": 30,
+            "components": [{"type": "PowerUpDropper", "speed": 5, "lifetime": 1}]})",
+        "Test/Carrier");
+    ASSERT_TRUE(templ);
+    game::PowerUpDropper::Prepare(templ, 1);
+    ASSERT_EQ(game::PowerUpDropper::WaitingCount(), 1u) << "made ahead, waiting";
+    GameObject* first = game::PowerUpDropper::Take(templ);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(game::PowerUpDropper::WaitingCount(), 0u);
+    first->transform.SetPosition({0, 0});
+    first->GetComponent<game::PowerUpDropper>()->SetDropPlace({-0.1f, 0.2f});
+    ASSERT_GT(StepUntil([&] { return first->GetComponent<game::PowerUpDropper>()->destroyStarted; }, 2.0f),
+              -1.0f);
+    ASSERT_EQ(Dropped().size(), 1u);
+    Step(int(1.2f / engine::Time::fixedDeltaTime));
+    ASSERT_EQ(game::PowerUpDropper::WaitingCount(), 1u) << "it left to wait, not for good";
+    EXPECT_FALSE(first->IsActiveSelf());
+
+    // Something made while it waited updates before a new carrier would, and before it now.
+    auto* probe = world.CreateObject("Probe")->AddComponent<PositionProbe>();
+    GameObject* again = game::PowerUpDropper::Take(templ);
+    ASSERT_EQ(again, first) << "the one that left";
+    auto* dropper = again->GetComponent<game::PowerUpDropper>();
+    EXPECT_TRUE(again->IsActiveSelf());
+    EXPECT_FALSE(dropper->destroyStarted);
+    EXPECT_EQ(dropper->dist, 0.0f);
+    EXPECT_EQ(dropper->dropPlace, Vector2());
+    EXPECT_NEAR(again->transform.GetRotation(), 30.0f, 1e-4f) << "turned as made";
+    EXPECT_EQ(again->transform.GetPosition(), Vector2());
+    probe->watched = engine::Ref<GameObject>(again);
+    again->transform.SetPosition({3, 0});
+    dropper->SetDropPlace({3, 40});
+    Step();
+    EXPECT_EQ(probe->seen, Vector2(3, 0)) << "the probe looked before the carrier moved";
+    EXPECT_GT(again->transform.GetPosition().y, 0.0f);
+    // It flies its whole way again: a new drop at its new place, then it leaves once more.
+    ASSERT_GT(StepUntil([&] { return dropper->destroyStarted; }, 12.0f), -1.0f);
+    EXPECT_EQ(Dropped().size(), 2u);
+    Step(int(1.2f / engine::Time::fixedDeltaTime));
+    EXPECT_EQ(game::PowerUpDropper::WaitingCount(), 1u);
+}
+
 /// A bar with its two icons, each a dimmed picture over a fader that fills.
 struct PowerUpBarTest : CombatFixture {
     game::PowerUpUIHolder* holder = nullptr;
