@@ -214,7 +214,8 @@ TEST_F(QueryFixture, NearestRayAgreesWithTheFullListFromEveryStart) {
     // A few answers spelled out, so that both routes being wrong the same way shows too.
     Physics2D::queriesStartInColliders = false;
     EXPECT_EQ(Name(Physics2D::Raycast({0, 0}, {1, 0}, 30).collider), "Crate");
-    EXPECT_EQ(Name(Physics2D::Raycast({-0.75f, -4}, {1, 0}, 30).collider), "none");
+    EXPECT_EQ(Name(Physics2D::Raycast({-0.75f, -4}, {1, 0}, 30).collider), "Wall")
+        << "the U is skipped whole";
     EXPECT_EQ(Name(Physics2D::Raycast({-0.75f, -4}, {0, -1}, 30).collider), "Backstop");
     EXPECT_EQ(Name(Physics2D::Raycast({-3, 0.2f}, {1, 0}, 30).collider), "Self");
     EXPECT_EQ(Name(Physics2D::Raycast({-3, 0.2f}, {1, 0}, 30, withTriggers).collider), "Self");
