@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -292,6 +293,10 @@ int main(int argc, char** argv) {
     engine::Clock::SetOffset(options->clockOffset);
 
     if (!options->list.empty()) return game::PrintContentList(options->list, std::cout, std::cerr);
+    // A headless battle takes the authored folder as it stands at the start: one walk of it
+    // serves the check and every folder scan of the battle.
+    std::optional<engine::Resources::SharedListing> authoredListing;
+    if (options->simulate) authoredListing.emplace();
     // Broken authored data stops every mode alike, before any save file is read or written.
     if (!CheckAuthoredData() || !LoadTranslations()) return kExitBrokenData;
 

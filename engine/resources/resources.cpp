@@ -25,8 +25,24 @@ constexpr const char* kExtensions[] = {".json", ".png", ".wav", ".ttf", ".otf"};
 constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr size_t kMaxKeptErrors = 500;
 
+// One walk of the root: the files of known kinds found, in listing order, and what each folder
+// reached holds.
+struct Listing {
+    struct File {
+        std::string rel;  // with extension
+        std::string parent;
+        bool regular;
+    };
+    std::vector<File> files;
+    std::set<std::string> folders;  // every folder the walk went into ("" for the root)
+    std::set<std::string> regular;  // files under their rel path that are regular files
+    bool rootIsFolder = false;
+};
+
 struct State {
     std::string root = SKIRMISH_ASSETS_DIR;
+    int listingHolders = 0;
+    std::unique_ptr<Listing> listing;                         // while SharedListing holders are alive
     std::map<std::string, resources_internal::Loaded> cache;  // by file path under the root, with extension
     std::set<std::string> loading;  // files being read now, to stop assets that refer back to themselves
     std::vector<LoadError> errors;
@@ -35,7 +51,9 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Kept to the very end and never torn down: freeing every loaded asset one by one as the
+    // process exits only delays the exit.
+    static State& s = *new State;
     return s;
 }
 
@@ -139,6 +157,13 @@ resources_internal::Loaded ReadMediaAsset(const std::string& rel, const std::str
 }
 
 bool IsFile(const std::string& rel) {
+    if (const Listing* l = state().listing.get()) {
+        // A folder the walk went into is known whole, but for the hidden files it passed over;
+        // anything else (behind a link, hidden) is asked.
+        fs::path r(rel);
+        if (!r.filename().string().starts_with(".") && l->folders.count(r.parent_path().generic_string()))
+            return l->regular.count(rel) > 0;
+    }
     std::error_code ec;
     return fs::is_regular_file(fs::path(state().root) / rel, ec);
 }
@@ -192,9 +217,20 @@ const Loaded& LoadFile(const std::string& rel) {
     return s.cache.emplace(rel, std::move(l)).first->second;
 }
 
-std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
+namespace {
+// The files of known kinds in folder, straight from the disk, with whether each is a regular
+// file, and (if wanted) every folder the walk went into.
+std::vector<Listing::File> WalkFolder(const std::string& folder, bool recursive,
+                                      std::set<std::string>* folders) {
     fs::path dir = fs::path(state().root) / folder;
-    std::vector<std::tuple<std::string, std::string, std::string>> found;  // folder, stem, extension
+    struct Found {
+        std::string parent, stem, ext;
+        bool regular;
+        bool operator<(const Found& o) const {
+            return std::tie(parent, stem, ext) < std::tie(o.parent, o.stem, o.ext);
+        }
+    };
+    std::vector<Found> found;
     std::error_code ec;
     auto consider = [&](const fs::directory_entry& e) {
         std::string fileName = e.path().filename().string();
@@ -206,8 +242,11 @@ std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
         if (!e.exists(ec)) return;
         std::string rel = e.path().lexically_relative(state().root).generic_string();
         fs::path r(rel);
-        found.emplace_back(r.parent_path().generic_string(), r.stem().string(), ext);
+        std::error_code typeError;
+        bool regular = e.is_regular_file(typeError);
+        found.push_back({r.parent_path().generic_string(), r.stem().string(), ext, regular && !typeError});
     };
+    if (folders) folders->insert(folder);
     if (recursive) {
         fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
         for (; !ec && it != end; it.increment(ec)) {
@@ -216,14 +255,46 @@ std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
                 continue;
             }
             consider(*it);
+            // The walk goes into real folders only, not into links to folders.
+            std::error_code dirError;
+            if (folders && it->is_directory(dirError) && !it->is_symlink(dirError))
+                folders->insert(it->path().lexically_relative(state().root).generic_string());
         }
     } else {
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) consider(*it);
     }
     std::sort(found.begin(), found.end());
-    std::vector<std::string> out;
-    for (auto& [parent, stem, ext] : found) out.push_back((parent.empty() ? "" : parent + "/") + stem + ext);
+    std::vector<Listing::File> out;
+    out.reserve(found.size());
+    for (Found& f : found)
+        out.push_back({(f.parent.empty() ? "" : f.parent + "/") + f.stem + f.ext, f.parent, f.regular});
     return out;
+}
+}  // namespace
+
+std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
+    std::vector<std::string> out;
+    const Listing* l = state().listing.get();
+    if (l && l->folders.count(folder)) {
+        // The shared walk is in the same order, so the folder's part of it is a filtered copy.
+        const std::string prefix = folder.empty() ? std::string() : folder + "/";
+        for (const Listing::File& f : l->files)
+            if (recursive ? f.rel.starts_with(prefix) : f.parent == folder) out.push_back(f.rel);
+        return out;
+    }
+    for (Listing::File& f : WalkFolder(folder, recursive, nullptr)) out.push_back(std::move(f.rel));
+    return out;
+}
+
+void TakeListing() {
+    State& s = state();
+    auto l = std::make_unique<Listing>();
+    std::error_code ec;
+    l->rootIsFolder = fs::is_directory(s.root, ec);
+    l->files = WalkFolder("", true, &l->folders);
+    for (const Listing::File& f : l->files)
+        if (f.regular) l->regular.insert(f.rel);
+    s.listing = std::move(l);
 }
 
 void CollectInto(std::vector<LoadError>* collector) { state().collector = collector; }
@@ -232,12 +303,22 @@ void CollectInto(std::vector<LoadError>* collector) { state().collector = collec
 
 using resources_internal::Loaded;
 
+Resources::SharedListing::SharedListing() {
+    if (state().listingHolders++ == 0) resources_internal::TakeListing();
+}
+
+Resources::SharedListing::~SharedListing() {
+    if (--state().listingHolders == 0) state().listing.reset();
+}
+
 void Resources::SetRoot(const std::string& directory) {
     // Kept without a trailing slash, so that paths found under it come out relative to it.
     std::string root = directory.empty() ? std::string(".") : directory;
     while (root.size() > 1 && root.back() == '/') root.pop_back();
     state().root = root;
     ClearCache();
+    // A listing held across the change is of the new root.
+    if (state().listingHolders > 0) resources_internal::TakeListing();
 }
 
 const std::string& Resources::Root() { return state().root; }
@@ -247,7 +328,8 @@ std::string Resources::DefaultRoot() { return SKIRMISH_ASSETS_DIR; }
 std::string Resources::DisplayName(const std::string& relativeFile) {
     // Files are named by their folder's own name ("assets/units/..."); a root that is no folder
     // at all is named as it was given, so the message points at what was asked for.
-    if (!fs::is_directory(state().root)) return state().root + "/" + relativeFile;
+    const Listing* l = state().listing.get();
+    if (l ? !l->rootIsFolder : !fs::is_directory(state().root)) return state().root + "/" + relativeFile;
     std::string folder = fs::path(state().root).filename().string();
     return folder.empty() ? relativeFile : folder + "/" + relativeFile;
 }

@@ -109,6 +109,18 @@ public:
     /// How a file under the root is named in messages: the root's folder name, then the path.
     static std::string DisplayName(const std::string& relativeFile);
 
+    /// While one is alive, folder scans and file look-ups under the root answer from one walk of
+    /// the tree, taken when the first was made, instead of asking the disk each time: for a check
+    /// that looks at every file several ways. Files added or removed meanwhile are not seen until
+    /// the last one ends (or the root changes). Nestable.
+    class SharedListing {
+    public:
+        SharedListing();
+        ~SharedListing();
+        SharedListing(const SharedListing&) = delete;
+        SharedListing& operator=(const SharedListing&) = delete;
+    };
+
 private:
     template <class T>
     static std::vector<std::shared_ptr<T>> Cast(const std::vector<std::shared_ptr<Asset>>& all) {

@@ -24,6 +24,8 @@ bool NormalizePath(const std::string& path, std::string& out, std::string& error
 const Loaded& LoadFile(const std::string& relativeFile);
 /// Files of known kinds in a folder under the root, ordered by folder, then name, then extension.
 std::vector<std::string> ListFiles(const std::string& folder, bool recursive);
+/// Walks the root once for the shared listing (see Resources::SharedListing).
+void TakeListing();
 /// While set, every reported error is also added here.
 void CollectInto(std::vector<LoadError>* collector);
 

@@ -141,6 +141,8 @@ std::vector<std::string> AuthoredDataCheck::Problems() {
         lines.push_back(root + ": the authored data folder is not a folder");
         return lines;
     }
+    // Every check below scans the same tree; one walk of it serves them all.
+    engine::Resources::SharedListing listing;
     engine::Resources::ClearErrors();
     for (const engine::LoadError& e : engine::Resources::CheckAll()) Add(lines, e.text);
     CheckKinds(lines);

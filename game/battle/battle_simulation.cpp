@@ -291,8 +291,9 @@ SimulationReport RunSimulation(const SimulationSettings& s) {
             world.Step(frame);
             ++report.frames;
             SimulationProbe::AfterFrame(world, report.frames);
-            for (UnitBody* body : world.FindObjectsOfType<UnitBody>()) {
-                if (body->TeamNumber < 0 || body->TeamNumber > 2) continue;
+            // The bodies' own list, not a search of every component: this runs every frame.
+            for (UnitBody* body : UnitBody::AllBodies()) {
+                if (!body->IsActiveAndEnabled() || body->TeamNumber < 0 || body->TeamNumber > 2) continue;
                 auto [it, added] = seen.try_emplace(body->gameObject()->GetInstanceID(),
                                                     Seen{body->TeamNumber, std::string(), 0});
                 if (added) it->second.name = TallyName(*body);

@@ -1,5 +1,7 @@
 #include "game/units/unit_body.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -15,6 +17,25 @@
 #include "game/units/upgradable_value.h"
 
 namespace game {
+
+namespace {
+std::vector<UnitBody*>& Bodies() {
+    static std::vector<UnitBody*> all;
+    return all;
+}
+}  // namespace
+
+UnitBody::UnitBody() { Bodies().push_back(this); }
+
+UnitBody::~UnitBody() {
+    std::vector<UnitBody*>& all = Bodies();
+    if (auto it = std::find(all.begin(), all.end(), this); it != all.end()) {
+        *it = all.back();
+        all.pop_back();
+    }
+}
+
+const std::vector<UnitBody*>& UnitBody::AllBodies() { return Bodies(); }
 
 void UnitBody::Start() {
     BodyColliders.clear();

@@ -37,6 +37,13 @@ class UpgradableValue;
 /// after creating the body and before its first frame.
 class UnitBody : public engine::Component {
 public:
+    UnitBody();
+    ~UnitBody() override;
+
+    /// Every body that exists now, in no particular order, active or not: a per-frame look at the
+    /// units costs a walk over these instead of over every component of the world.
+    static const std::vector<UnitBody*>& AllBodies();
+
     /// Index of the body's team in the battle manager's team list; -1 until the factory sets it.
     int TeamNumber = -1;
     /// Identity within the battle (from 1); projectiles carry it as their owner.

@@ -291,4 +291,79 @@ TEST_F(MediaTest, SpritesSoundsAndFontsKeepTheirFileAndHeader) {
     EXPECT_TRUE(fs::exists(font->file));
 }
 
+// Every scan and look-up answers the same with one shared walk of the tree as without it.
+TEST_F(ResourcesTest, ASharedListingAnswersAsTheDiskDoes) {
+    auto answers = [] {
+        std::vector<std::string> out;
+        for (const char* folder : {"", "Records", "Records/Units", "Records/Units/", "Records/Units/Old",
+                                   "Records/Nowhere", "Maps", "Templates", "scenes"})
+            for (const std::string& n : Names(Resources::LoadAll<Asset>(folder)))
+                out.push_back(std::string(folder) + ": " + n);
+        for (const std::string& n : Names(Resources::FindAllOfType<Asset>())) out.push_back("all: " + n);
+        for (const char* path : {"Records/Units/Alpha", "Records/Units/Old/Echo", "Records/Units/readme",
+                                 "Records/Units/Old", "Nowhere", "Maps/Equator", "Records/NotJson"})
+            out.push_back(std::string(path) + (Resources::Exists(path) ? " exists" : " absent"));
+        for (const LoadError& e : Resources::CheckAll()) out.push_back("check: " + e.text);
+        out.push_back(Resources::DisplayName("x.json"));
+        return out;
+    };
+    for (const char* root : {"resources", "broken"}) {
+        SCOPED_TRACE(root);
+        UseRoot(probe::DataRoot(root));
+        LogCapture quiet;
+        std::vector<std::string> fromDisk = answers();
+        Resources::ClearCache();
+        std::vector<std::string> shared;
+        {
+            Resources::SharedListing listing;
+            Resources::SharedListing nested;
+            shared = answers();
+        }
+        EXPECT_EQ(shared, fromDisk);
+    }
+}
+
+class SharedListingTest : public MediaTest {};
+
+TEST_F(SharedListingTest, FilesAddedOrRemovedAreSeenOnceTheListingEnds) {
+    fs::create_directories(dir / "Records");
+    Write("Records/A.json", R"({"$type": "ProbeShip", "DisplayName": "A"})");
+    using V = std::vector<std::string>;
+    {
+        Resources::SharedListing listing;
+        EXPECT_EQ(Names(Resources::LoadAll<probe::Unit>("Records")), (V{"A"}));
+        Write("Records/B.json", R"({"$type": "ProbeShip", "DisplayName": "B"})");
+        EXPECT_EQ(Names(Resources::LoadAll<probe::Unit>("Records")), (V{"A"})) << "the walk it took";
+    }
+    EXPECT_EQ(Names(Resources::LoadAll<probe::Unit>("Records")), (V{"A", "B"}));
+    EXPECT_TRUE(Resources::Exists("Records/B"));
+
+    // A file broken or removed after one listing is named by the next check.
+    fs::remove(dir / "Records/A.json");
+    Write("Records/C.json", "{ not json");
+    LogCapture quiet;
+    std::vector<LoadError> errors;
+    {
+        Resources::SharedListing listing;
+        errors = Resources::CheckAll();
+        EXPECT_FALSE(Resources::Exists("Records/A"));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].file, dir.filename().string() + "/Records/C.json");
+    EXPECT_NE(errors[0].text.find("not valid JSON"), std::string::npos) << errors[0].text;
+}
+
+TEST_F(SharedListingTest, FoldersBehindLinksAndHiddenFilesAreAskedOfTheDisk) {
+    fs::create_directories(dir / "Real");
+    Write("Real/A.json", R"({"$type": "ProbeShip", "DisplayName": "A"})");
+    Write("Real/.Hidden.json", R"({"$type": "ProbeShip", "DisplayName": "Hidden"})");
+    fs::create_directory_symlink(dir / "Real", dir / "Linked");
+    using V = std::vector<std::string>;
+    Resources::SharedListing listing;
+    EXPECT_EQ(Names(Resources::LoadAll<probe::Unit>("Linked")), (V{"A"}));
+    EXPECT_TRUE(Resources::Exists("Linked/A"));
+    ASSERT_TRUE(Resources::Load<probe::Unit>("Real/.Hidden"));
+    EXPECT_EQ(Names(Resources::FindAllOfType<probe::Unit>()), (V{"A"})) << "the walk goes into no link";
+}
+
 }  // namespace
