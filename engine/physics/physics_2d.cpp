@@ -61,6 +61,7 @@ struct QueryScratch {
     std::vector<Collider2D*> inside;
     std::vector<RaycastHit2D> rayHits;
     std::vector<RaycastHit2D> hits;
+    std::vector<Collider2D*> taken;
 };
 QueryScratch& Scratch() {
     thread_local QueryScratch scratch;
@@ -160,6 +161,59 @@ private:
     bool all;
 };
 
+// A nearest-hit ray in one pass over the broad-phase. The walk is the one Box2D's own ray cast
+// makes (the same clipping, so the same leaves in the same order), and each leaf holding the
+// origin is noted on the way, as the point query over the origin would list it: every such leaf
+// lies on the ray, so none is clipped away. A hit is taken only from a collider not yet seen
+// holding the origin; when one of its other pieces turns out to hold it later, the pass cannot
+// stand (a clip was made that the two-pass cast would not have made) and the caller redoes it.
+class NearestRay {
+public:
+    NearestRay(const b2BroadPhase& bp, b2Vec2 o, ContactFilter2D f, std::vector<Collider2D*>& in,
+               std::vector<Collider2D*>& tk)
+        : broadPhase(bp), origin(o), filter(f), inside(in), taken(tk) {
+        originBox.lowerBound = o - b2Vec2(b2_epsilon, b2_epsilon);
+        originBox.upperBound = o + b2Vec2(b2_epsilon, b2_epsilon);
+    }
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        if (redo) return 0.0f;
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!Passes(fixture, filter)) return -1.0f;
+        Collider2D* c = ColliderOf(fixture);
+        if (b2TestOverlap(broadPhase.GetFatAABB(proxyId), originBox) && fixture->TestPoint(origin)) {
+            if (std::find(inside.begin(), inside.end(), c) != inside.end()) return -1.0f;
+            inside.push_back(c);
+            if (std::find(taken.begin(), taken.end(), c) != taken.end()) redo = true;
+            return redo ? 0.0f : -1.0f;
+        }
+        if (std::find(inside.begin(), inside.end(), c) != inside.end()) return -1.0f;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return -1.0f;
+        float fraction = output.fraction;
+        b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        hit = {c, FromB2(point), FromB2(output.normal), 0.0f, fraction};
+        found = true;
+        if (std::find(taken.begin(), taken.end(), c) == taken.end()) taken.push_back(c);
+        // The two-pass cast stops at a hit on the origin; this pass still owes the rest of the
+        // origin's colliders, so it hands over (rare: a ray starting on an outline).
+        if (fraction == 0.0f) redo = true;
+        return fraction;
+    }
+
+    RaycastHit2D hit;
+    bool found = false;
+    bool redo = false;
+
+private:
+    const b2BroadPhase& broadPhase;
+    b2Vec2 origin;
+    b2AABB originBox;
+    ContactFilter2D filter;
+    std::vector<Collider2D*>& inside;
+    std::vector<Collider2D*>& taken;  // colliders whose hits clipped the ray
+};
+
 // Box2D never reports a shape from inside; the colliders holding the origin are either reported
 // at distance 0 or skipped altogether (a concave collider would otherwise be hit from within).
 void Cast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D filter, bool all,
@@ -173,6 +227,25 @@ void Cast(Vector2 origin, Vector2 direction, float distance, ContactFilter2D fil
 
     QueryScratch& scratch = Scratch();
     std::vector<Collider2D*>& inside = scratch.inside;
+    if (!all && reach > 0) {
+        inside.clear();
+        scratch.taken.clear();
+        b2RayCastInput input;
+        input.p1 = ToB2(origin);
+        input.p2 = ToB2(origin + dir * reach);
+        input.maxFraction = 1.0f;
+        NearestRay q(w->Box2D().GetContactManager().m_broadPhase, input.p1, filter, inside, scratch.taken);
+        w->Box2D().GetContactManager().m_broadPhase.RayCast(&q, input);
+        if (!q.redo) {
+            if (Physics2D::queriesStartInColliders && !inside.empty())
+                hits.push_back({inside.front(), origin, -dir, 0.0f, 0.0f});
+            else if (q.found) {
+                q.hit.distance = q.hit.fraction * reach;
+                hits.push_back(q.hit);
+            }
+            return;
+        }
+    }
     PointOverlap(*w, origin, filter, false, inside);
     if (Physics2D::queriesStartInColliders)
         for (Collider2D* c : inside) {

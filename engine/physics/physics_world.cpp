@@ -88,11 +88,11 @@ enum class Phase { Enter, Stay, Exit };
 
 // Calls the handlers of the collider's object and, for a child collider, of its body's object.
 template <class Call>
-void DeliverTo(Engine& engine, Collider2D* self, Rigidbody2D* selfBody, const Call& call) {
+void DeliverTo(Engine& engine, Collider2D* self, Rigidbody2D* selfBody, ContactHook hook, const Call& call) {
     GameObject* object = self->gameObject();
-    engine.DeliverToComponents(object, call);
-    if (selfBody && selfBody->gameObject() != object)
-        engine.DeliverToComponents(selfBody->gameObject(), call);
+    if (Engine::MayHandle(object, hook)) engine.DeliverToComponents(object, hook, call);
+    if (selfBody && selfBody->gameObject() != object && Engine::MayHandle(selfBody->gameObject(), hook))
+        engine.DeliverToComponents(selfBody->gameObject(), hook, call);
 }
 
 // Whether any handler of a side (its collider's object, and its body's object when that is
@@ -118,14 +118,16 @@ void DeliverCollision(Engine& engine, Phase phase, const Collision2D& collision,
     Collider2D* self = collision.otherCollider;
     switch (phase) {
         case Phase::Enter:
-            DeliverTo(engine, self, selfBody,
+            DeliverTo(engine, self, selfBody, ContactHook::CollisionEnter,
                       [&collision](Component& c) { c.OnCollisionEnter2D(collision); });
             break;
         case Phase::Stay:
-            DeliverTo(engine, self, selfBody, [&collision](Component& c) { c.OnCollisionStay2D(collision); });
+            DeliverTo(engine, self, selfBody, ContactHook::CollisionStay,
+                      [&collision](Component& c) { c.OnCollisionStay2D(collision); });
             break;
         case Phase::Exit:
-            DeliverTo(engine, self, selfBody, [&collision](Component& c) { c.OnCollisionExit2D(collision); });
+            DeliverTo(engine, self, selfBody, ContactHook::CollisionExit,
+                      [&collision](Component& c) { c.OnCollisionExit2D(collision); });
             break;
     }
 }
@@ -133,13 +135,16 @@ void DeliverCollision(Engine& engine, Phase phase, const Collision2D& collision,
 void DeliverTrigger(Engine& engine, Phase phase, Collider2D* self, Rigidbody2D* selfBody, Collider2D* other) {
     switch (phase) {
         case Phase::Enter:
-            DeliverTo(engine, self, selfBody, [other](Component& c) { c.OnTriggerEnter2D(other); });
+            DeliverTo(engine, self, selfBody, ContactHook::TriggerEnter,
+                      [other](Component& c) { c.OnTriggerEnter2D(other); });
             break;
         case Phase::Stay:
-            DeliverTo(engine, self, selfBody, [other](Component& c) { c.OnTriggerStay2D(other); });
+            DeliverTo(engine, self, selfBody, ContactHook::TriggerStay,
+                      [other](Component& c) { c.OnTriggerStay2D(other); });
             break;
         case Phase::Exit:
-            DeliverTo(engine, self, selfBody, [other](Component& c) { c.OnTriggerExit2D(other); });
+            DeliverTo(engine, self, selfBody, ContactHook::TriggerExit,
+                      [other](Component& c) { c.OnTriggerExit2D(other); });
             break;
     }
 }

@@ -123,13 +123,16 @@ public:
     void StopRoutines(Component* owner);
     /// Calls `call` on each active component of the object, unless the object or an ancestor
     /// is destroyed or waits to be (it lives to the end of the frame but gets no more calls).
+    /// Components seen to leave the contact hook at the default are passed over: the call
+    /// would do nothing there.
     template <class Call>
-    void DeliverToComponents(GameObject* object, const Call& call) {
+    void DeliverToComponents(GameObject* object, ContactHook hook, const Call& call) {
         if (!object || object->destroying || IsDoomed(object)) return;
+        const uint16_t absent = uint16_t(Component::kNoCollisionEnter << int(hook));
         // Handlers may add components; those get the call too.
         for (size_t i = 0; i < object->components.size(); ++i) {
             Component* c = object->components[i].get();
-            if (c->IsActiveAndEnabled()) call(*c);
+            if ((c->absentHooks & absent) == 0 && c->IsActiveAndEnabled()) call(*c);
         }
     }
     /// False when every component of the object was seen to leave the hook at the default,

@@ -153,3 +153,74 @@ TEST_F(QueryFixture, QueriesSeeCodeMovesAfterAStepOrASync) {
     post->transform.localPosition = {2, -3};
     EXPECT_EQ(Name(Physics2D::OverlapPoint({2, -3})), "Post");
 }
+
+// The nearest-hit ray walks the broad-phase once; the full list takes the two-pass route
+// (point query at the origin, then the ray). Both must agree on the first answer everywhere:
+// from inside each kind of shape, on an outline, from outside, with and without triggers.
+TEST_F(QueryFixture, NearestRayAgreesWithTheFullListFromEveryStart) {
+    Box("Crate", {3, 0});
+    Ball("Barrel", {0, 3}, 0.75f);
+    Box("Zone", {-3, 0}, {2, 2}, /*trigger=*/true);
+    GameObject* u = Make("U", {0, -4});
+    u->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}});
+    Box("Backstop", {0, -8}, {20, 1});
+    Box("Wall", {8, 0}, {1, 20});
+    Ball("Self", {0, 0}, 0.5f);
+
+    struct Case {
+        const char* what;
+        Vector2 origin, direction;
+    };
+    const Case cases[] = {
+        {"inside the own ball, out to the crate", {0, 0}, {1, 0}},
+        {"inside the own ball, towards the barrel", {0.1f, 0.1f}, {0, 1}},
+        {"inside the crate, out to the wall", {3, 0}, {1, 0}},
+        {"inside the barrel, back through the ball", {0, 3.2f}, {0, -1}},
+        {"inside one arm of the U, across to the other", {-0.75f, -4}, {1, 0}},
+        {"inside one arm of the U, down to the backstop", {-0.75f, -4}, {0, -1}},
+        {"in the U's gap, down into its floor", {0, -3.5f}, {0, -1}},
+        {"on the crate's outline, outwards", {2.5f, 0}, {-1, 0}},
+        {"on the crate's outline, inwards", {2.5f, 0}, {1, 0}},
+        {"on the barrel's outline", {0, 2.25f}, {0, -1}},
+        {"inside the trigger zone", {-3, 0.2f}, {1, 0}},
+        {"outside everything, through the zone", {-6, 0}, {1, 0}},
+        {"outside everything, at nothing", {-6, 6}, {-1, 0}},
+        {"slanted through the crowd", {-5, -5}, {1, 0.9f}},
+    };
+    ContactFilter2D withTriggers;
+    withTriggers.useTriggers = true;
+    for (bool startInColliders : {true, false})
+        for (ContactFilter2D filter : {ContactFilter2D{}, withTriggers})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (startInColliders ? ", start in" : ", start out") +
+                             (filter.useTriggers ? ", triggers" : ""));
+                Physics2D::queriesStartInColliders = startInColliders;
+                RaycastHit2D nearest = Physics2D::Raycast(c.origin, c.direction, 30, filter);
+                auto all = Physics2D::RaycastAll(c.origin, c.direction, 30, filter);
+                if (all.empty()) {
+                    EXPECT_FALSE(nearest) << Name(nearest.collider);
+                    continue;
+                }
+                const RaycastHit2D& first = all.front();
+                EXPECT_EQ(Name(nearest.collider), Name(first.collider));
+                EXPECT_EQ(nearest.distance, first.distance);
+                EXPECT_EQ(nearest.fraction, first.fraction);
+                EXPECT_EQ(nearest.point, first.point);
+                EXPECT_EQ(nearest.normal, first.normal);
+            }
+    Physics2D::queriesStartInColliders = true;
+
+    // A few answers spelled out, so that both routes being wrong the same way shows too.
+    Physics2D::queriesStartInColliders = false;
+    EXPECT_EQ(Name(Physics2D::Raycast({0, 0}, {1, 0}, 30).collider), "Crate");
+    EXPECT_EQ(Name(Physics2D::Raycast({-0.75f, -4}, {1, 0}, 30).collider), "Wall")
+        << "the U is skipped whole";
+    EXPECT_EQ(Name(Physics2D::Raycast({-0.75f, -4}, {0, -1}, 30).collider), "Backstop");
+    EXPECT_EQ(Name(Physics2D::Raycast({-3, 0.2f}, {1, 0}, 30).collider), "Self");
+    EXPECT_EQ(Name(Physics2D::Raycast({-3, 0.2f}, {1, 0}, 30, withTriggers).collider), "Self");
+    EXPECT_EQ(Name(Physics2D::Raycast({-6, 0}, {1, 0}, 30, withTriggers).collider), "Zone");
+    Physics2D::queriesStartInColliders = true;
+    EXPECT_EQ(Name(Physics2D::Raycast({-3, 0.2f}, {1, 0}, 30, withTriggers).collider), "Zone");
+    EXPECT_EQ(Name(Physics2D::Raycast({-3, 0.2f}, {1, 0}, 30).collider), "Self");
+}
