@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-std::string Word(const char* key) { return TranslationManager::Word("Help", key); }
+std::string Word(const std::string& key) { return TranslationManager::Word("Help", key); }
 
 const char* SchemeKey(InputScheme scheme) {
     switch (scheme) {
@@ -30,13 +30,13 @@ const char* Key(engine::KeyCode key) { return engine::KeyNames::Label(key); }
 // A keyboard seat's lines name the keys it is set to, so a remapped key reads as remapped.
 std::string KeyboardLines(InputScheme scheme, GameType kind) {
     const bool mouse = scheme == InputScheme::KeyboardMouse;
-    const std::string s = mouse ? "Label.Mouse" : "Label.Arrows";
+    const std::string s = std::string("Label.") + SchemeKey(scheme);
     const KeyBindings keys = KeyBindings::Saved(mouse ? 0 : 1);
     const std::string move =
         kind == GameType::Soldiers
-            ? FormatText(Word((s + ".Walk").c_str()),
+            ? FormatText(Word(s + ".Walk"),
                          {Key(keys.forward), Key(keys.left), Key(keys.back), Key(keys.right)})
-            : FormatText(Word((s + ".Drive").c_str()), {Key(keys.forward), Key(keys.left), Key(keys.right)});
+            : FormatText(Word(s + ".Drive"), {Key(keys.forward), Key(keys.left), Key(keys.right)});
     std::string fireKeys;
     for (engine::KeyCode k : {keys.fire, keys.fireAlt}) {
         if (k == engine::KeyCode::None) continue;
@@ -49,7 +49,7 @@ std::string KeyboardLines(InputScheme scheme, GameType kind) {
     else
         fire = fireKeys.empty() ? Word("Label.Arrows.FireUnset")
                                 : FormatText(Word("Label.Arrows.Fire"), {fireKeys});
-    return move + "\n" + fire + "\n" + Word((s + ".Pause").c_str());
+    return move + "\n" + fire + "\n" + Word(s + ".Pause");
 }
 }  // namespace
 
